@@ -1,0 +1,136 @@
+#include "platform/Form.h"
+
+#include "platform/Registry.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QEvent>
+
+namespace platform {
+
+CtlBase::CtlBase(Form* owner) : owner_(owner) { owner->controls_.push_back(this); }
+
+void CtlBase::touch() const {
+  if (!owner_->isLoaded()) owner_->Load();
+}
+
+Form::Form(const QString& name) : name_(name) {}
+
+Form::~Form() {
+  if (window_) delete window_.data();
+}
+
+QWidget* Form::createWindow() {
+  auto* w = new QWidget(nullptr, Qt::Window);
+  return w;
+}
+
+void Form::Load() {
+  if (loaded_) return;
+  window_ = createWindow();
+  window_->setWindowTitle(window_->windowTitle());
+  window_->installEventFilter(this);
+  // A window counts as loaded before its load runs: the load may reach its own controls
+  // through other procedures.
+  loaded_ = true;
+  Registry::current().noteLoaded(this);
+  Form_Load();
+}
+
+bool Form::Unload() {
+  if (!loaded_ || unloading_) return true;
+  unloading_ = true;
+  bool cancel = false;
+  Form_QueryUnload(cancel);
+  if (!cancel) Form_Unload(cancel);
+  unloading_ = false;
+  if (cancel) return false;
+  releaseControls();
+  return true;
+}
+
+void Form::releaseControls() {
+  loaded_ = false;
+  for (CtlBase* c : controls_) c->reset();
+  if (window_) {
+    window_->removeEventFilter(this);
+    window_->hide();
+    // The unload may run inside one of the window's own handlers.
+    window_->deleteLater();
+    window_ = nullptr;
+  }
+  Registry::current().noteUnloaded(this);
+}
+
+void Form::Show(bool modal) {
+  Load();
+  if (!loaded_) return;  // the load unloaded the window again
+  QWidget* w = window_;
+  if (modal) {
+    if (auto* dlg = qobject_cast<QDialog*>(w)) {
+      dlg->setModal(true);
+      dlg->show();
+      Registry::current().activate(this);
+      if (loaded_ && window_ == w && w->isVisible()) dlg->exec();
+      return;
+    }
+    w->setWindowModality(Qt::ApplicationModal);
+  }
+  w->show();
+  w->raise();
+  w->activateWindow();
+  Registry::current().activate(this);
+}
+
+void Form::Hide() {
+  Load();
+  if (window_) window_->hide();
+}
+
+bool Form::Visible() {
+  Load();
+  return window_ && window_->isVisible();
+}
+
+void Form::setVisible(bool visible) {
+  if (visible) Show();
+  else Hide();
+}
+
+QString Form::Caption() {
+  Load();
+  return window_ ? window_->windowTitle() : QString();
+}
+
+void Form::setCaption(const QString& caption) {
+  Load();
+  if (window_) window_->setWindowTitle(caption);
+}
+
+bool Form::Enabled() {
+  Load();
+  return window_ && window_->isEnabled();
+}
+
+void Form::setEnabled(bool enabled) {
+  Load();
+  if (window_) window_->setEnabled(enabled);
+}
+
+QWidget* Form::window() {
+  Load();
+  if (!window_) vb::raise(vb::err::ObjectRequired, QStringLiteral("Object required"));
+  return window_;
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_ && event->type() == QEvent::Close) {
+    // Closing by the title bar goes through QueryUnload and Unload like the Unload statement.
+    event->ignore();
+    Unload();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace platform

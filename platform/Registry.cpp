@@ -1,0 +1,82 @@
+#include "platform/Registry.h"
+
+#include "platform/Form.h"
+
+#include <QApplication>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+Registry* g_current = nullptr;
+}
+
+Registry::Registry(std::unique_ptr<Seams> seams, QString programDir)
+    : seams_(std::move(seams)), programDir_(std::move(programDir)) {
+  if (g_current) {
+    std::fputs("Registry: a second registry while one exists\n", stderr);
+    std::abort();
+  }
+  g_current = this;
+}
+
+Registry::~Registry() {
+  // Windows go before the modules whose record sets and databases they may hold.
+  forms_.clear();
+  discarded_.clear();
+  modules_.clear();
+  g_current = nullptr;
+}
+
+Registry& Registry::current() {
+  if (!g_current) {
+    std::fputs("Registry: used before one was made\n", stderr);
+    std::abort();
+  }
+  return *g_current;
+}
+
+bool Registry::exists() { return g_current != nullptr; }
+
+void Registry::activate(Form* form) {
+  if (!form || form == lastActive_ || !form->isLoaded()) return;
+  lastActive_ = form;
+  form->runActivate();
+}
+
+void Registry::followWindowFocus() {
+  QObject::connect(qApp, &QApplication::focusChanged, qApp, [this](QWidget*, QWidget* now) {
+    if (!now) return;
+    if (Form* f = formOfWidget(now->window())) activate(f);
+  });
+}
+
+void Registry::noteLoaded(Form* f) {
+  if (!loaded_.contains(f)) loaded_.append(f);
+}
+
+void Registry::noteUnloaded(Form* f) {
+  loaded_.removeAll(f);
+  if (lastActive_ == f) lastActive_ = nullptr;
+}
+
+Form* Registry::formOfWidget(const QWidget* w) const {
+  for (Form* f : loaded_)
+    if (f->windowIfLoaded() == w) return f;
+  return nullptr;
+}
+
+void Registry::discardForm(std::type_index type) {
+  auto it = forms_.find(type);
+  if (it == forms_.end()) return;
+  std::unique_ptr<Form> f = std::move(it->second);
+  forms_.erase(it);
+  if (f->isLoaded()) f->Unload();
+  loaded_.removeAll(f.get());
+  if (lastActive_ == f.get()) lastActive_ = nullptr;
+  // It may be discarded from inside its own handler: keep the object until the registry goes.
+  discarded_.push_back(std::move(f));
+}
+
+}  // namespace platform

@@ -1,0 +1,164 @@
+#include "platform/Value.h"
+
+#include "platform/Parse.h"
+#include "platform/VbError.h"
+
+#include <QLocale>
+#include <cmath>
+#include <cstdlib>
+
+namespace vb {
+namespace {
+
+const QDate kOleEpoch(1899, 12, 30);
+
+[[noreturn]] void nullUse() { raise(err::InvalidUseOfNull, QStringLiteral("Invalid use of Null")); }
+[[noreturn]] void mismatch() { raise(err::TypeMismatch, QStringLiteral("Type mismatch")); }
+
+double dateToOle(const QDateTime& d) {
+  const double days = static_cast<double>(kOleEpoch.daysTo(d.date()));
+  return days + d.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+QDateTime oleToDate(double v) {
+  const double days = std::floor(v);
+  const qint64 ms = std::llround((v - days) * 86400000.0);
+  return QDateTime(kOleEpoch.addDays(static_cast<qint64>(days)), QTime(0, 0), Qt::UTC).addMSecs(ms);
+}
+
+}  // namespace
+
+Currency Currency::fromDouble(double v) {
+  const double scaled = v * Scale;
+  return fromTicks(static_cast<std::int64_t>(std::llround(scaled)));  // llround: half away from zero
+}
+
+Currency Currency::roundedToCents() const {
+  const std::int64_t cents = 100;
+  const std::int64_t q = ticks / cents;
+  const std::int64_t r = ticks % cents;
+  std::int64_t t = q;
+  if (std::llabs(r) * 2 >= cents) t += (ticks < 0 ? -1 : 1);
+  return fromTicks(t * cents);
+}
+
+QString numberToText(double v) {
+  if (v == 0) return QStringLiteral("0");
+  QString s = QString::number(v, 'g', 15);
+  if (s.contains('e')) s = s.toUpper();
+  return s;
+}
+
+QString currencyToText(Currency c) {
+  const std::int64_t a = std::llabs(c.ticks);
+  QString s = QString::number(a / Currency::Scale);
+  std::int64_t frac = a % Currency::Scale;
+  if (frac != 0) {
+    QString f = QStringLiteral("%1").arg(frac, 4, 10, QLatin1Char('0'));
+    while (f.endsWith('0')) f.chop(1);
+    s += '.' + f;
+  }
+  return c.ticks < 0 ? '-' + s : s;
+}
+
+bool Value::isNumeric() const {
+  switch (type()) {
+    case VType::Long: case VType::Double: case VType::Currency: case VType::Bool: case VType::Empty:
+      return true;
+    case VType::Text:
+      return parseNumber(std::get<QString>(v_)).has_value();
+    default:
+      return false;
+  }
+}
+
+QString Value::toText() const {
+  switch (type()) {
+    case VType::Empty: return QString();
+    case VType::Null: nullUse();
+    case VType::Long: return QString::number(std::get<qint64>(v_));
+    case VType::Double: return numberToText(std::get<double>(v_));
+    case VType::Currency: return currencyToText(std::get<Currency>(v_));
+    case VType::Bool: return std::get<bool>(v_) ? QStringLiteral("True") : QStringLiteral("False");
+    case VType::Text: return std::get<QString>(v_);
+    case VType::Date: {
+      const QDateTime d = std::get<QDateTime>(v_);
+      QString s = d.date().toString(QStringLiteral("M/d/yyyy"));
+      if (d.time() != QTime(0, 0))
+        s += ' ' + QLocale::c().toString(d.time(), QStringLiteral("h:mm:ss AP"));
+      return s;
+    }
+    case VType::Bytes: return QString::fromLatin1(std::get<QByteArray>(v_));
+  }
+  return QString();
+}
+
+double Value::toDouble() const {
+  switch (type()) {
+    case VType::Empty: return 0;
+    case VType::Null: nullUse();
+    case VType::Long: return static_cast<double>(std::get<qint64>(v_));
+    case VType::Double: return std::get<double>(v_);
+    case VType::Currency: return std::get<Currency>(v_).toDouble();
+    case VType::Bool: return std::get<bool>(v_) ? -1 : 0;
+    case VType::Text: {
+      const auto n = parseNumber(std::get<QString>(v_));
+      if (!n) mismatch();
+      return *n;
+    }
+    case VType::Date: return dateToOle(std::get<QDateTime>(v_));
+    case VType::Bytes: mismatch();
+  }
+  mismatch();
+}
+
+qint64 Value::toLong() const {
+  if (type() == VType::Long) return std::get<qint64>(v_);
+  const double d = toDouble();
+  if (!(std::fabs(d) < 2147483648.5)) raise(err::Overflow, QStringLiteral("Overflow"));
+  return static_cast<qint64>(std::nearbyint(d));  // half to even under the default rounding mode
+}
+
+Currency Value::toCurrency() const {
+  switch (type()) {
+    case VType::Currency: return std::get<Currency>(v_);
+    case VType::Long: return Currency::fromUnits(std::get<qint64>(v_));
+    case VType::Text: {
+      const auto c = parseCurrency(std::get<QString>(v_));
+      if (!c) mismatch();
+      return *c;
+    }
+    default: return Currency::fromDouble(toDouble());
+  }
+}
+
+bool Value::toBool() const {
+  if (type() == VType::Bool) return std::get<bool>(v_);
+  if (type() == VType::Text) {
+    const QString t = std::get<QString>(v_).trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+  }
+  return toDouble() != 0;
+}
+
+QDateTime Value::toDate() const {
+  switch (type()) {
+    case VType::Date: return std::get<QDateTime>(v_);
+    case VType::Null: nullUse();
+    case VType::Text: {
+      const auto d = parseDate(std::get<QString>(v_));
+      if (!d) mismatch();
+      return *d;
+    }
+    default: return oleToDate(toDouble());
+  }
+}
+
+QByteArray Value::toBytes() const {
+  if (type() == VType::Bytes) return std::get<QByteArray>(v_);
+  if (isNull()) nullUse();
+  return toText().toUtf8();
+}
+
+}  // namespace vb

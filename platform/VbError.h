@@ -1,0 +1,65 @@
+#pragma once
+// The one error type: a number and a description, as the windows show them.
+#include <QString>
+#include <exception>
+#include <utility>
+
+namespace vb {
+
+class Error : public std::exception {
+ public:
+  Error(long number, QString description)
+      : number_(number), description_(std::move(description)), what_(description_.toUtf8()) {}
+  long Number() const { return number_; }
+  const QString& Description() const { return description_; }
+  const char* what() const noexcept override { return what_.constData(); }
+
+ private:
+  long number_;
+  QString description_;
+  QByteArray what_;
+};
+
+// Numbers of the errors the program raises itself.
+namespace err {
+constexpr long TypeMismatch = 13;
+constexpr long InvalidUseOfNull = 94;
+constexpr long InvalidProcedureCall = 5;
+constexpr long Overflow = 6;
+constexpr long NoCurrentRecord = 3021;
+constexpr long FileNotFound = 53;
+constexpr long ObjectRequired = 424;
+constexpr long CannotFocus = 5;
+constexpr long DataTypeMismatch = 3464;
+constexpr long ItemNotFound = 3265;
+constexpr long DatabaseOpen = 3024;
+constexpr long Sql = 3001;
+}  // namespace err
+
+[[noreturn]] inline void raise(long number, const QString& description) {
+  throw Error(number, description);
+}
+
+// Runs one step of a handler that goes on past a failing statement.
+// Returns false when the step raised; the caller goes on either way.
+template <typename F>
+bool ResumeNext(F&& step) {
+  try {
+    std::forward<F>(step)();
+    return true;
+  } catch (const Error&) {
+    return false;
+  }
+}
+
+// A condition that cannot be evaluated counts as true in a handler that goes on past failures.
+template <typename F>
+bool ResumeNextCondition(F&& cond) {
+  try {
+    return static_cast<bool>(std::forward<F>(cond)());
+  } catch (const Error&) {
+    return true;
+  }
+}
+
+}  // namespace vb

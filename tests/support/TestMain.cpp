@@ -1,0 +1,41 @@
+#include "support/TestMain.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QTest>
+#include <cstring>
+
+namespace zbtest {
+namespace {
+struct Entry {
+  const char* name;
+  Factory factory;
+};
+std::vector<Entry>& entries() {
+  static std::vector<Entry> list;
+  return list;
+}
+}  // namespace
+
+int registerTestClass(const char* name, Factory factory) {
+  entries().push_back({name, std::move(factory)});
+  return static_cast<int>(entries().size());
+}
+
+}  // namespace zbtest
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QStringList args;
+  for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  QString only;
+  if (args.size() > 1 && !args[1].startsWith('-')) only = args.takeAt(1);
+  int failed = 0;
+  for (auto& e : zbtest::entries()) {
+    if (!only.isEmpty() && only != QLatin1String(e.name)) continue;
+    auto obj = e.factory();
+    if (QTest::qExec(obj.get(), args) != 0) ++failed;
+  }
+  return failed == 0 ? 0 : 1;
+}
