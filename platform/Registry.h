@@ -32,6 +32,9 @@ class Registry {
   Seams& seams() { return *seams_; }
   // The program folder: one absolute path, whatever the current folder.
   const QString& programDir() const { return programDir_; }
+  // The running program's title (App.Title): the caption of a message box without one.
+  const QString& title() const { return title_; }
+  void setTitle(const QString& title) { title_ = title; }
 
   // The window's one instance, made on first use (not loaded).
   template <class F>
@@ -72,6 +75,7 @@ class Registry {
 
   std::unique_ptr<Seams> seams_;
   QString programDir_;
+  QString title_;
   std::map<std::type_index, std::unique_ptr<Form>> forms_;
   std::map<std::type_index, std::unique_ptr<ModuleState>> modules_;
   std::vector<std::unique_ptr<Form>> discarded_;
