@@ -5,13 +5,14 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEvent>
+#include <QTimer>
 
 namespace platform {
 
 CtlBase::CtlBase(Form* owner) : owner_(owner) { owner->controls_.push_back(this); }
 
 void CtlBase::touch() const {
-  if (!owner_->isLoaded()) owner_->Load();
+  if (!owner_->isLoaded() && !owner_->creating_) owner_->Load();
 }
 
 Form::Form(const QString& name) : name_(name) {}
@@ -27,8 +28,9 @@ QWidget* Form::createWindow() {
 
 void Form::Load() {
   if (loaded_) return;
+  creating_ = true;
   window_ = createWindow();
-  window_->setWindowTitle(window_->windowTitle());
+  creating_ = false;
   window_->installEventFilter(this);
   // A window counts as loaded before its load runs: the load may reach its own controls
   // through other procedures.
@@ -54,6 +56,11 @@ void Form::releaseControls() {
   for (CtlBase* c : controls_) c->reset();
   if (window_) {
     window_->removeEventFilter(this);
+    // The controls are gone for the program from here on, even before the widgets are deleted:
+    // no timer of theirs fires and no signal of theirs reaches a handler any more.
+    for (QTimer* t : window_->findChildren<QTimer*>()) t->stop();
+    for (QObject* o : window_->findChildren<QObject*>()) o->blockSignals(true);
+    window_->blockSignals(true);
     window_->hide();
     // The unload may run inside one of the window's own handlers.
     window_->deleteLater();

@@ -114,6 +114,7 @@ class Form : public QObject {
 
   QString name_;
   bool loaded_ = false;
+  bool creating_ = false;  // inside createWindow: its own controls are being made
   bool unloading_ = false;
   QPointer<QWidget> window_;
   std::vector<CtlBase*> controls_;

@@ -22,6 +22,9 @@ Registry::Registry(std::unique_ptr<Seams> seams, QString programDir)
 }
 
 Registry::~Registry() {
+  QObject::disconnect(focusConnection_);
+  loaded_.clear();
+  lastActive_ = nullptr;
   // Windows go before the modules whose record sets and databases they may hold.
   forms_.clear();
   discarded_.clear();
@@ -46,7 +49,8 @@ void Registry::activate(Form* form) {
 }
 
 void Registry::followWindowFocus() {
-  QObject::connect(qApp, &QApplication::focusChanged, qApp, [this](QWidget*, QWidget* now) {
+  QObject::disconnect(focusConnection_);
+  focusConnection_ = QObject::connect(qApp, &QApplication::focusChanged, qApp, [this](QWidget*, QWidget* now) {
     if (!now) return;
     if (Form* f = formOfWidget(now->window())) activate(f);
   });
@@ -70,13 +74,18 @@ Form* Registry::formOfWidget(const QWidget* w) const {
 void Registry::discardForm(std::type_index type) {
   auto it = forms_.find(type);
   if (it == forms_.end()) return;
-  std::unique_ptr<Form> f = std::move(it->second);
+  Form* f = it->second.get();
+  // A cancelled unload keeps the window, and with it the instance.
+  if (f->isLoaded() && !f->Unload()) return;
+  // The unload may have discarded the instance itself.
+  it = forms_.find(type);
+  if (it == forms_.end() || it->second.get() != f) return;
+  std::unique_ptr<Form> owned = std::move(it->second);
   forms_.erase(it);
-  if (f->isLoaded()) f->Unload();
-  loaded_.removeAll(f.get());
-  if (lastActive_ == f.get()) lastActive_ = nullptr;
+  loaded_.removeAll(f);
+  if (lastActive_ == f) lastActive_ = nullptr;
   // It may be discarded from inside its own handler: keep the object until the registry goes.
-  discarded_.push_back(std::move(f));
+  discarded_.push_back(std::move(owned));
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/Seams.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <map>
@@ -81,6 +82,7 @@ class Registry {
   std::vector<std::unique_ptr<Form>> discarded_;
   QList<Form*> loaded_;
   Form* lastActive_ = nullptr;
+  QMetaObject::Connection focusConnection_;
 };
 
 inline Registry& registry() { return Registry::current(); }

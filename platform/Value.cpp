@@ -15,14 +15,19 @@ const QDate kOleEpoch(1899, 12, 30);
 [[noreturn]] void nullUse() { raise(err::InvalidUseOfNull, QStringLiteral("Invalid use of Null")); }
 [[noreturn]] void mismatch() { raise(err::TypeMismatch, QStringLiteral("Type mismatch")); }
 
+// The original's date serial: whole days since 12/30/1899, the time as a fraction of a day
+// that counts away from zero (-1.25 is 12/29/1899 6:00 AM).
 double dateToOle(const QDateTime& d) {
   const double days = static_cast<double>(kOleEpoch.daysTo(d.date()));
-  return days + d.time().msecsSinceStartOfDay() / 86400000.0;
+  const double time = d.time().msecsSinceStartOfDay() / 86400000.0;
+  return days < 0 ? days - time : days + time;
 }
 
 QDateTime oleToDate(double v) {
-  const double days = std::floor(v);
-  const qint64 ms = std::llround((v - days) * 86400000.0);
+  // 1/1/100 to 12/31/9999, the original's range of dates.
+  if (!(v > -657435.0 && v < 2958466.0)) raise(err::Overflow, QStringLiteral("Overflow"));
+  const double days = std::trunc(v);
+  const qint64 ms = std::llround(std::fabs(v - days) * 86400000.0);
   return QDateTime(kOleEpoch.addDays(static_cast<qint64>(days)), QTime(0, 0), Qt::UTC).addMSecs(ms);
 }
 
@@ -30,7 +35,11 @@ QDateTime oleToDate(double v) {
 
 Currency Currency::fromDouble(double v) {
   const double scaled = v * Scale;
-  return fromTicks(static_cast<std::int64_t>(std::llround(scaled)));  // llround: half away from zero
+  // Past the range of a 64-bit count (and NaN) llround has no defined result.
+  if (!(std::fabs(scaled) < 9223372036854775807.0)) raise(err::Overflow, QStringLiteral("Overflow"));
+  // Rounded on the decimal form the number shows (1.00005 is a tie there, not in binary).
+  if (const auto exact = parseCurrency(numberToText(v))) return *exact;
+  return fromTicks(static_cast<std::int64_t>(std::llround(scaled)));
 }
 
 Currency Currency::roundedToCents() const {
@@ -50,9 +59,9 @@ QString numberToText(double v) {
 }
 
 QString currencyToText(Currency c) {
-  const std::int64_t a = std::llabs(c.ticks);
+  const quint64 a = c.ticks < 0 ? 0 - static_cast<quint64>(c.ticks) : static_cast<quint64>(c.ticks);
   QString s = QString::number(a / Currency::Scale);
-  std::int64_t frac = a % Currency::Scale;
+  const quint64 frac = a % Currency::Scale;
   if (frac != 0) {
     QString f = QStringLiteral("%1").arg(frac, 4, 10, QLatin1Char('0'));
     while (f.endsWith('0')) f.chop(1);
@@ -82,10 +91,12 @@ QString Value::toText() const {
     case VType::Bool: return std::get<bool>(v_) ? QStringLiteral("True") : QStringLiteral("False");
     case VType::Text: return std::get<QString>(v_);
     case VType::Date: {
+      // The date is left out on day 0 (a time alone), the time at midnight.
       const QDateTime d = std::get<QDateTime>(v_);
+      const QString time = QLocale::c().toString(d.time(), QStringLiteral("h:mm:ss AP"));
+      if (d.date() == kOleEpoch) return time;
       QString s = d.date().toString(QStringLiteral("M/d/yyyy"));
-      if (d.time() != QTime(0, 0))
-        s += ' ' + QLocale::c().toString(d.time(), QStringLiteral("h:mm:ss AP"));
+      if (d.time() != QTime(0, 0)) s += ' ' + time;
       return s;
     }
     case VType::Bytes: return QString::fromLatin1(std::get<QByteArray>(v_));
@@ -114,9 +125,10 @@ double Value::toDouble() const {
 
 qint64 Value::toLong() const {
   if (type() == VType::Long) return std::get<qint64>(v_);
-  const double d = toDouble();
-  if (!(std::fabs(d) < 2147483648.5)) raise(err::Overflow, QStringLiteral("Overflow"));
-  return static_cast<qint64>(std::nearbyint(d));  // half to even under the default rounding mode
+  // Half to even under the default rounding mode; the range is the original's 32-bit Long.
+  const double r = std::nearbyint(toDouble());
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) raise(err::Overflow, QStringLiteral("Overflow"));
+  return static_cast<qint64>(r);
 }
 
 Currency Value::toCurrency() const {

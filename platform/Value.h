@@ -23,7 +23,7 @@ class Value {
   Value(const QString& v) : v_(v) {}
   Value(const char* v) : v_(QString::fromUtf8(v)) {}
   Value(const QDateTime& v) : v_(v) {}
-  Value(const QDate& v) : v_(QDateTime(v, QTime(0, 0))) {}
+  Value(const QDate& v) : v_(QDateTime(v, QTime(0, 0), Qt::UTC)) {}
   Value(const QByteArray& v) : v_(v) {}
   static Value Null() { Value v; v.v_ = NullTag{}; return v; }
 

@@ -1,2 +1,347 @@
 PRAGMA application_id = 1516589908;
 PRAGMA user_version = 1;
+
+-- The shipped database: tables, indexes, the saved queries as views and the trigger that lets
+-- OTime be written through. The program creates none of these; the build runs this file once.
+--
+-- Declared types name the original engine's types; the checks refuse what a wrong conversion
+-- would slip in:
+--   LONG, YESNO, CURRENCY  integer (money in ten-thousandths: $1.00 = 10000; YESNO 0 or 1)
+--   DOUBLE                 real or integer
+--   DATETIME               text 'YYYY-MM-DD' or 'YYYY-MM-DD HH:MM:SS', a real calendar date
+--   TEXT                   compared and sorted without regard to case
+--   BLOB                   bytes
+-- Amounts, counts, hours and rates default to 0, so sums over them never turn Null.
+-- There are no foreign keys: owners are deleted and their rows stay.
+
+CREATE TABLE Customers (
+  CustomerID       INTEGER PRIMARY KEY AUTOINCREMENT,
+  ContactFirstName TEXT COLLATE NOCASE,
+  ContactLastName  TEXT COLLATE NOCASE,
+  BillingAddress   TEXT COLLATE NOCASE,
+  City             TEXT COLLATE NOCASE,
+  StateOrProvince  TEXT COLLATE NOCASE,
+  PostalCode       TEXT COLLATE NOCASE,
+  PhoneNumber      TEXT COLLATE NOCASE,
+  CompanyName      TEXT COLLATE NOCASE,
+  AccountNum       TEXT COLLATE NOCASE
+);
+
+CREATE TABLE Vendors (
+  VenderID     INTEGER PRIMARY KEY AUTOINCREMENT,
+  AddDate      DATETIME CHECK (AddDate IS NULL OR (typeof(AddDate) = 'text' AND (
+                 (AddDate GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]'
+                  AND date(AddDate, '+0 days') IS AddDate) OR
+                 (AddDate GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]'
+                  AND datetime(AddDate, '+0 days') IS AddDate)))),
+  AccountNum   TEXT COLLATE NOCASE,
+  SupplierName TEXT COLLATE NOCASE,
+  Address      TEXT COLLATE NOCASE,
+  Phone        TEXT COLLATE NOCASE,
+  Fax          TEXT COLLATE NOCASE,
+  Notes        TEXT COLLATE NOCASE
+);
+
+CREATE TABLE CompanySetup (
+  SetupID                   INTEGER PRIMARY KEY AUTOINCREMENT,
+  CompanyName               TEXT COLLATE NOCASE,
+  Address                   TEXT COLLATE NOCASE,
+  PhoneNumber               TEXT COLLATE NOCASE,
+  FaxNumber                 TEXT COLLATE NOCASE,
+  SalesTaxRate              DOUBLE DEFAULT 0 CHECK (typeof(SalesTaxRate) IN ('real', 'integer', 'null')),
+  DefaultInvoiceDescription TEXT COLLATE NOCASE,
+  DefaultPaymentTerms       TEXT COLLATE NOCASE,
+  Logo                      BLOB CHECK (typeof(Logo) IN ('blob', 'null')),
+  FileName                  TEXT COLLATE NOCASE
+);
+
+CREATE TABLE Categories (
+  CategoryID          INTEGER PRIMARY KEY AUTOINCREMENT,
+  CategoryName        TEXT COLLATE NOCASE,
+  CategoryDecsription TEXT COLLATE NOCASE
+);
+
+CREATE TABLE Parts (
+  PartID          INTEGER PRIMARY KEY AUTOINCREMENT,
+  CategoryID      LONG CHECK (typeof(CategoryID) IN ('integer', 'null')),
+  PartName        TEXT COLLATE NOCASE,
+  PartDescription TEXT COLLATE NOCASE,
+  UnitPrice       CURRENCY DEFAULT 0 CHECK (typeof(UnitPrice) IN ('integer', 'null')),
+  UnitsStock      LONG DEFAULT 0 CHECK (typeof(UnitsStock) IN ('integer', 'null')),
+  PartCode        TEXT COLLATE NOCASE,
+  FileName        TEXT COLLATE NOCASE,
+  PartImage       BLOB CHECK (typeof(PartImage) IN ('blob', 'null'))
+);
+
+-- One row per receipt; the part's and vendor's identifying values are copies as they were.
+-- The amount may hold a fraction: it is added to the whole-number stock count and rounded there.
+CREATE TABLE StockTrack (
+  ID              INTEGER PRIMARY KEY AUTOINCREMENT,
+  PartID          LONG CHECK (typeof(PartID) IN ('integer', 'null')),
+  PartCode        TEXT COLLATE NOCASE,
+  PartName        TEXT COLLATE NOCASE,
+  PartDescription TEXT COLLATE NOCASE,
+  StockDate       DATETIME CHECK (StockDate IS NULL OR (typeof(StockDate) = 'text' AND (
+                    (StockDate GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]'
+                     AND date(StockDate, '+0 days') IS StockDate) OR
+                    (StockDate GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]'
+                     AND datetime(StockDate, '+0 days') IS StockDate)))),
+  ReceivedAmount  DOUBLE DEFAULT 0 CHECK (typeof(ReceivedAmount) IN ('real', 'integer', 'null')),
+  Vendor          TEXT COLLATE NOCASE,
+  VendorAcctNum   TEXT COLLATE NOCASE
+);
+
+CREATE TABLE Employees (
+  EmployeeID    INTEGER PRIMARY KEY AUTOINCREMENT,
+  FullName      TEXT COLLATE NOCASE,
+  Title         TEXT COLLATE NOCASE,
+  Address       TEXT COLLATE NOCASE,
+  ContactPhone  TEXT COLLATE NOCASE,
+  BillingRate   CURRENCY DEFAULT 0 CHECK (typeof(BillingRate) IN ('integer', 'null')),
+  SSNNumber     TEXT COLLATE NOCASE,
+  HireDate      DATETIME CHECK (HireDate IS NULL OR (typeof(HireDate) = 'text' AND (
+                  (HireDate GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]'
+                   AND date(HireDate, '+0 days') IS HireDate) OR
+                  (HireDate GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]'
+                   AND datetime(HireDate, '+0 days') IS HireDate)))),
+  Notes         TEXT COLLATE NOCASE,
+  FileName      TEXT COLLATE NOCASE,
+  Photo         BLOB CHECK (typeof(Photo) IN ('blob', 'null')),
+  LastName      TEXT COLLATE NOCASE,
+  "Total Hours" DOUBLE DEFAULT 0 CHECK (typeof("Total Hours") IN ('real', 'integer', 'null')),
+  OTHours       DOUBLE DEFAULT 0 CHECK (typeof(OTHours) IN ('real', 'integer', 'null'))
+);
+
+-- The current week's hours, one row per employee, keyed by the employee.
+CREATE TABLE EmpsTimeTable (
+  EmployeeID INTEGER PRIMARY KEY,
+  Mon        DOUBLE DEFAULT 0 CHECK (typeof(Mon) IN ('real', 'integer', 'null')),
+  Tues       DOUBLE DEFAULT 0 CHECK (typeof(Tues) IN ('real', 'integer', 'null')),
+  Wed        DOUBLE DEFAULT 0 CHECK (typeof(Wed) IN ('real', 'integer', 'null')),
+  Thurs      DOUBLE DEFAULT 0 CHECK (typeof(Thurs) IN ('real', 'integer', 'null')),
+  Fri        DOUBLE DEFAULT 0 CHECK (typeof(Fri) IN ('real', 'integer', 'null')),
+  Sat        DOUBLE DEFAULT 0 CHECK (typeof(Sat) IN ('real', 'integer', 'null')),
+  Sun        DOUBLE DEFAULT 0 CHECK (typeof(Sun) IN ('real', 'integer', 'null'))
+);
+
+-- Payroll deductions (not sales tax), one row per employee, keyed by the employee.
+CREATE TABLE Tax (
+  EmpID        INTEGER PRIMARY KEY,
+  statetax     CURRENCY DEFAULT 0 CHECK (typeof(statetax) IN ('integer', 'null')),
+  fedtax       CURRENCY DEFAULT 0 CHECK (typeof(fedtax) IN ('integer', 'null')),
+  socialsec    CURRENCY DEFAULT 0 CHECK (typeof(socialsec) IN ('integer', 'null')),
+  fica         CURRENCY DEFAULT 0 CHECK (typeof(fica) IN ('integer', 'null')),
+  advance      CURRENCY DEFAULT 0 CHECK (typeof(advance) IN ('integer', 'null')),
+  garn         CURRENCY DEFAULT 0 CHECK (typeof(garn) IN ('integer', 'null')),
+  childsupport CURRENCY DEFAULT 0 CHECK (typeof(childsupport) IN ('integer', 'null')),
+  exemptions   LONG DEFAULT 0 CHECK (typeof(exemptions) IN ('integer', 'null'))
+);
+
+-- Status is the order's progress, 0 to 100, empty until something writes it.
+CREATE TABLE Workorders (
+  WorkorderID         INTEGER PRIMARY KEY AUTOINCREMENT,
+  CustomerID          LONG CHECK (typeof(CustomerID) IN ('integer', 'null')),
+  EmployeeID          LONG CHECK (typeof(EmployeeID) IN ('integer', 'null')),
+  DateReceived        DATETIME CHECK (DateReceived IS NULL OR (typeof(DateReceived) = 'text' AND (
+                        (DateReceived GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]'
+                         AND date(DateReceived, '+0 days') IS DateReceived) OR
+                        (DateReceived GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]'
+                         AND datetime(DateReceived, '+0 days') IS DateReceived)))),
+  DateRequired        DATETIME CHECK (DateRequired IS NULL OR (typeof(DateRequired) = 'text' AND (
+                        (DateRequired GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]'
+                         AND date(DateRequired, '+0 days') IS DateRequired) OR
+                        (DateRequired GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]'
+                         AND datetime(DateRequired, '+0 days') IS DateRequired)))),
+  DateFinished        DATETIME CHECK (DateFinished IS NULL OR (typeof(DateFinished) = 'text' AND (
+                        (DateFinished GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]'
+                         AND date(DateFinished, '+0 days') IS DateFinished) OR
+                        (DateFinished GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]'
+                         AND datetime(DateFinished, '+0 days') IS DateFinished)))),
+  PurchaseOrderNumber TEXT COLLATE NOCASE,
+  SerialNumber        TEXT COLLATE NOCASE,
+  PaymentTerms        TEXT COLLATE NOCASE,
+  SalesTaxRate        DOUBLE DEFAULT 0 CHECK (typeof(SalesTaxRate) IN ('real', 'integer', 'null')),
+  ProblemDescription  TEXT COLLATE NOCASE,
+  MakeAndModel        TEXT COLLATE NOCASE,
+  EstimateFooter      TEXT COLLATE NOCASE,
+  Status              LONG CHECK (typeof(Status) IN ('integer', 'null')) CHECK (Status BETWEEN 0 AND 100)
+);
+
+-- The index the navigation form seeks an order through.
+CREATE UNIQUE INDEX PrimaryKey ON Workorders (WorkorderID);
+CREATE INDEX WorkordersCustomerID ON Workorders (CustomerID);
+CREATE INDEX WorkordersEmployeeID ON Workorders (EmployeeID);
+
+-- The line amount is Quantity * UnitPrice; it is not stored.
+CREATE TABLE "Workorder Parts" (
+  WorkorderPartID INTEGER PRIMARY KEY AUTOINCREMENT,
+  WorkorderID     LONG CHECK (typeof(WorkorderID) IN ('integer', 'null')),
+  PartID          LONG CHECK (typeof(PartID) IN ('integer', 'null')),
+  Quantity        LONG DEFAULT 0 CHECK (typeof(Quantity) IN ('integer', 'null')),
+  UnitPrice       CURRENCY DEFAULT 0 CHECK (typeof(UnitPrice) IN ('integer', 'null'))
+);
+CREATE INDEX WorkorderPartsWorkorderID ON "Workorder Parts" (WorkorderID);
+CREATE INDEX WorkorderPartsPartID ON "Workorder Parts" (PartID);
+
+-- The line amount is BillableHours * BillingRate; it is not stored.
+CREATE TABLE "Workorder Labor" (
+  WorkorderLaborID INTEGER PRIMARY KEY AUTOINCREMENT,
+  WorkorderID      LONG CHECK (typeof(WorkorderID) IN ('integer', 'null')),
+  EmployeeID       LONG CHECK (typeof(EmployeeID) IN ('integer', 'null')),
+  Comment          TEXT COLLATE NOCASE,
+  BillableHours    DOUBLE DEFAULT 0 CHECK (typeof(BillableHours) IN ('real', 'integer', 'null')),
+  BillingRate      CURRENCY DEFAULT 0 CHECK (typeof(BillingRate) IN ('integer', 'null'))
+);
+CREATE INDEX WorkorderLaborWorkorderID ON "Workorder Labor" (WorkorderID);
+CREATE INDEX WorkorderLaborEmployeeID ON "Workorder Labor" (EmployeeID);
+
+CREATE TABLE "Payment Methods" (
+  PaymentMethodID INTEGER PRIMARY KEY AUTOINCREMENT,
+  PaymentMethod   TEXT COLLATE NOCASE,
+  CreditCard      YESNO DEFAULT 0 CHECK (typeof(CreditCard) IN ('integer', 'null')) CHECK (CreditCard IN (0, 1))
+);
+
+-- PaymentTime is a time of day, kept on the engine's day zero (1899-12-30 HH:MM:SS).
+CREATE TABLE Payments (
+  PaymentID                     INTEGER PRIMARY KEY AUTOINCREMENT,
+  WorkorderID                   LONG CHECK (typeof(WorkorderID) IN ('integer', 'null')),
+  PaymentMethodID               LONG CHECK (typeof(PaymentMethodID) IN ('integer', 'null')),
+  CustomerName                  TEXT COLLATE NOCASE,
+  PaymentTime                   DATETIME CHECK (PaymentTime IS NULL OR (typeof(PaymentTime) = 'text' AND (
+                                  (PaymentTime GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]'
+                                   AND date(PaymentTime, '+0 days') IS PaymentTime) OR
+                                  (PaymentTime GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]'
+                                   AND datetime(PaymentTime, '+0 days') IS PaymentTime)))),
+  PaymentDate                   DATETIME CHECK (PaymentDate IS NULL OR (typeof(PaymentDate) = 'text' AND (
+                                  (PaymentDate GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]'
+                                   AND date(PaymentDate, '+0 days') IS PaymentDate) OR
+                                  (PaymentDate GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]'
+                                   AND datetime(PaymentDate, '+0 days') IS PaymentDate)))),
+  PaymentAmount                 CURRENCY DEFAULT 0 CHECK (typeof(PaymentAmount) IN ('integer', 'null')),
+  CheckNumber                   TEXT COLLATE NOCASE,
+  CreditCardNumber              TEXT COLLATE NOCASE,
+  CardholdersName               TEXT COLLATE NOCASE,
+  CreditCardExpDate             TEXT COLLATE NOCASE,
+  CreditCardAuthorizationNumber TEXT COLLATE NOCASE,
+  Item                          TEXT COLLATE NOCASE
+);
+CREATE INDEX PaymentsWorkorderID ON Payments (WorkorderID);
+CREATE INDEX PaymentsPaymentMethodID ON Payments (PaymentMethodID);
+
+CREATE INDEX PartsCategoryID ON Parts (CategoryID);
+CREATE INDEX StockTrackPartID ON StockTrack (PartID);
+
+-- Saved queries. Every money column is whole ten-thousandths (CAST(ROUND(...) AS INTEGER)).
+-- A line amount is rounded to the cent, as the line lists show it, so an order's totals are
+-- the sums of the amounts the user sees.
+
+-- One row per order that has payments.
+CREATE VIEW "Sum Of Payments Query" AS
+SELECT WorkorderID,
+       CAST(ROUND(TOTAL(PaymentAmount)) AS INTEGER) AS "Total Payments"
+FROM Payments
+WHERE WorkorderID IS NOT NULL
+GROUP BY WorkorderID;
+
+-- One row per order that has parts lines; a line counts even when its part has left the catalogue.
+CREATE VIEW "Parts Totals by Workorder" AS
+SELECT WorkorderID,
+       CAST(ROUND(TOTAL(ROUND(Quantity * UnitPrice / 100.0) * 100)) AS INTEGER) AS "Parts Total"
+FROM "Workorder Parts"
+WHERE WorkorderID IS NOT NULL
+GROUP BY WorkorderID;
+
+-- One row per order that has labour lines; a line without an employee counts too.
+CREATE VIEW "Labor Totals by Workorder" AS
+SELECT WorkorderID,
+       CAST(ROUND(TOTAL(ROUND(BillableHours * BillingRate / 100.0) * 100)) AS INTEGER) AS "Labor Total"
+FROM "Workorder Labor"
+WHERE WorkorderID IS NOT NULL
+GROUP BY WorkorderID;
+
+-- One row for every order: Total is the sales tax on the order amount (parts plus labour) at the
+-- order's own rate in percent, rounded half away from zero to the cent; [Grand Total] is the
+-- order amount plus that tax. The rate is taken to four decimals and the product kept in
+-- integers, so the rounding is that of the decimal amounts, not of their binary images.
+CREATE VIEW TotalTax AS
+SELECT WorkorderID,
+       CAST(ROUND(Amount * Rate / 100000000.0) * 100 AS INTEGER) AS Total,
+       CAST(Amount + ROUND(Amount * Rate / 100000000.0) * 100 AS INTEGER) AS "Grand Total"
+FROM (
+  SELECT w.WorkorderID AS WorkorderID,
+         CAST(ROUND(COALESCE(w.SalesTaxRate, 0) * 10000) AS INTEGER) AS Rate,
+         CAST(ROUND(
+           (SELECT TOTAL(ROUND(p.Quantity * p.UnitPrice / 100.0) * 100)
+              FROM "Workorder Parts" p WHERE p.WorkorderID = w.WorkorderID) +
+           (SELECT TOTAL(ROUND(l.BillableHours * l.BillingRate / 100.0) * 100)
+              FROM "Workorder Labor" l WHERE l.WorkorderID = w.WorkorderID)) AS INTEGER) AS Amount
+  FROM Workorders w
+);
+
+-- One row for every order: what is still to pay, the total due less the payments; negative
+-- when the payments exceed it.
+CREATE VIEW Total AS
+SELECT t.WorkorderID AS WorkorderID,
+       CAST(ROUND(t."Grand Total" -
+         (SELECT TOTAL(y.PaymentAmount) FROM Payments y WHERE y.WorkorderID = t.WorkorderID))
+         AS INTEGER) AS "Amount Due"
+FROM TotalTax t;
+
+-- One row per part: the units received for it over all its receipts (0 without any).
+CREATE VIEW StockTotal AS
+SELECT p.PartID AS PartID,
+       (SELECT TOTAL(s.ReceivedAmount) FROM StockTrack s WHERE s.PartID = p.PartID) AS StockTotal
+FROM Parts p;
+
+-- Pay of the week, one row per employee. The week's hours are the time sheet's seven days (0
+-- without a sheet); the overtime hours are the ones the user moved to Employees.OTHours; the
+-- regular hours are the rest (never below 0), so the hours paid are the hours worked. Regular
+-- hours pay the billing rate, overtime hours one and a half times it; each amount is rounded
+-- to the cent and the gross pay is their sum.
+CREATE VIEW Emp_Hours AS
+SELECT EmployeeID,
+       Regular AS "Total Hours",
+       CAST(ROUND(Regular * Rate / 100.0) * 100 AS INTEGER) AS THours
+FROM (
+  SELECT e.EmployeeID AS EmployeeID,
+         COALESCE(e.BillingRate, 0) AS Rate,
+         MAX(COALESCE(t.Mon, 0.0) + COALESCE(t.Tues, 0.0) + COALESCE(t.Wed, 0.0) +
+             COALESCE(t.Thurs, 0.0) + COALESCE(t.Fri, 0.0) + COALESCE(t.Sat, 0.0) +
+             COALESCE(t.Sun, 0.0) - COALESCE(e.OTHours, 0.0), 0.0) AS Regular
+  FROM Employees e LEFT JOIN EmpsTimeTable t ON t.EmployeeID = e.EmployeeID
+);
+
+CREATE VIEW OTime AS
+SELECT EmployeeID,
+       OTHours,
+       CAST(ROUND(Overtime * Rate * 1.5 / 100.0) * 100 AS INTEGER) AS OTotal,
+       CAST(ROUND(Regular * Rate / 100.0) * 100 AS INTEGER) AS RHours,
+       CAST(ROUND(Regular * Rate / 100.0) * 100 + ROUND(Overtime * Rate * 1.5 / 100.0) * 100
+            AS INTEGER) AS TWages
+FROM (
+  SELECT e.EmployeeID AS EmployeeID,
+         e.OTHours AS OTHours,
+         COALESCE(e.OTHours, 0.0) AS Overtime,
+         COALESCE(e.BillingRate, 0) AS Rate,
+         MAX(COALESCE(t.Mon, 0.0) + COALESCE(t.Tues, 0.0) + COALESCE(t.Wed, 0.0) +
+             COALESCE(t.Thurs, 0.0) + COALESCE(t.Fri, 0.0) + COALESCE(t.Sat, 0.0) +
+             COALESCE(t.Sun, 0.0) - COALESCE(e.OTHours, 0.0), 0.0) AS Regular
+  FROM Employees e LEFT JOIN EmpsTimeTable t ON t.EmployeeID = e.EmployeeID
+);
+
+-- OTHours is the employee's own column; the computed columns cannot be written.
+CREATE TRIGGER OTimeUpdate INSTEAD OF UPDATE ON OTime
+BEGIN
+  SELECT RAISE(ABORT, 'Only OTHours of OTime can be changed')
+  WHERE NEW.EmployeeID IS NOT OLD.EmployeeID OR NEW.OTotal IS NOT OLD.OTotal
+     OR NEW.RHours IS NOT OLD.RHours OR NEW.TWages IS NOT OLD.TWages;
+  UPDATE Employees SET OTHours = NEW.OTHours WHERE EmployeeID = OLD.EmployeeID;
+END;
+
+-- One row per deduction row: the seven amounts added up; exemptions take no part.
+CREATE VIEW Tax_Query AS
+SELECT EmpID,
+       CAST(ROUND(COALESCE(statetax, 0) + COALESCE(fedtax, 0) + COALESCE(socialsec, 0) +
+                  COALESCE(fica, 0) + COALESCE(advance, 0) + COALESCE(garn, 0) +
+                  COALESCE(childsupport, 0)) AS INTEGER) AS TotalDED
+FROM Tax;

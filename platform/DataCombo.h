@@ -1,0 +1,65 @@
+#pragma once
+// The data-bound combo: shows one column (ListField) of its data control's rows and hands back
+// another (BoundColumn) as BoundText. Text can also be typed; a text that names no row is its own
+// bound text, so that a search for it finds nothing.
+#include <QComboBox>
+#include <QPointer>
+#include <QString>
+
+namespace platform {
+
+class DataControl;
+
+class DataCombo : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit DataCombo(QWidget* parent = nullptr);
+
+  // The data control the rows come from; the list follows each of its refreshes.
+  void setRowSource(DataControl* source);
+  DataControl* RowSource() const { return source_; }
+  QString ListField() const { return listField_; }
+  void setListField(const QString& column);
+  QString BoundColumn() const { return boundColumn_; }
+  void setBoundColumn(const QString& column);
+
+  // The bound column of the row the text names (the picked row when several share a text);
+  // the text itself when it names no row.
+  QString BoundText() const;
+  // Shows the first row whose bound column equals the value; no such row empties the text.
+  void setBoundText(const QString& value);
+  QString Text() const { return currentText(); }
+  // Shows the text; it picks the row it names, if any.
+  void setText(const QString& text);
+  // The picked row's position in the rows, or -1.
+  int row() const { return currentIndex(); }
+
+  // Reads the rows afresh: runs the data control again and refills the list. A failure is
+  // raised to the caller.
+  void Refresh();
+
+  // A locked combo shows its text but takes no typing and opens no list.
+  bool Locked() const { return locked_; }
+  void setLocked(bool locked);
+
+  void showPopup() override;
+
+ signals:
+  // The user picked a row or typed (not when code sets the text or the bound value).
+  void Change();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  void fill();
+  int rowOfText(const QString& text) const;
+
+  QPointer<DataControl> source_;
+  QString listField_;
+  QString boundColumn_;
+  bool locked_ = false;
+};
+
+}  // namespace platform

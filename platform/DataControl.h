@@ -1,0 +1,53 @@
+#pragma once
+// A small data control: a record source and the rows it gives. The rows come from a provider
+// (the data layer supplies one that runs the record source); Refresh runs it again. Data-bound
+// combos read their rows from here.
+#include "platform/Value.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+class DataControl : public QObject {
+  Q_OBJECT
+ public:
+  using Row = std::vector<vb::Value>;
+  using Rows = std::vector<Row>;
+  using Provider = std::function<Rows()>;
+
+  explicit DataControl(QObject* parent = nullptr);
+
+  QString RecordSource() const { return recordSource_; }
+  void setRecordSource(const QString& source) { recordSource_ = source; }
+
+  // The columns of the rows the provider gives, in their order.
+  void setProvider(const QStringList& columns, Provider provider);
+  const QStringList& columns() const { return columns_; }
+
+  // Runs the provider again. A failure is raised to the caller; the rows stay as they were.
+  // Without a provider: 3704 "Operation is not allowed when the object is closed."
+  void Refresh();
+
+  const Rows& rows() const { return rows_; }
+  int RecordCount() const { return static_cast<int>(rows_.size()); }
+  // The column's position (names compare without regard to case), or -1.
+  int columnIndex(const QString& name) const;
+  // The value of a row's column; a missing row or column gives Empty.
+  vb::Value value(int row, const QString& column) const;
+
+ signals:
+  // After each successful Refresh.
+  void refreshed();
+
+ private:
+  QString recordSource_;
+  QStringList columns_;
+  Provider provider_;
+  Rows rows_;
+};
+
+}  // namespace platform

@@ -1,0 +1,245 @@
+#include "platform/DesktopSeams.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSoundEffect>
+#include <QUrl>
+#include <chrono>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace platform {
+namespace {
+
+Qt::CursorShape cursorShape(int pointer) {
+  switch (pointer) {
+    case 2: return Qt::CrossCursor;
+    case 3: return Qt::IBeamCursor;
+    case 5: case 15: return Qt::SizeAllCursor;
+    case 6: return Qt::SizeBDiagCursor;
+    case 7: return Qt::SizeVerCursor;
+    case 8: return Qt::SizeFDiagCursor;
+    case 9: return Qt::SizeHorCursor;
+    case 10: return Qt::UpArrowCursor;
+    case vbHourglass: return Qt::WaitCursor;
+    case 12: return Qt::ForbiddenCursor;
+    case 13: return Qt::BusyCursor;
+    case 14: return Qt::WhatsThisCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+// A sound file the effect can play: a RIFF/WAVE file. Anything else would fail later, silently
+// and without telling the caller.
+bool looksLikeWave(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray head = f.read(12);
+  return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+}
+
+}  // namespace
+
+QStringList qtFileFilters(const QString& originalFilter) {
+  QStringList out;
+  const QStringList parts = originalFilter.split(QLatin1Char('|'));
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString name = parts[i].trimmed();
+    QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& p : patterns) p = p.trimmed();
+    const QString list = patterns.join(QLatin1Char(' '));
+    // A description that already shows its patterns ("Bitmap (*.bmp)") keeps them once.
+    static const QRegularExpression shown(QStringLiteral("\\(([^()]*)\\)\\s*$"));
+    if (shown.match(name).hasMatch()) out << name.left(name.lastIndexOf(QLatin1Char('('))).trimmed() +
+                                                 QStringLiteral(" (") + list + QLatin1Char(')');
+    else out << name + QStringLiteral(" (") + list + QLatin1Char(')');
+  }
+  return out;
+}
+
+DesktopSeams::DesktopSeams() { clock_.start(); }
+
+DesktopSeams::~DesktopSeams() {
+  if (sound_) {
+    sound_->stop();
+    delete sound_.data();
+  }
+  if (overrideOn_ && qApp) QGuiApplication::restoreOverrideCursor();
+}
+
+int DesktopSeams::msgBox(const QString& prompt, int buttons, const QString& title) {
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(title);
+  box.setTextFormat(Qt::PlainText);
+  QString text = prompt;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  box.setText(text);
+  switch (buttons & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+  }
+
+  std::vector<std::pair<QPushButton*, int>> answers;
+  auto add = [&](QMessageBox::StandardButton b, int answer) {
+    answers.emplace_back(box.addButton(b), answer);
+  };
+  switch (buttons & 0x7) {
+    case vbOKCancel: add(QMessageBox::Ok, vbOK); add(QMessageBox::Cancel, vbCancel); break;
+    case vbAbortRetryIgnore:
+      add(QMessageBox::Abort, vbAbort); add(QMessageBox::Retry, vbRetry); add(QMessageBox::Ignore, vbIgnore);
+      break;
+    case vbYesNoCancel:
+      add(QMessageBox::Yes, vbYes); add(QMessageBox::No, vbNo); add(QMessageBox::Cancel, vbCancel);
+      break;
+    case vbYesNo: add(QMessageBox::Yes, vbYes); add(QMessageBox::No, vbNo); break;
+    case vbRetryCancel: add(QMessageBox::Retry, vbRetry); add(QMessageBox::Cancel, vbCancel); break;
+    default: add(QMessageBox::Ok, vbOK); break;
+  }
+  std::size_t def = 0;
+  if ((buttons & 0xF00) == vbDefaultButton2) def = 1;
+  else if ((buttons & 0xF00) == vbDefaultButton3) def = 2;
+  if (def >= answers.size()) def = 0;
+  box.setDefaultButton(answers[def].first);
+  // Escape answers Cancel where there is one, OK on a box with OK alone.
+  for (auto& [button, answer] : answers)
+    if (answer == vbCancel || answers.size() == 1) box.setEscapeButton(button);
+
+  box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  for (auto& [button, answer] : answers)
+    if (button == clicked) return answer;
+  for (auto& [button, answer] : answers)
+    if (answer == vbCancel) return vbCancel;
+  return answers.front().second;
+}
+
+QString DesktopSeams::fileDialog(const FileDialogRequest& request) {
+  QFileDialog dialog(QApplication::activeWindow(), request.title, request.initDir);
+  if (request.kind == FileDialogRequest::Save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  const QStringList filters = qtFileFilters(request.filter);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size()
+                          ? request.filterIndex - 1
+                          : 0;
+    dialog.selectNameFilter(filters[index]);
+  }
+  if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  const QStringList files = dialog.selectedFiles();
+  return files.isEmpty() ? QString() : files.first();
+}
+
+bool DesktopSeams::playSound(const QString& path) {
+  if (!QFileInfo(path).isFile() || !looksLikeWave(path)) return false;
+  if (QMediaDevices::audioOutputs().isEmpty()) return false;
+  // A new sound replaces the one still playing, as the original's asynchronous play does.
+  if (sound_) {
+    sound_->stop();
+    sound_->deleteLater();
+  }
+  sound_ = new QSoundEffect(qApp);
+  sound_->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+  sound_->play();  // starts once the file is loaded
+  return true;
+}
+
+void DesktopSeams::beep() { QApplication::beep(); }
+
+std::uint32_t DesktopSeams::timeGetTime() {
+  return static_cast<std::uint32_t>(static_cast<quint64>(clock_.elapsed()));
+}
+
+QDateTime DesktopSeams::now() { return QDateTime::currentDateTime(); }
+
+void DesktopSeams::doEvents() { QCoreApplication::processEvents(); }
+
+void DesktopSeams::setMousePointer(int pointer) {
+  pointer_ = pointer;
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+  if (pointer == vbDefault) {
+    if (overrideOn_) QGuiApplication::restoreOverrideCursor();
+    overrideOn_ = false;
+    return;
+  }
+  const QCursor cursor(cursorShape(pointer));
+  if (overrideOn_) {
+    QGuiApplication::changeOverrideCursor(cursor);
+  } else {
+    QGuiApplication::setOverrideCursor(cursor);
+    overrideOn_ = true;
+  }
+}
+
+void DesktopSeams::randomize() {
+  random_.seed(static_cast<std::mt19937::result_type>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+double DesktopSeams::rnd() {
+  // 53 random bits: never 1.0, which a distribution rounding to double could give.
+  const std::uint64_t a = random_() >> 5, b = random_() >> 6;
+  return (static_cast<double>(a) * 67108864.0 + static_cast<double>(b)) / 9007199254740992.0;
+}
+
+bool DesktopSeams::startProgram(const QString& path, const QStringList& args, int windowStyle) {
+  (void)windowStyle;  // the window system places a started program's window itself
+  const QFileInfo info(path);
+  if (!info.isFile() || !info.isExecutable()) return false;
+  return QProcess::startDetached(info.absoluteFilePath(), args, info.absolutePath());
+}
+
+bool DesktopSeams::openDocument(const QString& path) {
+  if (!QFileInfo::exists(path)) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+void DesktopSeams::endProgram(int exitCode) { std::_Exit(exitCode); }
+
+bool DesktopSeams::printImage(const QImage& image, const QString& jobName) {
+  if (image.isNull() || QPrinterInfo::defaultPrinter().isNull()) return false;
+  QPrinter printer;
+  printer.setDocName(jobName);
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  // The window's image at its size on the screen (96 dots per inch), made smaller only when it
+  // would not fit on the page.
+  const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+  QSizeF size(image.width() * printer.logicalDpiX() / 96.0, image.height() * printer.logicalDpiY() / 96.0);
+  if (size.width() > page.width() || size.height() > page.height())
+    size.scale(page.size(), Qt::KeepAspectRatio);
+  painter.drawImage(QRectF(QPointF(0, 0), size), image);
+  return painter.end();
+}
+
+void DesktopSeams::setClipboardImage(const QImage& image) {
+  QGuiApplication::clipboard()->setImage(image);
+}
+
+}  // namespace platform

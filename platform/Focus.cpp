@@ -1,0 +1,24 @@
+#include "platform/Focus.h"
+
+#include "platform/VbError.h"
+
+#include <QWidget>
+
+namespace platform {
+
+bool canTakeFocus(const QWidget* control) {
+  // isVisible() and isEnabled() take the parents, and so the window, into account.
+  return control && control->isVisible() && control->isEnabled() &&
+         control->focusPolicy() != Qt::NoFocus;
+}
+
+void SetFocus(QWidget* control) {
+  if (!control) vb::raise(vb::err::ObjectRequired, QStringLiteral("Object required"));
+  if (!canTakeFocus(control))
+    vb::raise(vb::err::CannotFocus, QStringLiteral("Invalid procedure call or argument"));
+  QWidget* window = control->window();
+  if (!window->isActiveWindow()) window->activateWindow();
+  control->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace platform

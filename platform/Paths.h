@@ -1,0 +1,26 @@
+#pragma once
+// Every file and folder of the program folder, each with its one spelling.
+#include <QString>
+
+namespace paths {
+
+inline const QString DataDir = QStringLiteral("ZeltoDat");
+inline const QString Database = QStringLiteral("ZeltoDat/db2.mdb");
+inline const QString Backup = QStringLiteral("ZeltoDat/db2BACKUP.mdb");
+inline const QString DefaultPicture = QStringLiteral("ZeltoDat/BitMaps/Default.jpg");
+inline const QString BlankLogo = QStringLiteral("ZeltoDat/BitMaps/BlankLogo.jpg");
+inline const QString Settings = QStringLiteral("Settings.ini");
+inline const QString StartSound = QStringLiteral("Sounds/Start.wav");
+inline const QString Help = QStringLiteral("Help/Zelto_Help.chm");
+inline const QString BarLabels = QStringLiteral("bar_labels");
+inline const QString VersionFile = QStringLiteral("Update/ver.dat");
+inline const QString UpdatePage = QStringLiteral("Update/update.html");
+inline const QString Invoice = QStringLiteral("Reports/invoice.html");
+inline const QString MainProgram = QStringLiteral("ZeltoBilling");
+inline const QString Updater = QStringLiteral("Veltrup");
+inline const QString DownloadedProgram = QStringLiteral("ZeltoBilling2");
+
+// A file of the program folder as one absolute path.
+QString inProgram(const QString& relative);
+
+}  // namespace paths

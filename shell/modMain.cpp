@@ -1,0 +1,144 @@
+#include "shell/modMain.h"
+
+#include "platform/Focus.h"
+#include "platform/Form.h"
+#include "platform/MsgBox.h"
+#include "platform/Paths.h"
+#include "platform/Profile.h"
+#include "records/frmCompanySetup.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace modMain {
+namespace {
+
+State& state() { return platform::registry().module<State>(); }
+
+QString controlText(QWidget* control) {
+  if (auto* e = qobject_cast<QLineEdit*>(control)) return e->text();
+  if (auto* c = qobject_cast<QComboBox*>(control)) return c->currentText();
+  if (auto* t = qobject_cast<QTextEdit*>(control)) return t->toPlainText();
+  if (auto* p = qobject_cast<QPlainTextEdit*>(control)) return p->toPlainText();
+  return QString();
+}
+
+void warnAndFocus(const QString& prompt, const QString& title, QWidget* focus) {
+  platform::MsgBox(prompt, platform::vbExclamation | platform::vbOKOnly, title);
+  vb::ResumeNext([&] { platform::SetFocus(focus); });
+}
+
+}  // namespace
+
+store::Database& MainDB() { return state().MainDB; }
+
+void CloseMainDB() {
+  state().MainDB.close();
+  state().MainDB = store::Database();
+}
+
+bool& FillingFields() { return state().FillingFields; }
+
+QString SettingsFile() { return paths::inProgram(paths::Settings); }
+
+bool OpenDB() {
+  try {
+    const QString ini = SettingsFile();
+    // Reading the box loads the company-setup window hidden, whose load opens the database too.
+    if (frmCompanySetup().Text9->text().isEmpty())
+      WriteINI(QStringLiteral("DBPath"), QStringLiteral("Path"), paths::inProgram(paths::Database), ini);
+    // The object it replaces is only released: record sets opened on it go on working.
+    state().MainDB = store::Database::open(paths::inProgram(paths::Database));
+    return true;
+  } catch (const vb::Error& e) {
+    platform::MsgBox(e.Description(), platform::vbOKOnly);
+    return false;
+  }
+}
+
+QString ReadINI(const QString& section, const QString& key, const QString& file) {
+  return platform::GetPrivateProfileString(section, key, QString(), file, 255);
+}
+
+void WriteINI(const QString& section, const QString& key, const QString& value, const QString& file) {
+  platform::WritePrivateProfileString(section, key, value, file);
+}
+
+long PlayWave(const QString& file, long module, long flags) {
+  (void)module;
+  (void)flags;  // every caller asks for asynchronous play from a file
+  return platform::seams().playSound(file) ? 1 : 0;
+}
+
+void PlayClickSound() {
+  const QString ini = SettingsFile();
+  QString sound;
+  if (!frmCompanySetup().Text10->text().isEmpty()) {
+    sound = ReadINI(QStringLiteral("SndPath"), QStringLiteral("Path"), ini);
+  } else {
+    sound = paths::inProgram(paths::StartSound);
+    WriteINI(QStringLiteral("SndPath"), QStringLiteral("Path"), sound, ini);
+  }
+  PlayWave(sound, 0, SND_ASYNC_FILENAME);
+}
+
+void SelectAllText(QLineEdit* box) {
+  box->setCursorPosition(0);
+  box->selectAll();
+}
+
+void AutoTab(QLineEdit* from, QWidget* to) {
+  if (FillingFields()) return;
+  if (!to->isEnabled()) return;
+  if (from->text().size() == from->maxLength()) platform::SetFocus(to);
+}
+
+bool ValidateRequired(QWidget* control, const QString& title) {
+  if (!controlText(control).isEmpty()) return true;
+  warnAndFocus(title + QStringLiteral(" must not be blank."), title, control);
+  return false;
+}
+
+bool ValidateZip(QLineEdit* zip, QLineEdit* plusFour) {
+  const QString title = QStringLiteral("Zip");
+  if (plusFour && !plusFour->text().isEmpty() && zip->text().isEmpty()) {
+    warnAndFocus(QStringLiteral("First part of Zip must be valued when '+4' part ") +
+                     QStringLiteral("is valued."),
+                 title, zip);
+    return false;
+  }
+  const auto zipLength = zip->text().size();
+  if (zipLength == 0 || zipLength == 5) {
+    if (!plusFour) return true;
+    const auto fourLength = plusFour->text().size();
+    if (fourLength == 0 || fourLength == 4) return true;
+    warnAndFocus(QStringLiteral("Invalid length for Zip '+4' part."), title, plusFour);
+    return false;
+  }
+  warnAndFocus(QStringLiteral("Invalid length for Zip."), title, zip);
+  return false;
+}
+
+bool FileExists(const QString& file) {
+  // Only a regular file that opens for reading counts: a folder is not a file.
+  if (file.isEmpty() || !QFileInfo(file).isFile()) return false;
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  f.close();
+  return true;
+}
+
+void UnloadAllForms() {
+  const QList<platform::Form*> loaded = platform::registry().loadedForms();
+  for (auto i = loaded.size() - 1; i >= 1; --i) {
+    platform::Form* f = loaded[i];
+    if (!platform::registry().loadedForms().contains(f)) continue;
+    vb::ResumeNext([&] { f->Unload(); });
+  }
+}
+
+}  // namespace modMain

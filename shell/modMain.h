@@ -1,0 +1,43 @@
+#pragma once
+// What every window of the main program shares: the database object, the settings file,
+// sounds and the helpers for text boxes.
+#include "platform/Registry.h"
+#include "store/Database.h"
+
+#include <QString>
+#include <memory>
+
+class QLineEdit;
+class QWidget;
+
+namespace modMain {
+
+// Play from a file name, asynchronously: the flags every caller passes to PlayWave.
+constexpr long SND_ASYNC_FILENAME = 0x20001;
+
+struct State : platform::ModuleState {
+  store::Database MainDB;
+  bool FillingFields = false;
+};
+
+// The program-wide database; not open until the first OpenDB (using it then raises).
+store::Database& MainDB();
+// Closes and releases the database object (the restore and the repair).
+void CloseMainDB();
+bool& FillingFields();
+
+QString SettingsFile();
+
+bool OpenDB();
+QString ReadINI(const QString& section, const QString& key, const QString& file);
+void WriteINI(const QString& section, const QString& key, const QString& value, const QString& file);
+long PlayWave(const QString& file, long module, long flags);
+void PlayClickSound();
+void SelectAllText(QLineEdit* box);
+void AutoTab(QLineEdit* from, QWidget* to);
+bool ValidateRequired(QWidget* control, const QString& title);
+bool ValidateZip(QLineEdit* zip, QLineEdit* plusFour);
+bool FileExists(const QString& file);
+void UnloadAllForms();
+
+}  // namespace modMain

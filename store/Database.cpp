@@ -1,0 +1,368 @@
+#include "store/Database.h"
+
+#include "platform/VbError.h"
+#include "store/Connection.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+
+namespace store {
+namespace detail {
+namespace {
+
+struct StmtDeleter {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Stmt = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
+
+int authorize(void* data, int action, const char* table, const char*, const char*,
+              const char* view) {
+  auto* access = static_cast<Access*>(data);
+  if (action == SQLITE_READ && table) {
+    if (view)
+      access->throughView = true;
+    else
+      access->tables.insert(QString::fromUtf8(table).toLower());
+  }
+  return SQLITE_OK;
+}
+
+Stmt prepare(sqlite3* db, const QString& sql, const Params& params, Access* access) {
+  const QByteArray text = sql.toUtf8();
+  sqlite3_stmt* raw = nullptr;
+  if (access) sqlite3_set_authorizer(db, authorize, access);
+  const int rc = sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &raw,
+                                    nullptr);
+  if (access) sqlite3_set_authorizer(db, nullptr, nullptr);
+  Stmt st(raw);
+  if (rc != SQLITE_OK) fail(db);
+  if (!st) vb::raise(vb::err::Sql, QStringLiteral("The statement is empty."));
+  const int wanted = sqlite3_bind_parameter_count(st.get());
+  if (wanted != static_cast<int>(params.size()))
+    vb::raise(vb::err::Sql, QStringLiteral("The statement takes %1 values, %2 were given.")
+                                .arg(wanted)
+                                .arg(params.size()));
+  for (int i = 0; i < wanted; ++i) bind(st.get(), i + 1, params[static_cast<std::size_t>(i)]);
+  return st;
+}
+
+QString text(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
+
+Kind declaredKind(const Kinds& kinds, const QString& name, const QString& declType) {
+  for (const auto& [n, k] : kinds)
+    if (n.compare(name, Qt::CaseInsensitive) == 0) return k;
+  return kindOfDeclType(declType);
+}
+
+}  // namespace
+
+sqlite3* Connection::handle() const {
+  if (!db) vb::raise(err::ObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+  return db;
+}
+
+void Connection::close() noexcept {
+  if (db) sqlite3_close_v2(db);  // no statement is ever left open, so this closes at once
+  db = nullptr;
+  transactionDepth = 0;
+}
+
+void fail(sqlite3* db) {
+  vb::raise(vb::err::Sql, QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+void notSet() {
+  vb::raise(err::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+}
+
+void bind(sqlite3_stmt* st, int i, const vb::Value& v) {
+  int rc = SQLITE_OK;
+  switch (v.type()) {
+    case vb::VType::Empty:
+    case vb::VType::Null: rc = sqlite3_bind_null(st, i); break;
+    case vb::VType::Long: rc = sqlite3_bind_int64(st, i, v.toLong()); break;
+    case vb::VType::Double: rc = sqlite3_bind_double(st, i, v.toDouble()); break;
+    case vb::VType::Currency: rc = sqlite3_bind_int64(st, i, v.toCurrency().ticks); break;
+    case vb::VType::Bool: rc = sqlite3_bind_int(st, i, v.toBool() ? 1 : 0); break;
+    case vb::VType::Text: {
+      const QByteArray t = v.toText().toUtf8();
+      rc = sqlite3_bind_text(st, i, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+      break;
+    }
+    case vb::VType::Date: {
+      const QByteArray t = dateToStorage(v.toDate()).toUtf8();
+      rc = sqlite3_bind_text(st, i, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+      break;
+    }
+    case vb::VType::Bytes: {
+      const QByteArray b = v.toBytes();
+      rc = sqlite3_bind_blob(st, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+      break;
+    }
+  }
+  if (rc != SQLITE_OK) fail(sqlite3_db_handle(st));
+}
+
+vb::Value read(sqlite3_stmt* st, int i, Kind kind) {
+  const int type = sqlite3_column_type(st, i);
+  if (type == SQLITE_NULL) return vb::Value::Null();
+  const bool number = type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+  switch (kind) {
+    case Kind::Long:
+      if (type == SQLITE_INTEGER) return vb::Value(static_cast<qint64>(sqlite3_column_int64(st, i)));
+      if (type == SQLITE_FLOAT) {
+        const double d = sqlite3_column_double(st, i);
+        if (d == std::floor(d) && std::fabs(d) < 9e18) return vb::Value(static_cast<qint64>(d));
+        return vb::Value(d);
+      }
+      break;
+    case Kind::Double:
+      if (number) return vb::Value(sqlite3_column_double(st, i));
+      break;
+    case Kind::Currency:  // ten-thousandths, in the file as in memory
+      if (type == SQLITE_INTEGER)
+        return vb::Value(vb::Currency::fromTicks(sqlite3_column_int64(st, i)));
+      if (type == SQLITE_FLOAT)
+        return vb::Value(vb::Currency::fromTicks(std::llround(sqlite3_column_double(st, i))));
+      break;
+    case Kind::Bool:
+      if (number) return vb::Value(sqlite3_column_double(st, i) != 0);
+      break;
+    case Kind::Date:
+      if (type == SQLITE_TEXT) {
+        if (const auto d = dateFromStorage(text(reinterpret_cast<const char*>(sqlite3_column_text(st, i)))))
+          return vb::Value(*d);
+      }
+      break;
+    case Kind::Text:
+      if (type != SQLITE_BLOB)
+        return vb::Value(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                           sqlite3_column_bytes(st, i)));
+      break;
+    case Kind::Bytes:
+    case Kind::Auto: break;
+  }
+  // By storage class: what a column without a usable kind holds.
+  switch (type) {
+    case SQLITE_INTEGER: return vb::Value(static_cast<qint64>(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT: return vb::Value(sqlite3_column_double(st, i));
+    case SQLITE_TEXT:
+      return vb::Value(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                         sqlite3_column_bytes(st, i)));
+    default: {
+      const void* p = sqlite3_column_blob(st, i);
+      return vb::Value(QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(st, i)));
+    }
+  }
+}
+
+Result run(const Connection& c, const QString& sql, const Params& params, const Kinds& kinds,
+           Access* access, Kind firstColumn) {
+  sqlite3* db = c.handle();
+  Stmt st = prepare(db, sql, params, access);
+  Result r;
+  const int n = sqlite3_column_count(st.get());
+  r.columns.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    Column col;
+    col.name = text(sqlite3_column_name(st.get(), i));
+    col.table = text(sqlite3_column_table_name(st.get(), i));
+    col.origin = text(sqlite3_column_origin_name(st.get(), i));
+    col.declType = text(sqlite3_column_decltype(st.get(), i));
+    col.kind = i == 0 && firstColumn != Kind::Auto ? firstColumn
+                                                   : declaredKind(kinds, col.name, col.declType);
+    r.columns.push_back(col);
+  }
+  for (;;) {
+    const int rc = sqlite3_step(st.get());
+    if (rc == SQLITE_DONE) break;
+    if (rc != SQLITE_ROW) fail(db);
+    std::vector<vb::Value> row;
+    row.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) row.push_back(read(st.get(), i, r.columns[static_cast<std::size_t>(i)].kind));
+    r.rows.push_back(std::move(row));
+  }
+  return r;
+}
+
+int exec(const Connection& c, const QString& sql, const Params& params) {
+  sqlite3* db = c.handle();
+  Stmt st = prepare(db, sql, params, nullptr);
+  for (;;) {
+    const int rc = sqlite3_step(st.get());
+    if (rc == SQLITE_DONE) break;
+    if (rc != SQLITE_ROW) fail(db);
+  }
+  return sqlite3_changes(db);
+}
+
+}  // namespace detail
+
+namespace {
+
+[[noreturn]] void cannotOpen(const QString& path, const QString& why) {
+  vb::raise(err::NotADatabase, QStringLiteral("Cannot open database '%1'. %2").arg(path, why));
+}
+
+quint32 bigEndian(const QByteArray& b, int at) {
+  return (quint32(quint8(b[at])) << 24) | (quint32(quint8(b[at + 1])) << 16) |
+         (quint32(quint8(b[at + 2])) << 8) | quint32(quint8(b[at + 3]));
+}
+
+// Looks at the file's header before SQLite touches it, so that a file which is not ours is
+// neither journalled nor given WAL files.
+void checkHeader(const QString& path, const SchemaCheck& check) {
+  const QFileInfo info(path);
+  if (!info.exists() || !info.isFile())
+    vb::raise(vb::err::DatabaseOpen, QStringLiteral("Could not find file '%1'.").arg(path));
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) cannotOpen(path, QStringLiteral("The file cannot be read."));
+  const QByteArray head = f.read(100);
+  if (head.isEmpty() && f.size() == 0) cannotOpen(path, QStringLiteral("The file is empty."));
+  static const QByteArray magic("SQLite format 3\0", 16);
+  if (head.size() < 100 || !head.startsWith(magic))
+    cannotOpen(path, QStringLiteral("It is not a database file, or it is damaged."));
+  if (static_cast<qint32>(bigEndian(head, 68)) != check.applicationId)
+    cannotOpen(path, QStringLiteral("It is not a database of this program."));
+  const int version = static_cast<int>(bigEndian(head, 60));
+  if (version != check.userVersion)
+    cannotOpen(path, QStringLiteral("Its data layout is version %1; this program needs version %2.")
+                         .arg(version)
+                         .arg(check.userVersion));
+}
+
+void checkSchema(const detail::Connection& c, const SchemaCheck& check) {
+  try {
+    const Result ids = detail::run(c, QStringLiteral("PRAGMA application_id"), {}, {});
+    const Result ver = detail::run(c, QStringLiteral("PRAGMA user_version"), {}, {});
+    if (ids.empty() || ids.rows[0][0].toLong() != check.applicationId)
+      cannotOpen(c.path, QStringLiteral("It is not a database of this program."));
+    if (ver.empty() || ver.rows[0][0].toLong() != check.userVersion)
+      cannotOpen(c.path, QStringLiteral("Its data layout is not version %1.").arg(check.userVersion));
+    const Result names = detail::run(
+        c, QStringLiteral("SELECT name FROM sqlite_schema WHERE type IN ('table', 'view')"), {}, {});
+    for (const QString& wanted : check.tables) {
+      bool found = false;
+      for (const auto& row : names.rows)
+        if (row[0].toText().compare(wanted, Qt::CaseInsensitive) == 0) found = true;
+      if (!found) cannotOpen(c.path, QStringLiteral("The table '%1' is missing.").arg(wanted));
+    }
+    const Result quick = detail::run(c, QStringLiteral("PRAGMA quick_check"), {}, {});
+    if (quick.size() != 1 || quick.rows[0][0].toText() != QLatin1String("ok")) {
+      const QString first = quick.empty() ? QString() : quick.rows[0][0].toText();
+      cannotOpen(c.path, QStringLiteral("The file is damaged (%1).").arg(first));
+    }
+  } catch (const vb::Error& e) {
+    if (e.Number() == err::NotADatabase) throw;
+    cannotOpen(c.path, QStringLiteral("The file is damaged (%1).").arg(e.Description()));
+  }
+}
+
+}  // namespace
+
+int Result::columnIndex(const QString& name) const {
+  QString n = name;
+  if (n.startsWith(QLatin1Char('[')) && n.endsWith(QLatin1Char(']'))) n = n.mid(1, n.size() - 2);
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    if (columns[i].name.compare(n, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+  return -1;
+}
+
+const vb::Value& Result::value(std::size_t row, const QString& column) const {
+  const int i = columnIndex(column);
+  if (i < 0) vb::raise(vb::err::ItemNotFound, QStringLiteral("Item not found in this collection."));
+  return rows.at(row).at(static_cast<std::size_t>(i));
+}
+
+Database Database::open(const QString& path, const SchemaCheck& check) {
+  const QString full = QFileInfo(path).absoluteFilePath();
+  checkHeader(full, check);
+  auto c = std::make_shared<detail::Connection>();
+  c->path = full;
+  // Never SQLITE_OPEN_CREATE: a missing file is an error, not a new empty database.
+  const int rc = sqlite3_open_v2(QFile::encodeName(full).constData(), &c->db,
+                                 SQLITE_OPEN_READWRITE, nullptr);
+  if (rc != SQLITE_OK) {
+    const QString why = c->db ? QString::fromUtf8(sqlite3_errmsg(c->db)) : QStringLiteral("out of memory");
+    c->close();
+    cannotOpen(full, why + QLatin1Char('.'));
+  }
+  sqlite3_busy_timeout(c->db, 5000);
+  if (sqlite3_db_readonly(c->db, "main") == 1)
+    cannotOpen(full, QStringLiteral("The file cannot be written."));
+  checkSchema(*c, check);
+  detail::run(*c, QStringLiteral("PRAGMA journal_mode = WAL"), {}, {});
+  return Database(std::move(c));
+}
+
+detail::Connection& Database::conn() const {
+  if (!conn_) detail::notSet();
+  return *conn_;
+}
+
+bool Database::isOpen() const { return conn_ && conn_->db; }
+QString Database::path() const { return conn().path; }
+void Database::close() { conn().close(); }
+
+int Database::execute(const QString& sql, const Params& params) const {
+  return detail::exec(conn(), sql, params);
+}
+
+Result Database::query(const QString& sql, const Params& params, const Kinds& kinds) const {
+  return detail::run(conn(), sql, params, kinds);
+}
+
+vb::Value Database::scalar(const QString& sql, const Params& params, Kind kind) const {
+  const Result r = detail::run(conn(), sql, params, {}, nullptr, kind);
+  if (r.empty() || r.columns.empty()) return vb::Value::Null();
+  return r.rows[0][0];
+}
+
+qint64 Database::lastInsertRowId() const { return sqlite3_last_insert_rowid(conn().handle()); }
+sqlite3* Database::handle() const { return conn().handle(); }
+
+const std::shared_ptr<detail::Connection>& Database::connection() const {
+  if (!conn_) detail::notSet();
+  return conn_;
+}
+
+Transaction::Transaction(const Database& db) : conn_(db.connection()) {
+  level_ = conn_->transactionDepth;
+  // IMMEDIATE takes the write lock at once, so a read-then-write (the next key) cannot be
+  // overtaken by another connection's write.
+  detail::exec(*conn_, level_ == 0 ? QStringLiteral("BEGIN IMMEDIATE")
+                                   : QStringLiteral("SAVEPOINT zb_%1").arg(level_));
+  conn_->transactionDepth = level_ + 1;
+}
+
+Transaction::~Transaction() {
+  if (!done_) rollback();
+}
+
+void Transaction::commit() {
+  if (done_) return;
+  detail::exec(*conn_, level_ == 0 ? QStringLiteral("COMMIT")
+                                   : QStringLiteral("RELEASE zb_%1").arg(level_));
+  done_ = true;
+  conn_->transactionDepth = level_;
+}
+
+void Transaction::rollback() noexcept {
+  done_ = true;
+  if (!conn_->db) return;  // closing the connection rolled it back
+  const QByteArray sql = level_ == 0
+      ? QByteArrayLiteral("ROLLBACK")
+      : QStringLiteral("ROLLBACK TO zb_%1; RELEASE zb_%1").arg(level_).toUtf8();
+  sqlite3_exec(conn_->db, sql.constData(), nullptr, nullptr, nullptr);
+  conn_->transactionDepth = level_;
+}
+
+QString quoteName(const QString& name) {
+  QString n = name;
+  if (n.startsWith(QLatin1Char('[')) && n.endsWith(QLatin1Char(']'))) n = n.mid(1, n.size() - 2);
+  n.replace(QLatin1Char('"'), QLatin1String("\"\""));
+  return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+}  // namespace store

@@ -1,0 +1,124 @@
+#pragma once
+// The database file: one SQLite connection behind a small RAII handle.
+//
+// A file is opened only when it is this program's database: it must exist (nothing is ever
+// created), carry the program's application id and layout version, hold the tables the program
+// needs and pass a quick check. Every statement is prepared, stepped to its end and finalized
+// within one call, so no statement and no read lock stays open between calls; with the WAL
+// journal the program's connections then never lock one another out.
+#include "platform/Value.h"
+#include "store/Convert.h"
+#include "store/Schema.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+
+namespace store {
+
+namespace err {
+constexpr long NotADatabase = 3049;       // missing piece, foreign, empty or damaged file
+constexpr long ObjectInvalid = 3420;      // a closed database, or a set on one
+constexpr long ObjectNotSet = 91;         // a database or set never opened
+}  // namespace err
+
+// Values bound to the statement's "?" in order: Null and Empty as NULL, Currency as its
+// ten-thousandths, Bool as 1/0, a date as "YYYY-MM-DD[ HH:MM:SS]", bytes as a blob.
+using Params = std::vector<vb::Value>;
+// Kinds a query declares for result columns by name (case-insensitive); they win over the
+// declared type of the column, which computed columns (SQLite keeps none for them) lack.
+using Kinds = std::vector<std::pair<QString, Kind>>;
+
+struct Column {
+  QString name;      // as the query names it
+  QString table;     // the table a plain column comes from; empty for a computed one
+  QString origin;    // the column's own name in that table
+  QString declType;  // its declared type
+  Kind kind = Kind::Auto;  // what its values are read as; Auto: by storage class
+};
+
+// All rows of a query, read at once.
+struct Result {
+  std::vector<Column> columns;
+  std::vector<std::vector<vb::Value>> rows;
+
+  int columnIndex(const QString& name) const;  // case-insensitive; -1 when there is none
+  // Raises vb::err::ItemNotFound for an unknown column.
+  const vb::Value& value(std::size_t row, const QString& column) const;
+  std::size_t size() const { return rows.size(); }
+  bool empty() const { return rows.empty(); }
+};
+
+// What Database::open requires of a file; the defaults are the program's own database.
+struct SchemaCheck {
+  qint32 applicationId = schema::ApplicationId;
+  int userVersion = schema::UserVersion;
+  QStringList tables = schema::requiredTables();  // tables (or views) that must exist
+};
+
+namespace detail {
+struct Connection;
+}
+
+// A handle on an open connection. Copies share the connection; it is closed by close() or
+// when the last handle and the last record set opened on it are gone.
+class Database {
+ public:
+  Database() = default;  // not open: every use raises err::ObjectNotSet
+
+  // Opens an existing file read-write, never creating it. A missing, empty, foreign or damaged
+  // file raises vb::Error with a description that names the file; the file is left untouched.
+  static Database open(const QString& path, const SchemaCheck& check = SchemaCheck());
+
+  bool isOpen() const;
+  QString path() const;
+  // Closes the connection for every handle; record sets opened on it keep the rows they read
+  // but can no longer write, seek or requery (err::ObjectInvalid).
+  void close();
+
+  // Runs one statement that returns no rows; gives the number of rows it changed.
+  int execute(const QString& sql, const Params& params = {}) const;
+  // Runs a query and reads all its rows.
+  Result query(const QString& sql, const Params& params = {}, const Kinds& kinds = {}) const;
+  // The first column of the first row, read as `kind` unless that is Auto; Null when there is
+  // no row.
+  vb::Value scalar(const QString& sql, const Params& params = {}, Kind kind = Kind::Auto) const;
+  qint64 lastInsertRowId() const;
+
+  // For the parts of store/ that need the C API itself (backup, blob I/O).
+  sqlite3* handle() const;
+  const std::shared_ptr<detail::Connection>& connection() const;
+
+  // Another handle on a connection already open (used inside store/).
+  explicit Database(std::shared_ptr<detail::Connection> c) : conn_(std::move(c)) {}
+
+ private:
+  detail::Connection& conn() const;
+  std::shared_ptr<detail::Connection> conn_;
+};
+
+// Several writes as one: committed by commit(), rolled back when it goes out of scope before.
+// Nested transactions on the same connection become savepoints.
+class Transaction {
+ public:
+  explicit Transaction(const Database& db);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  void commit();
+
+ private:
+  void rollback() noexcept;
+  std::shared_ptr<detail::Connection> conn_;
+  int level_ = 0;
+  bool done_ = false;
+};
+
+// A table or column name for SQL text: quoted, so names with blanks work.
+QString quoteName(const QString& name);
+
+}  // namespace store

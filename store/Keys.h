@@ -1,0 +1,20 @@
+#pragma once
+// Keys: the order id a window takes from a box, and keys drawn as "largest plus 1".
+#include "store/Table.h"
+
+namespace store {
+
+// The order id as a box or label shows it: digits (blanks around them allowed) give the key
+// as a number; "(Null)" gives Null, which matches no row; anything else raises 3075, as a
+// malformed number in a query would.
+vb::Value keyParam(const QString& boxText);
+
+// One more than the largest key the table ever had, counting rows since deleted (SQLite's
+// AUTOINCREMENT record), so a key once used never comes back; 1 for a table never used.
+qint64 nextKey(const Database& db, const QString& table, const QString& keyColumn);
+
+// Inserts a row under the next key, drawn and used in one transaction; gives the key.
+qint64 insertWithNextKey(const Database& db, const QString& table, const QString& keyColumn,
+                         const FieldValues& fields);
+
+}  // namespace store

@@ -1,0 +1,544 @@
+#include "store/Recordset.h"
+
+#include "platform/VbError.h"
+#include "store/Connection.h"
+#include "store/Table.h"
+
+#include <map>
+
+namespace store {
+namespace {
+
+namespace code {
+constexpr long UpdateWithoutEdit = 3020;
+constexpr long ReadOnly = 3027;
+constexpr long NotValidBookmark = 3159;
+constexpr long RecordDeleted = 3167;
+constexpr long NoCurrentIndex = 3019;
+constexpr long NotAnIndex = 3800;
+constexpr long NotSupported = 3251;
+}  // namespace code
+
+[[noreturn]] void noCurrentRecord() {
+  vb::raise(vb::err::NoCurrentRecord, QStringLiteral("No current record."));
+}
+
+[[noreturn]] void notSupported() {
+  vb::raise(code::NotSupported, QStringLiteral("Operation is not supported for this type of object."));
+}
+
+struct Row {
+  qint64 serial = 0;
+  std::vector<vb::Value> values;
+};
+
+}  // namespace
+
+struct Recordset::State {
+  std::shared_ptr<detail::Connection> conn;
+  QString sql;
+  Params params;
+  Kinds kinds;
+  bool tableType = false;
+
+  std::vector<Column> columns;
+  // Writing: the base table, its key's place among the columns, each column's kind and name
+  // in the table. Empty table: read-only.
+  QString table;
+  int keyIndex = -1;
+  std::vector<Kind> writeKinds;
+
+  std::vector<Row> rows;
+  qint64 nextSerial = 1;
+  int pos = -1;
+  bool gap = false;  // the current row was deleted
+  bool noMatch = false;
+  QString index;
+
+  int editMode = EditNone;
+  std::map<int, vb::Value> buffer;  // converted values by column
+  Bookmark lastModified;
+
+  int count() const { return static_cast<int>(rows.size()); }
+  bool hasCurrent() const { return !gap && pos >= 0 && pos < count(); }
+  Row& current() {
+    if (!hasCurrent()) noCurrentRecord();
+    return rows[static_cast<std::size_t>(pos)];
+  }
+  int column(const QString& name) const {
+    QString n = name;
+    if (n.startsWith(QLatin1Char('[')) && n.endsWith(QLatin1Char(']'))) n = n.mid(1, n.size() - 2);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+      if (columns[i].name.compare(n, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+    return -1;
+  }
+  int columnOrRaise(const QString& name) const {
+    const int i = column(name);
+    if (i < 0)
+      vb::raise(vb::err::ItemNotFound,
+                QStringLiteral("Item not found in this collection. (field '%1')").arg(name));
+    return i;
+  }
+  Row makeRow(std::vector<vb::Value> values) { return Row{nextSerial++, std::move(values)}; }
+
+  Bookmark bookmarkOf(const Row& r) const {
+    if (keyIndex >= 0) {
+      const vb::Value& k = r.values[static_cast<std::size_t>(keyIndex)];
+      if (!k.isNull()) return Bookmark{k.toLong(), true};
+    }
+    return Bookmark{-r.serial, true};  // serials are negative so they never pass for a key
+  }
+  int find(const Bookmark& b) const {
+    if (!b.valid) return -1;
+    for (int i = 0; i < count(); ++i)
+      if (bookmarkOf(rows[static_cast<std::size_t>(i)]) == b) return i;
+    return -1;
+  }
+
+  sqlite3* db() const { return conn->handle(); }  // raises once the database is closed
+
+  void read() {
+    detail::Access access;
+    Result r = detail::run(*conn, sql, params, kinds, &access);
+    const bool first = columns.empty() && table.isEmpty();
+    columns = r.columns;
+    rows.clear();
+    for (auto& values : r.rows) rows.push_back(makeRow(std::move(values)));
+    if (first) findBaseTable(access);
+    pos = rows.empty() ? -1 : 0;
+    gap = false;
+    editMode = EditNone;
+    buffer.clear();
+  }
+
+  void findBaseTable(const detail::Access& access) {
+    if (access.throughView || access.tables.size() != 1) return;
+    const QString name = *access.tables.begin();
+    TableInfo t;
+    try {
+      t = tableInfo(Database(conn), name);
+    } catch (const vb::Error&) {
+      return;
+    }
+    if (t.key.isEmpty()) return;
+    std::vector<Kind> kindsOut;
+    int key = -1;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      const Column& c = columns[i];
+      if (c.table.compare(t.name, Qt::CaseInsensitive) != 0 || c.origin.isEmpty()) return;
+      const int tc = t.column(c.origin);
+      if (tc < 0) return;
+      kindsOut.push_back(t.columns[static_cast<std::size_t>(tc)].kind);
+      if (key < 0 && c.origin.compare(t.key, Qt::CaseInsensitive) == 0) key = static_cast<int>(i);
+    }
+    if (key < 0) return;
+    table = t.name;
+    keyIndex = key;
+    writeKinds = std::move(kindsOut);
+  }
+
+  void requireUpdatable() const {
+    if (table.isEmpty())
+      vb::raise(code::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+  }
+
+  // The row with that key as the set's columns show it; empty when it is gone.
+  std::optional<std::vector<vb::Value>> fetch(const QString& where, const vb::Value& key) {
+    QStringList select;
+    Kinds asKinds;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      select << quoteName(columns[i].origin) + QStringLiteral(" AS ") + quoteName(columns[i].name);
+      asKinds.emplace_back(columns[i].name, columns[i].kind);
+    }
+    const Result r = detail::run(*conn,
+                                 QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                     .arg(select.join(QStringLiteral(", ")), quoteName(table), where),
+                                 {key}, asKinds);
+    if (r.empty()) return std::nullopt;
+    return r.rows[0];
+  }
+
+  void cancelEdit() {
+    editMode = EditNone;
+    buffer.clear();
+  }
+
+  // Matching a field against a criterion converted into the field's kind.
+  bool matches(const vb::Value& field, const vb::Value& wanted, Kind kind) const {
+    if (field.isNull() || wanted.isNull()) return false;
+    if (field.type() == vb::VType::Text)
+      return field.toText().compare(wanted.toText(), Qt::CaseInsensitive) == 0;
+    Kind k = kind;
+    switch (field.type()) {
+      case vb::VType::Long: k = Kind::Long; break;
+      case vb::VType::Double: k = Kind::Double; break;
+      case vb::VType::Currency: k = Kind::Currency; break;
+      case vb::VType::Bool: k = Kind::Bool; break;
+      case vb::VType::Date: k = Kind::Date; break;
+      case vb::VType::Bytes: k = Kind::Bytes; break;
+      default: break;
+    }
+    std::optional<vb::Value> w;
+    try {
+      w = toColumn(k, wanted);
+    } catch (const vb::Error&) {
+    }
+    if (!w)
+      vb::raise(vb::err::DataTypeMismatch,
+                QStringLiteral("Data type mismatch in criteria expression."));
+    if (k == Kind::Long && w->type() == vb::VType::Long && field.type() == vb::VType::Long)
+      return field.toLong() == w->toLong();
+    if (k == Kind::Double || k == Kind::Long) return field.toDouble() == w->toDouble();
+    return field == *w;
+  }
+
+  void findFrom(int start, const QString& column, const vb::Value& value) {
+    const int c = columnOrRaise(column);
+    cancelEdit();
+    const Kind kind = columns[static_cast<std::size_t>(c)].kind;
+    for (int i = std::max(start, 0); i < count(); ++i) {
+      if (matches(rows[static_cast<std::size_t>(i)].values[static_cast<std::size_t>(c)], value, kind)) {
+        pos = i;
+        gap = false;
+        noMatch = false;
+        return;
+      }
+    }
+    noMatch = true;
+  }
+};
+
+Recordset::Recordset() = default;
+Recordset::~Recordset() = default;
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+
+Recordset::State& Recordset::state() const {
+  if (!s_) {
+    if (closed_) vb::raise(err::ObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+    detail::notSet();
+  }
+  return *s_;
+}
+
+Recordset Recordset::openTable(const Database& db, const QString& table) {
+  const TableInfo t = tableInfo(db, table);
+  if (t.key.isEmpty())
+    vb::raise(vb::err::Sql, QStringLiteral("The table '%1' has no key.").arg(t.name));
+  Recordset rs;
+  rs.s_ = std::make_unique<State>();
+  rs.s_->conn = db.connection();
+  rs.s_->tableType = true;
+  rs.s_->sql = QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(quoteName(t.name), quoteName(t.key));
+  rs.s_->read();
+  return rs;
+}
+
+Recordset Recordset::open(const Database& db, const QString& sql, const Params& params,
+                          const Kinds& kinds) {
+  Recordset rs;
+  rs.s_ = std::make_unique<State>();
+  rs.s_->conn = db.connection();
+  rs.s_->sql = sql;
+  rs.s_->params = params;
+  rs.s_->kinds = kinds;
+  rs.s_->read();
+  return rs;
+}
+
+bool Recordset::isOpen() const { return s_ != nullptr; }
+
+void Recordset::Close() {
+  state();
+  s_.reset();
+  closed_ = true;
+}
+
+bool Recordset::Updatable() const { return !state().table.isEmpty(); }
+
+QString Recordset::Index() const { return state().index; }
+
+void Recordset::setIndex(const QString& name) {
+  State& s = state();
+  if (!s.tableType) notSupported();
+  if (name.compare(QLatin1String("PrimaryKey"), Qt::CaseInsensitive) != 0)
+    vb::raise(code::NotAnIndex, QStringLiteral("'%1' is not an index in this table.").arg(name));
+  s.index = QStringLiteral("PrimaryKey");
+}
+
+void Recordset::Seek(const QString& comparison, const vb::Value& key) {
+  State& s = state();
+  if (!s.tableType) notSupported();
+  s.requireUpdatable();
+  if (s.index.isEmpty())
+    vb::raise(code::NoCurrentIndex, QStringLiteral("Operation invalid without a current index."));
+  const QString op = comparison.trimmed();
+  QString order = QStringLiteral("ASC");
+  if (op == QLatin1String("<") || op == QLatin1String("<=")) order = QStringLiteral("DESC");
+  else if (op != QLatin1String("=") && op != QLatin1String(">") && op != QLatin1String(">="))
+    vb::raise(vb::err::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+  s.db();
+  s.cancelEdit();
+  const Column& keyCol = s.columns[static_cast<std::size_t>(s.keyIndex)];
+  std::optional<vb::Value> k;
+  try {
+    k = toColumn(s.writeKinds[static_cast<std::size_t>(s.keyIndex)], key, keyCol.name);
+  } catch (const vb::Error&) {
+    vb::raise(vb::err::DataTypeMismatch, QStringLiteral("Data type mismatch in criteria expression."));
+  }
+  if (!k || k->isNull()) {
+    s.noMatch = true;
+    return;
+  }
+  const Result r = detail::run(*s.conn,
+                               QStringLiteral("SELECT * FROM %1 WHERE %2 %3 ? ORDER BY %2 %4 LIMIT 1")
+                                   .arg(quoteName(s.table), quoteName(keyCol.origin), op, order),
+                               {*k}, s.kinds);
+  const auto place = [&](qint64 id) {
+    for (int i = 0; i < s.count(); ++i)
+      if (s.rows[static_cast<std::size_t>(i)].values[static_cast<std::size_t>(s.keyIndex)].toLong() == id)
+        return i;
+    return -1;
+  };
+  if (r.empty()) {
+    s.noMatch = true;
+    if (op == QLatin1String("=")) {  // a row deleted since the set was read leaves it
+      const int gone = place(k->toLong());
+      if (gone >= 0) {
+        s.rows.erase(s.rows.begin() + gone);
+        if (gone == s.pos && !s.gap) s.gap = true;
+        else if (gone < s.pos) --s.pos;
+      }
+    }
+    return;
+  }
+  const qint64 found = r.rows[0][static_cast<std::size_t>(s.keyIndex)].toLong();
+  int at = place(found);
+  if (at >= 0) {
+    s.rows[static_cast<std::size_t>(at)].values = r.rows[0];
+  } else {  // written by another connection since the set was read: it joins in key order
+    at = 0;
+    while (at < s.count() &&
+           s.rows[static_cast<std::size_t>(at)].values[static_cast<std::size_t>(s.keyIndex)].toLong() < found)
+      ++at;
+    s.rows.insert(s.rows.begin() + at, s.makeRow(r.rows[0]));
+  }
+  s.pos = at;
+  s.gap = false;
+  s.noMatch = false;
+}
+
+bool Recordset::NoMatch() const { return state().noMatch; }
+
+void Recordset::MoveFirst() {
+  State& s = state();
+  s.cancelEdit();
+  if (s.rows.empty()) noCurrentRecord();
+  s.pos = 0;
+  s.gap = false;
+}
+
+void Recordset::MoveLast() {
+  State& s = state();
+  s.cancelEdit();
+  if (s.rows.empty()) noCurrentRecord();
+  s.pos = s.count() - 1;
+  s.gap = false;
+}
+
+void Recordset::MoveNext() {
+  State& s = state();
+  s.cancelEdit();
+  if (s.gap) {  // the row after the deleted one already stands at its place
+    s.gap = false;
+    return;
+  }
+  if (isEOF()) noCurrentRecord();
+  ++s.pos;
+}
+
+void Recordset::MovePrevious() {
+  State& s = state();
+  s.cancelEdit();
+  if (s.gap) {
+    s.gap = false;
+    --s.pos;
+    return;
+  }
+  if (isBOF()) noCurrentRecord();
+  --s.pos;
+}
+
+bool Recordset::isBOF() const {
+  const State& s = state();
+  return s.rows.empty() || (!s.gap && s.pos < 0);
+}
+
+bool Recordset::isEOF() const {
+  const State& s = state();
+  return s.rows.empty() || (!s.gap && s.pos >= s.count());
+}
+
+int Recordset::RecordCount() const { return state().count(); }
+
+void Recordset::FindFirst(const QString& column, const vb::Value& value) {
+  state().findFrom(0, column, value);
+}
+
+void Recordset::FindNext(const QString& column, const vb::Value& value) {
+  State& s = state();
+  s.findFrom(s.gap ? s.pos : s.pos + 1, column, value);
+}
+
+void Recordset::AddNew() {
+  State& s = state();
+  s.requireUpdatable();
+  s.db();
+  s.buffer.clear();
+  s.editMode = EditAdd;
+}
+
+void Recordset::Edit() {
+  State& s = state();
+  s.requireUpdatable();
+  s.db();
+  s.current();
+  s.buffer.clear();
+  s.editMode = EditInProgress;
+}
+
+void Recordset::CancelUpdate() {
+  State& s = state();
+  if (s.editMode == EditNone)
+    vb::raise(code::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+  s.cancelEdit();
+}
+
+void Recordset::Update() {
+  State& s = state();
+  if (s.editMode == EditNone)
+    vb::raise(code::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+  s.db();
+  QStringList names;
+  Params values;
+  for (const auto& [i, v] : s.buffer) {
+    names << quoteName(s.columns[static_cast<std::size_t>(i)].origin);
+    values.push_back(v);
+  }
+  if (s.editMode == EditAdd) {
+    QString sql = QStringLiteral("INSERT INTO %1").arg(quoteName(s.table));
+    if (names.isEmpty()) {
+      sql += QStringLiteral(" DEFAULT VALUES");
+    } else {
+      QStringList marks;
+      for (qsizetype i = 0; i < names.size(); ++i) marks << QStringLiteral("?");
+      sql += QStringLiteral(" (%1) VALUES (%2)").arg(names.join(QStringLiteral(", ")),
+                                                     marks.join(QStringLiteral(", ")));
+    }
+    detail::exec(*s.conn, sql, values);
+    const qint64 rowid = sqlite3_last_insert_rowid(s.db());
+    s.cancelEdit();
+    auto row = s.fetch(QStringLiteral("rowid"), vb::Value(rowid));
+    if (!row) noCurrentRecord();
+    s.rows.push_back(s.makeRow(std::move(*row)));
+    s.lastModified = s.bookmarkOf(s.rows.back());
+    return;
+  }
+  Row& cur = s.current();
+  const vb::Value oldKey = cur.values[static_cast<std::size_t>(s.keyIndex)];
+  vb::Value newKey = oldKey;
+  if (auto k = s.buffer.find(s.keyIndex); k != s.buffer.end()) newKey = k->second;
+  if (!names.isEmpty()) {
+    QStringList sets;
+    for (const QString& n : names) sets << n + QStringLiteral(" = ?");
+    values.push_back(oldKey);
+    const int changed = detail::exec(
+        *s.conn,
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+            .arg(quoteName(s.table), sets.join(QStringLiteral(", ")),
+                 quoteName(s.columns[static_cast<std::size_t>(s.keyIndex)].origin)),
+        values);
+    if (changed == 0) {
+      s.cancelEdit();
+      vb::raise(code::RecordDeleted, QStringLiteral("Record is deleted."));
+    }
+  }
+  s.cancelEdit();
+  if (auto row = s.fetch(quoteName(s.columns[static_cast<std::size_t>(s.keyIndex)].origin), newKey))
+    cur.values = std::move(*row);
+  s.lastModified = s.bookmarkOf(cur);
+}
+
+void Recordset::Delete() {
+  State& s = state();
+  s.requireUpdatable();
+  s.db();
+  Row& cur = s.current();
+  s.cancelEdit();
+  detail::exec(*s.conn,
+               QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                   .arg(quoteName(s.table), quoteName(s.columns[static_cast<std::size_t>(s.keyIndex)].origin)),
+               {cur.values[static_cast<std::size_t>(s.keyIndex)]});
+  s.rows.erase(s.rows.begin() + s.pos);
+  s.gap = true;
+}
+
+int Recordset::EditMode() const { return state().editMode; }
+
+void Recordset::Requery() {
+  State& s = state();
+  s.db();
+  s.noMatch = false;
+  s.read();
+}
+
+Recordset::Bookmark Recordset::LastModified() const { return state().lastModified; }
+
+Recordset::Bookmark Recordset::bookmark() const {
+  State& s = state();
+  return s.bookmarkOf(s.current());
+}
+
+void Recordset::setBookmark(const Bookmark& b) {
+  State& s = state();
+  const int i = s.find(b);
+  if (i < 0) vb::raise(code::NotValidBookmark, QStringLiteral("Not a valid bookmark."));
+  s.cancelEdit();
+  s.pos = i;
+  s.gap = false;
+}
+
+vb::Value Recordset::Fields(const QString& name) const { return Fields(state().columnOrRaise(name)); }
+
+vb::Value Recordset::Fields(int index) const {
+  State& s = state();
+  if (index < 0 || index >= static_cast<int>(s.columns.size()))
+    vb::raise(vb::err::ItemNotFound, QStringLiteral("Item not found in this collection."));
+  if (s.editMode != EditNone) {
+    if (auto it = s.buffer.find(index); it != s.buffer.end()) return it->second;
+    if (s.editMode == EditAdd) return vb::Value::Null();
+  }
+  return s.current().values[static_cast<std::size_t>(index)];
+}
+
+void Recordset::setField(const QString& name, const vb::Value& value) {
+  State& s = state();
+  const int i = s.columnOrRaise(name);
+  if (s.editMode == EditNone)
+    vb::raise(code::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+  const auto v = toColumn(s.writeKinds[static_cast<std::size_t>(i)], value,
+                          s.columns[static_cast<std::size_t>(i)].name);
+  if (v) s.buffer[i] = *v;
+  else s.buffer.erase(i);
+}
+
+int Recordset::FieldCount() const { return static_cast<int>(state().columns.size()); }
+
+QString Recordset::FieldName(int index) const {
+  const State& s = state();
+  if (index < 0 || index >= static_cast<int>(s.columns.size()))
+    vb::raise(vb::err::ItemNotFound, QStringLiteral("Item not found in this collection."));
+  return s.columns[static_cast<std::size_t>(index)].name;
+}
+
+}  // namespace store

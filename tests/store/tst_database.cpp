@@ -1,0 +1,274 @@
+// Opening the file, binding and reading values, transactions, and the key rules.
+#include "StoreFixture.h"
+#include "platform/VbError.h"
+#include "store/Keys.h"
+#include "store/Recordset.h"
+#include "support/TestMain.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTest>
+
+using storetest::Fixture;
+using storetest::rawExec;
+using vb::Value;
+
+Q_DECLARE_METATYPE(vb::Value)
+
+namespace {
+
+// Every file of the folder with its bytes and modification time.
+QMap<QString, QByteArray> snapshot(const QString& dir) {
+  QMap<QString, QByteArray> files;
+  QDirIterator it(dir, QDir::Files | QDir::Hidden);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray hash = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    files.insert(QFileInfo(path).fileName(),
+                 hash + QByteArray::number(QFileInfo(path).lastModified().toMSecsSinceEpoch()));
+  }
+  return files;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+QByteArray garbage(int size) {
+  QByteArray b(size, '\0');
+  QRandomGenerator rng(7);
+  for (char& c : b) c = static_cast<char>(rng.bounded(256));
+  return b;
+}
+
+}  // namespace
+
+class TestDatabase : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void openFailure_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<long>("number");
+    QTest::addColumn<QString>("fragment");
+    QTest::newRow("missing") << "missing" << vb::err::DatabaseOpen << "Could not find file";
+    QTest::newRow("empty") << "empty" << store::err::NotADatabase << "The file is empty";
+    QTest::newRow("garbage") << "garbage" << store::err::NotADatabase << "not a database file";
+    QTest::newRow("foreign") << "foreign" << store::err::NotADatabase
+                             << "not a database of this program";
+    QTest::newRow("other version") << "version" << store::err::NotADatabase << "version 1";
+    QTest::newRow("table missing") << "table" << store::err::NotADatabase
+                                   << "The table 'Lines' is missing";
+    QTest::newRow("damaged") << "damaged" << store::err::NotADatabase << "damaged";
+  }
+
+  void openFailure() {
+    QFETCH(QString, file);
+    QFETCH(long, number);
+    QFETCH(QString, fragment);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("db2.mdb"));
+    if (file == QLatin1String("empty")) writeFile(path, {});
+    if (file == QLatin1String("garbage")) writeFile(path, garbage(8192));
+    if (file == QLatin1String("foreign"))
+      rawExec(path, "PRAGMA application_id = 42; PRAGMA user_version = 1;"
+                    "CREATE TABLE Orders (a); CREATE TABLE Lines (b);");
+    if (file == QLatin1String("version"))
+      rawExec(path, "PRAGMA application_id = 1516589908; CREATE TABLE Orders (a); CREATE TABLE Lines (b);");
+    if (file == QLatin1String("table"))
+      rawExec(path, "PRAGMA application_id = 1516589908; PRAGMA user_version = 1; CREATE TABLE Orders (a);");
+    if (file == QLatin1String("damaged")) {
+      rawExec(path, storetest::kSchema);
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::ReadWrite));
+      QVERIFY(f.size() > 4096);
+      f.seek(4096);  // every page but the first, which holds the header and the schema
+      f.write(garbage(static_cast<int>(f.size()) - 4096));
+    }
+    const auto before = snapshot(dir.path());
+    try {
+      store::Database::open(path, storetest::fixtureCheck());
+      QFAIL("the file was opened");
+    } catch (const vb::Error& e) {
+      QCOMPARE(e.Number(), number);
+      QVERIFY2(e.Description().contains(fragment), qPrintable(e.Description()));
+      QVERIFY2(e.Description().contains(path), qPrintable(e.Description()));
+    }
+    QCOMPARE(snapshot(dir.path()), before);  // nothing created, nothing changed
+  }
+
+  void openedFileUsesWal() {
+    Fixture fx;
+    const store::Database db = fx.open();
+    QCOMPARE(db.scalar(QStringLiteral("PRAGMA journal_mode")).toText(), QStringLiteral("wal"));
+  }
+
+  void shippedDatabaseOpens() {
+    // The file the build makes from the schema passes the program's own check.
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("db2.mdb"));
+    QVERIFY(QFile::copy(QStringLiteral(ZB_PROGRAM_DIR "/ZeltoDat/db2.mdb"), copy));
+    const store::Database db = store::Database::open(copy);
+    QVERIFY(db.isOpen());
+  }
+
+  void binding_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<Value>("value");
+    QTest::addColumn<QString>("storage");  // SQLite's quote() of what the file holds
+    QTest::addColumn<Value>("readBack");
+    const Value big(vb::Currency::fromTicks(9007199254740993LL));
+    const Value day(QDateTime(QDate(2024, 7, 4), QTime(0, 0), Qt::UTC));
+    const Value moment(QDateTime(QDate(2024, 7, 4), QTime(15, 5, 9), Qt::UTC));
+    QTest::newRow("long") << "Quantity" << Value(qint64(12)) << "12" << Value(qint64(12));
+    QTest::newRow("currency ticks") << "Price" << big << "9007199254740993" << big;
+    QTest::newRow("double") << "Rate" << Value(7.25) << "7.25" << Value(7.25);
+    QTest::newRow("yes") << "Paid" << Value(true) << "1" << Value(true);
+    QTest::newRow("no") << "Paid" << Value(false) << "0" << Value(false);
+    QTest::newRow("date") << "Received" << day << "'2024-07-04'" << day;
+    QTest::newRow("date and time") << "Received" << moment << "'2024-07-04 15:05:09'" << moment;
+    QTest::newRow("null") << "Customer" << Value::Null() << "NULL" << Value::Null();
+    QTest::newRow("empty") << "Customer" << Value() << "NULL" << Value::Null();
+    QTest::newRow("bytes") << "Photo" << Value(QByteArray("\x00\x01", 2)) << "X'0001'"
+                           << Value(QByteArray("\x00\x01", 2));
+  }
+
+  void binding() {
+    QFETCH(QString, column);
+    QFETCH(Value, value);
+    QFETCH(QString, storage);
+    QFETCH(Value, readBack);
+    Fixture fx;
+    const store::Database db = fx.open();
+    const QString c = store::quoteName(column);
+    QCOMPARE(db.execute(QStringLiteral("UPDATE Orders SET %1 = ? WHERE OrderID = ?").arg(c),
+                        {value, Value(qint64(1))}),
+             1);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT quote(%1) FROM Orders WHERE OrderID = 1").arg(c)).toText(),
+             storage);
+    const Value got = db.scalar(QStringLiteral("SELECT %1 FROM Orders WHERE OrderID = 1").arg(c));
+    QCOMPARE(int(got.type()), int(readBack.type()));
+    QVERIFY(got == readBack);
+  }
+
+  void computedColumnsTakeDeclaredKinds() {
+    Fixture fx;
+    const store::Database db = fx.open();
+    const QString sql = QStringLiteral("SELECT Total FROM OrderTotals WHERE OrderID = ?");
+    QCOMPARE(db.query(sql, {Value(qint64(1))}).rows[0][0], Value(qint64(125000)));
+    const store::Result r = db.query(sql, {Value(qint64(1))}, {{QStringLiteral("total"), store::Kind::Currency}});
+    QCOMPARE(r.value(0, QStringLiteral("TOTAL")), Value(vb::Currency::fromTicks(125000)));
+    QCOMPARE(db.scalar(sql, {Value(qint64(1))}, store::Kind::Currency).toText(), QStringLiteral("12.5"));
+  }
+
+  void noStatementStaysOpen() {
+    Fixture fx;
+    const store::Database db = fx.open();
+    const store::Recordset rs = store::Recordset::open(db, QStringLiteral("SELECT * FROM Orders"));
+    db.query(QStringLiteral("SELECT * FROM Lines"));
+    QVERIFY_THROWS_EXCEPTION(vb::Error, db.query(QStringLiteral("SELECT nonsense FROM Orders")));
+    QCOMPARE(sqlite3_next_stmt(db.handle(), nullptr), nullptr);
+    // Another connection can write and checkpoint the whole journal: no read is held here.
+    const store::Database other = fx.open();
+    other.execute(QStringLiteral("UPDATE Orders SET Quantity = 9 WHERE OrderID = 1"));
+    const store::Result cp = other.query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    QCOMPARE(cp.rows[0][0], Value(qint64(0)));
+  }
+
+  void transactions() {
+    Fixture fx;
+    const store::Database db = fx.open();
+    const QString insert = QStringLiteral("INSERT INTO Lines (OrderID, Amount) VALUES (?, 0)");
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM Lines WHERE OrderID = ?");
+    {
+      store::Transaction tx(db);
+      db.execute(insert, {Value(qint64(50))});
+    }  // not committed
+    QCOMPARE(db.scalar(count, {Value(qint64(50))}), Value(qint64(0)));
+    {
+      store::Transaction outer(db);
+      db.execute(insert, {Value(qint64(51))});
+      {
+        store::Transaction inner(db);
+        db.execute(insert, {Value(qint64(52))});
+      }
+      outer.commit();
+    }
+    QCOMPARE(db.scalar(count, {Value(qint64(51))}), Value(qint64(1)));
+    QCOMPARE(db.scalar(count, {Value(qint64(52))}), Value(qint64(0)));
+  }
+
+  void keyParam_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<Value>("key");
+    QTest::newRow("digits") << "12" << false << Value(qint64(12));
+    QTest::newRow("blanks around") << "  7 " << false << Value(qint64(7));
+    QTest::newRow("(Null)") << "(Null)" << false << Value::Null();
+    QTest::newRow("label (Null)") << "  (Null)" << false << Value::Null();
+    QTest::newRow("empty") << "" << true << Value();
+    QTest::newRow("letters") << "12a" << true << Value();
+    QTest::newRow("decimal") << "1.5" << true << Value();
+    QTest::newRow("negative") << "-3" << true << Value();
+    QTest::newRow("injection") << "1 OR 1=1" << true << Value();
+  }
+
+  void keyParam() {
+    QFETCH(QString, text);
+    QFETCH(bool, fails);
+    QFETCH(Value, key);
+    if (fails) {
+      try {
+        store::keyParam(text);
+        QFAIL("accepted");
+      } catch (const vb::Error& e) {
+        QCOMPARE(e.Number(), 3075L);
+        QVERIFY(e.Description().startsWith(QLatin1String("Syntax error (missing operator) in query expression")));
+      }
+      return;
+    }
+    QCOMPARE(store::keyParam(text), key);
+  }
+
+  void nullKeyMatchesNoRow() {
+    Fixture fx;
+    const store::Database db = fx.open();
+    const auto rows = [&](const QString& box) {
+      return db.query(QStringLiteral("SELECT * FROM Orders WHERE OrderID = ?"), {store::keyParam(box)}).size();
+    };
+    QCOMPARE(rows(QStringLiteral(" 2")), std::size_t(1));
+    QCOMPARE(rows(QStringLiteral("(Null)")), std::size_t(0));
+  }
+
+  void nextKeyNeverReusesADeletedKey() {
+    Fixture fx;
+    rawExec(fx.path, "CREATE TABLE Spare (SpareID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT)");
+    const store::Database db = fx.open();
+    QCOMPARE(store::nextKey(db, QStringLiteral("Spare"), QStringLiteral("SpareID")), 1);
+    QCOMPARE(store::nextKey(db, QStringLiteral("Orders"), QStringLiteral("OrderID")), 4);
+    db.execute(QStringLiteral("DELETE FROM Orders WHERE OrderID = 3"));
+    QCOMPARE(store::nextKey(db, QStringLiteral("Orders"), QStringLiteral("OrderID")), 4);
+    const qint64 key = store::insertWithNextKey(db, QStringLiteral("Orders"), QStringLiteral("OrderID"),
+                                                {{QStringLiteral("Customer"), Value("Dyne")},
+                                                 {QStringLiteral("Price"), Value("$1.50")},
+                                                 {QStringLiteral("Quantity"), Value("")}});
+    QCOMPARE(key, 4);
+    const store::Result r =
+        db.query(QStringLiteral("SELECT Customer, Price, Quantity FROM Orders WHERE OrderID = 4"));
+    QCOMPARE(r.rows[0][0], Value("Dyne"));
+    QCOMPARE(r.rows[0][1], Value(vb::Currency::fromTicks(15000)));
+    QCOMPARE(r.rows[0][2], Value(qint64(0)));  // the empty box left the default
+    db.execute(QStringLiteral("DELETE FROM Orders"));
+    QCOMPARE(store::nextKey(db, QStringLiteral("Orders"), QStringLiteral("OrderID")), 5);
+  }
+};
+
+ZB_TEST_CLASS(TestDatabase)
+#include "tst_database.moc"

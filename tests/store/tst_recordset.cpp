@@ -1,0 +1,281 @@
+// Record sets: moves, finds, seeks, writes by key of the assigned fields only, and what other
+// connections see.
+#include "StoreFixture.h"
+#include "platform/VbError.h"
+#include "store/Recordset.h"
+#include "support/TestMain.h"
+
+#include <QTest>
+#include <functional>
+
+using storetest::Fixture;
+using store::Recordset;
+using vb::Value;
+
+Q_DECLARE_METATYPE(vb::Value)
+
+namespace {
+
+long errorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const vb::Error& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+Value key(qint64 k) { return Value(k); }
+
+}  // namespace
+
+class TestRecordset : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void navigation() {
+    Fixture fx;
+    const store::Database db = fx.open();
+    Recordset rs = Recordset::openTable(db, QStringLiteral("Orders"));
+    QCOMPARE(rs.RecordCount(), 3);
+    QStringList seen;
+    for (; !rs.isEOF(); rs.MoveNext()) seen << rs.Fields(QStringLiteral("customer")).toText();
+    QCOMPARE(seen, (QStringList{"Acme", "Bolt", "Cog"}));
+    QCOMPARE(errorOf([&] { rs.Fields(QStringLiteral("Customer")); }), vb::err::NoCurrentRecord);
+    QCOMPARE(errorOf([&] { rs.MoveNext(); }), vb::err::NoCurrentRecord);
+    rs.MoveLast();
+    rs.MovePrevious();
+    QCOMPARE(rs.Fields(QStringLiteral("[OrderID]")), key(2));
+    rs.MoveFirst();
+    rs.MovePrevious();
+    QVERIFY(rs.isBOF() && !rs.isEOF());
+    QCOMPARE(errorOf([&] { rs.Fields(0); }), vb::err::NoCurrentRecord);
+    QCOMPARE(errorOf([&] { rs.Fields(QStringLiteral("NoSuchField")); }), vb::err::ItemNotFound);
+
+    Recordset none = Recordset::open(db, QStringLiteral("SELECT * FROM Orders WHERE OrderID = ?"),
+                                     {Value::Null()});
+    QVERIFY(none.isBOF() && none.isEOF());
+    QCOMPARE(none.RecordCount(), 0);
+    QCOMPARE(errorOf([&] { none.MoveFirst(); }), vb::err::NoCurrentRecord);
+  }
+
+  void fieldsReadAsDeclared() {
+    Fixture fx;
+    const Recordset rs = Recordset::open(fx.open(), QStringLiteral("SELECT * FROM Orders"));
+    QCOMPARE(rs.Fields(QStringLiteral("Price")), Value(vb::Currency::fromTicks(125000)));
+    QCOMPARE(rs.Fields(QStringLiteral("Paid")), Value(false));
+    QCOMPARE(rs.Fields(QStringLiteral("Received")),
+             Value(QDateTime(QDate(2024, 3, 1), QTime(0, 0), Qt::UTC)));
+    QCOMPARE(rs.Fields(QStringLiteral("Rate")), Value::Null());
+  }
+
+  void updateWritesOnlyAssignedFields() {
+    Fixture fx;
+    const store::Database db = fx.open();
+    const store::Database other = fx.open();
+    Recordset rs = Recordset::open(db, QStringLiteral("SELECT * FROM Orders WHERE OrderID = ?"), {key(2)});
+    rs.Edit();
+    rs.setField(QStringLiteral("Quantity"), Value(" 12"));
+    rs.setField(QStringLiteral("Price"), Value(""));  // an empty box: the price stays
+    other.execute(QStringLiteral("UPDATE Orders SET Customer = 'Bolt & Nut' WHERE OrderID = 2"));
+    QCOMPARE(rs.Fields(QStringLiteral("Quantity")), key(12));
+    rs.Update();
+    const store::Result r = other.query(QStringLiteral("SELECT Customer, Quantity, Price FROM Orders WHERE OrderID = 2"));
+    QCOMPARE(r.rows[0][0], Value("Bolt & Nut"));  // the other connection's change survives
+    QCOMPARE(r.rows[0][1], key(12));
+    QCOMPARE(r.rows[0][2], Value(vb::Currency::fromTicks(9900)));
+    QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Bolt & Nut"));  // the row is read again
+    QCOMPARE(rs.EditMode(), int(Recordset::EditNone));
+  }
+
+  void refusedValueStoresNothing() {
+    Fixture fx;
+    const store::Database db = fx.open();
+    Recordset rs = Recordset::openTable(db, QStringLiteral("Orders"));
+    rs.Edit();
+    rs.setField(QStringLiteral("Quantity"), Value("6"));
+    try {
+      rs.setField(QStringLiteral("Quantity"), Value("7.3"));
+      QFAIL("7.3 taken as a whole number");
+    } catch (const vb::Error& e) {
+      QCOMPARE(e.Number(), vb::err::DataTypeMismatch);
+      QVERIFY(e.Description().startsWith(QLatin1String("Data type mismatch")));
+    }
+    QCOMPARE(db.scalar(QStringLiteral("SELECT Quantity FROM Orders WHERE OrderID = 1")), key(5));
+    rs.Update();  // the assignment before the refused one stands
+    QCOMPARE(db.scalar(QStringLiteral("SELECT Quantity FROM Orders WHERE OrderID = 1")), key(6));
+    QCOMPARE(errorOf([&] { rs.Update(); }), 3020L);
+  }
+
+  void requerySeesOtherConnections() {
+    Fixture fx;
+    const store::Database db = fx.open();
+    Recordset rs = Recordset::open(db, QStringLiteral("SELECT * FROM Orders ORDER BY OrderID"));
+    const store::Database other = fx.open();
+    other.execute(QStringLiteral("UPDATE Orders SET Customer = 'Zed' WHERE OrderID = 1"));
+    other.execute(QStringLiteral("INSERT INTO Orders (Customer) VALUES ('Dyne')"));
+    QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Acme"));
+    QCOMPARE(rs.RecordCount(), 3);
+    rs.MoveLast();
+    rs.Requery();
+    QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Zed"));  // first row current again
+    QCOMPARE(rs.RecordCount(), 4);
+  }
+
+  void deleteLeavesNoCurrentRecord() {
+    Fixture fx;
+    const store::Database db = fx.open();
+    Recordset rs = Recordset::openTable(db, QStringLiteral("Orders"));
+    rs.MoveNext();
+    rs.Delete();
+    QCOMPARE(errorOf([&] { rs.Fields(QStringLiteral("Customer")); }), vb::err::NoCurrentRecord);
+    QCOMPARE(errorOf([&] { rs.Edit(); }), vb::err::NoCurrentRecord);
+    QCOMPARE(rs.RecordCount(), 2);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Orders WHERE OrderID = 2")), key(0));
+    rs.MoveNext();
+    QCOMPARE(rs.Fields(QStringLiteral("OrderID")), key(3));
+  }
+
+  void addedRowJoinsTheEnd() {
+    Fixture fx;
+    const store::Database db = fx.open();
+    Recordset rs = Recordset::open(db, QStringLiteral("SELECT * FROM Orders WHERE Customer <> ?"), {Value("Bolt")});
+    QCOMPARE(rs.RecordCount(), 2);  // Acme and Cog
+    rs.AddNew();
+    QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value::Null());
+    rs.setField(QStringLiteral("Customer"), Value("Dyne"));
+    rs.setField(QStringLiteral("Price"), Value("$1,234.50"));
+    rs.setField(QStringLiteral("Quantity"), Value(""));
+    rs.Update();
+    QCOMPARE(rs.RecordCount(), 3);
+    QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Acme"));  // the current row stays
+    rs.setBookmark(rs.LastModified());
+    QCOMPARE(rs.Fields(QStringLiteral("OrderID")), key(4));
+    QCOMPARE(rs.Fields(QStringLiteral("Price")), Value(vb::Currency::fromTicks(12345000)));
+    QCOMPARE(rs.Fields(QStringLiteral("Quantity")), key(0));  // its default
+    rs.MoveNext();
+    QVERIFY(rs.isEOF());
+    rs.Requery();  // a key bookmark outlives the re-read
+    rs.setBookmark(rs.LastModified());
+    QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Dyne"));
+  }
+
+  void seek_data() {
+    QTest::addColumn<QString>("comparison");
+    QTest::addColumn<Value>("wanted");
+    QTest::addColumn<Value>("found");  // Null: NoMatch
+    QTest::newRow("equal") << "=" << Value("2") << key(2);
+    QTest::newRow("absent") << "=" << key(99) << Value::Null();
+    QTest::newRow("null key") << "=" << Value::Null() << Value::Null();
+    QTest::newRow("deleted elsewhere") << "=" << key(3) << Value::Null();
+    QTest::newRow("added elsewhere") << "=" << key(4) << key(4);
+    QTest::newRow("at least") << ">=" << key(-5) << key(1);
+    QTest::newRow("below") << "<" << key(3) << key(2);
+  }
+
+  void seek() {
+    QFETCH(QString, comparison);
+    QFETCH(Value, wanted);
+    QFETCH(Value, found);
+    Fixture fx;
+    const store::Database db = fx.open();
+    Recordset rs = Recordset::openTable(db, QStringLiteral("Orders"));
+    QCOMPARE(errorOf([&] { rs.Seek(QStringLiteral("="), key(1)); }), 3019L);  // no index yet
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    const store::Database other = fx.open();
+    other.execute(QStringLiteral("DELETE FROM Orders WHERE OrderID = 3"));
+    other.execute(QStringLiteral("INSERT INTO Orders (Customer) VALUES ('Dyne')"));
+    rs.Seek(comparison, wanted);
+    QCOMPARE(rs.NoMatch(), found.isNull());
+    if (!found.isNull()) QCOMPARE(rs.Fields(QStringLiteral("OrderID")), found);
+  }
+
+  void findFirst_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<Value>("wanted");
+    QTest::addColumn<Value>("found");
+    QTest::newRow("text ignores case") << "Customer" << Value("cOG") << key(3);
+    QTest::newRow("number from text") << "Quantity" << Value("2") << key(2);
+    QTest::newRow("money") << "Price" << Value("$12.50") << key(1);
+    QTest::newRow("date") << "Received" << Value("3/2/2024") << key(2);
+    QTest::newRow("none") << "Customer" << Value("Nobody") << Value::Null();
+  }
+
+  void findFirst() {
+    QFETCH(QString, column);
+    QFETCH(Value, wanted);
+    QFETCH(Value, found);
+    Fixture fx;
+    Recordset rs = Recordset::open(fx.open(), QStringLiteral("SELECT * FROM Orders ORDER BY OrderID DESC"));
+    rs.FindFirst(column, wanted);
+    QCOMPARE(rs.NoMatch(), found.isNull());
+    // Not found: the current row stays (the first one, OrderID 3).
+    QCOMPARE(rs.Fields(QStringLiteral("OrderID")), found.isNull() ? key(3) : found);
+  }
+
+  void readOnlySets_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("updatable");
+    QTest::newRow("one table, alias") << "SELECT OrderID AS ID, Customer AS Who FROM Orders" << true;
+    QTest::newRow("join") << "SELECT o.* FROM Orders o JOIN Lines l ON l.OrderID = o.OrderID" << false;
+    QTest::newRow("view") << "SELECT * FROM OrderTotals" << false;
+    QTest::newRow("computed") << "SELECT OrderID, Quantity * 2 AS Twice FROM Orders" << false;
+    QTest::newRow("without key") << "SELECT Customer FROM Orders" << false;
+  }
+
+  void readOnlySets() {
+    QFETCH(QString, sql);
+    QFETCH(bool, updatable);
+    Fixture fx;
+    const store::Database db = fx.open();
+    Recordset rs = Recordset::open(db, sql);
+    QCOMPARE(rs.Updatable(), updatable);
+    if (!updatable) {
+      QCOMPARE(errorOf([&] { rs.Edit(); }), 3027L);
+      QCOMPARE(errorOf([&] { rs.AddNew(); }), 3027L);
+      QCOMPARE(errorOf([&] { rs.Delete(); }), 3027L);
+      return;
+    }
+    rs.Edit();
+    rs.setField(QStringLiteral("Who"), Value("Renamed"));
+    rs.Update();
+    QCOMPARE(db.scalar(QStringLiteral("SELECT Customer FROM Orders WHERE OrderID = 1")), Value("Renamed"));
+  }
+
+  void setOutlivesItsDatabaseHandle() {
+    Fixture fx;
+    Recordset rs;
+    QCOMPARE(errorOf([&] { rs.MoveFirst(); }), store::err::ObjectNotSet);
+    {
+      const store::Database db = fx.open();
+      rs = Recordset::openTable(db, QStringLiteral("Orders"));
+    }  // released, as a later opening replaces the program's database object
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    rs.Seek(QStringLiteral("="), key(2));
+    QVERIFY(!rs.NoMatch());
+    rs.Edit();
+    rs.setField(QStringLiteral("Paid"), Value("True"));
+    rs.Update();
+    QCOMPARE(fx.open().scalar(QStringLiteral("SELECT Paid FROM Orders WHERE OrderID = 2")), Value(true));
+  }
+
+  void closedDatabaseLeavesRowsReadable() {
+    Fixture fx;
+    store::Database db = fx.open();
+    Recordset rs = Recordset::openTable(db, QStringLiteral("Orders"));
+    db.close();
+    QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Acme"));
+    rs.MoveNext();
+    QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Bolt"));
+    QCOMPARE(errorOf([&] { rs.Edit(); }), store::err::ObjectInvalid);
+    QCOMPARE(errorOf([&] { rs.AddNew(); }), store::err::ObjectInvalid);
+    QCOMPARE(errorOf([&] { rs.Delete(); }), store::err::ObjectInvalid);
+    QCOMPARE(errorOf([&] { rs.Requery(); }), store::err::ObjectInvalid);
+    QCOMPARE(errorOf([&] { db.query(QStringLiteral("SELECT 1")); }), store::err::ObjectInvalid);
+    rs.Close();
+    QCOMPARE(errorOf([&] { rs.MoveFirst(); }), store::err::ObjectInvalid);
+  }
+};
+
+ZB_TEST_CLASS(TestRecordset)
+#include "tst_recordset.moc"

@@ -1,0 +1,133 @@
+#include "support/FakeSeams.h"
+
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTest>
+
+namespace zbtest {
+namespace {
+
+// The answers a box of these buttons can give.
+QList<int> possibleAnswers(int buttons) {
+  using namespace platform;
+  switch (buttons & 0x7) {
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
+  }
+}
+
+}  // namespace
+
+FakeSeams::FakeSeams() : now_(QDate(2024, 3, 15), QTime(10, 30, 0)) {}
+
+void FakeSeams::answerMsgBoxes(std::initializer_list<int> answers) {
+  for (int a : answers) msgBoxAnswers_.push_back(a);
+}
+
+void FakeSeams::scriptRnd(std::initializer_list<double> values) {
+  for (double v : values) rndValues_.push_back(v);
+}
+
+QStringList FakeSeams::prompts() const {
+  QStringList out;
+  for (const MsgBoxCall& c : msgBoxes_) out << c.prompt;
+  return out;
+}
+
+void FakeSeams::unscriptedCall(const QString& what) {
+  unscripted_ << what;
+  const QByteArray message = ("unscripted " + what).toUtf8();
+  QTest::qFail(message.constData(), __FILE__, __LINE__);
+}
+
+int FakeSeams::msgBox(const QString& prompt, int buttons, const QString& title) {
+  MsgBoxCall call{prompt, buttons, title, platform::vbCancel};
+  if (msgBoxAnswers_.empty()) {
+    msgBoxes_.append(call);
+    unscriptedCall(QStringLiteral("MsgBox: ") + prompt);
+    return platform::vbCancel;
+  }
+  call.answer = msgBoxAnswers_.front();
+  msgBoxAnswers_.pop_front();
+  msgBoxes_.append(call);
+  if (!possibleAnswers(buttons).contains(call.answer)) {
+    const QByteArray message =
+        QStringLiteral("scripted answer %1 is not a button of the MsgBox: %2").arg(call.answer).arg(prompt).toUtf8();
+    QTest::qFail(message.constData(), __FILE__, __LINE__);
+  }
+  return call.answer;
+}
+
+QString FakeSeams::fileDialog(const platform::FileDialogRequest& request) {
+  fileDialogs_.append(request);
+  if (fileAnswers_.empty()) {
+    unscriptedCall(QStringLiteral("FileDialog: ") + request.title);
+    return {};
+  }
+  QString answer = fileAnswers_.front();
+  fileAnswers_.pop_front();
+  return answer;
+}
+
+bool FakeSeams::playSound(const QString& path) {
+  sounds_ << path;
+  // Like the real one: a missing file plays nothing and says so.
+  return soundResultSet_ ? soundResult_ : QFileInfo(path).isFile();
+}
+
+std::uint32_t FakeSeams::timeGetTime() {
+  ++clockReads_;
+  clock_ += clockStep_;  // wraps modulo 2^32 like the real clock
+  return clock_;
+}
+
+void FakeSeams::doEvents() {
+  ++doEvents_;
+  if (doEventsHook_) doEventsHook_();
+}
+
+double FakeSeams::rnd() {
+  if (rndValues_.empty()) {
+    unscriptedCall(QStringLiteral("Rnd"));
+    return 0.0;
+  }
+  const double v = rndValues_.front();
+  rndValues_.pop_front();
+  return v;
+}
+
+bool FakeSeams::startProgram(const QString& path, const QStringList& args, int windowStyle) {
+  started_.append({path, args, windowStyle});
+  return startResult_;
+}
+
+bool FakeSeams::openDocument(const QString& path) {
+  opened_ << path;
+  return openResult_;
+}
+
+bool FakeSeams::printImage(const QImage& image, const QString& jobName) {
+  printed_.append({image, jobName});
+  return printResult_;
+}
+
+bool FakeSeams::writePdf(const QImage& image, const QString& path) {
+  if (image.isNull()) return false;
+  QPdfWriter writer(path);
+  writer.setResolution(96);
+  // The image at 96 dots per inch, on a page of its own size.
+  writer.setPageSize(QPageSize(QSizeF(image.width() * 72.0 / 96, image.height() * 72.0 / 96), QPageSize::Point));
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  QPainter painter;
+  if (!painter.begin(&writer)) return false;
+  painter.drawImage(QRect(QPoint(0, 0), image.size()), image);
+  return painter.end();
+}
+
+}  // namespace zbtest
