@@ -1,7 +1,9 @@
 // Writing GIF files: the label writer against giflib's own encoder on the same pixels, in the
 // same run. Two pictures: a Code 128 label of 615 x 79 and a 1000 x 1000 picture. The writer
 // is timed from the picture (with the palette mapping) and from the palette indices alone;
-// giflib gets the indices. At the end the ratios writer / giflib are printed (below 1: faster).
+// giflib gets the indices. SaveGIF writes a temporary file, syncs it to disk and renames it into
+// place; "PlainWrite" writes the same bytes as giflib writes its file (open, write, close), which
+// compares the encoders alone. At the end the ratios writer / giflib are printed (below 1: faster).
 #include "labels/Code128.h"
 #include "labels/Gif.h"
 
@@ -9,6 +11,7 @@
 #include <gif_lib.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -102,6 +105,22 @@ void ours(benchmark::State& state, int which, bool fromIndices) {
   state.counters["bytes"] = double(QFileInfo(file).size());
 }
 
+// The same bytes written as giflib writes its file: open, write, close, no sync to disk.
+void oursPlainWrite(benchmark::State& state, int which) {
+  const Picture& p = picture(which);
+  const QString file = target("ours-plain.gif");
+  GIF gif;
+  for (auto _ : state) {
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      state.SkipWithError("cannot write the file");
+      return;
+    }
+    out.write(gif.Encode(p.rgb, false, 0xFFFFFF));
+  }
+  state.counters["bytes"] = double(QFileInfo(file).size());
+}
+
 void giflib(benchmark::State& state, int which) {
   const Picture& p = picture(which);
   const int w = p.indices.width, h = p.indices.height;
@@ -112,7 +131,7 @@ void giflib(benchmark::State& state, int which) {
     colors[i].Blue = GifByteType(qBlue(p.indices.colors[std::size_t(i)]));
   }
   const QByteArray file = target("giflib.gif").toLocal8Bit();
-  std::vector<GifPixelType> row(std::size_t(w));
+  std::vector<GifPixelType> row(static_cast<std::size_t>(w));
   for (auto _ : state) {
     int error = 0;
     GifFileType* gif = EGifOpenFileName(file.constData(), false, &error);
@@ -135,16 +154,20 @@ void giflib(benchmark::State& state, int which) {
 
 void BM_Label_Writer(benchmark::State& s) { ours(s, 0, false); }
 void BM_Label_WriterIndexed(benchmark::State& s) { ours(s, 0, true); }
+void BM_Label_WriterPlainWrite(benchmark::State& s) { oursPlainWrite(s, 0); }
 void BM_Label_Giflib(benchmark::State& s) { giflib(s, 0); }
 void BM_Picture_Writer(benchmark::State& s) { ours(s, 1, false); }
 void BM_Picture_WriterIndexed(benchmark::State& s) { ours(s, 1, true); }
+void BM_Picture_WriterPlainWrite(benchmark::State& s) { oursPlainWrite(s, 1); }
 void BM_Picture_Giflib(benchmark::State& s) { giflib(s, 1); }
 
 BENCHMARK(BM_Label_Writer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Label_WriterIndexed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Label_WriterPlainWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Label_Giflib)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Picture_Writer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Picture_WriterIndexed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Picture_WriterPlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Picture_Giflib)->Unit(benchmark::kMillisecond);
 
 // Prints the usual table, then the ratios against giflib.
@@ -152,9 +175,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-        times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    // The median when repetitions are asked for, else the one run.
+    for (const Run& r : runs) {
+      const std::string name = r.run_name.str();
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+        medians_[name] = r.GetAdjustedRealTime();
+      else if (r.run_type == Run::RT_Iteration && r.iterations > 0 && !medians_.count(name))
+        times_[name] = r.GetAdjustedRealTime();
+    }
+    for (const auto& [name, t] : medians_) times_[name] = t;
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
@@ -163,16 +192,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const std::string base = std::string("BM_") + picture + "_";
       const auto g = times_.find(base + "Giflib");
       if (g == times_.end() || g->second <= 0) continue;
-      for (const char* variant : {"Writer", "WriterIndexed"}) {
+      for (const char* variant : {"Writer", "WriterIndexed", "WriterPlainWrite"}) {
         const auto w = times_.find(base + variant);
         if (w != times_.end())
-          std::printf("  %-8s %-14s %.2f\n", picture, variant, w->second / g->second);
+          std::printf("  %-8s %-17s %.2f\n", picture, variant, w->second / g->second);
       }
     }
   }
 
  private:
   std::map<std::string, double> times_;
+  std::map<std::string, double> medians_;
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
-# Warnings are errors in the project's own code.
+# Warnings are errors in the project's own code. GCC 12's maybe-uninitialized misfires on
+# std::variant members at -O2, so that one check is off.
 function(zb_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
-    -Wno-error=deprecated-declarations)
+    -Wno-error=deprecated-declarations -Wno-maybe-uninitialized)
 endfunction()
 
 # A library made of every source file in the listed folders.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -84,11 +85,6 @@ struct BitWriter {
   }
 };
 
-void put16(QByteArray& out, int v) {
-  out.append(char(v & 0xFF));
-  out.append(char((v >> 8) & 0xFF));
-}
-
 struct BusyGuard {
   bool& flag;
   explicit BusyGuard(bool& f) : flag(f) { flag = true; }
@@ -112,64 +108,126 @@ const std::array<QRgb, 256>& GIF::FixedPalette() {
 
 int GIF::PaletteIndex(QRgb color) { return fixedIndex(color); }
 
+namespace {
+
+// The palette indices of a picture as rows of bytes, with the colour table to write.
+struct Mapped {
+  const std::uint8_t* base = nullptr;
+  qsizetype stride = 0;
+  std::array<QRgb, 256> colors{};
+  int transparentIndex = 0;
+};
+
+int nearestEntry(const std::array<QRgb, 256>& colors, QRgb wanted) {
+  // The first entry of the colour, else the nearest one.
+  int best = 0;
+  qint64 bestDistance = -1;
+  for (int i = 0; i < 256; ++i) {
+    const QRgb c = colors[std::size_t(i)];
+    const qint64 dr = qRed(c) - qRed(wanted), dg = qGreen(c) - qGreen(wanted),
+                 db = qBlue(c) - qBlue(wanted);
+    const qint64 d = dr * dr + dg * dg + db * db;
+    if (bestDistance < 0 || d < bestDistance) {
+      best = i;
+      bestDistance = d;
+      if (d == 0) break;
+    }
+  }
+  return best;
+}
+
+// An indexed picture is read in place; any other is mapped to the fixed palette into scratch.
+Mapped mapPicture(const QImage& pic, qint32 TransColor, std::vector<std::uint8_t>& scratch) {
+  Mapped m;
+  const QRgb trans = rgbOfValue(TransColor);
+  const int w = pic.width(), h = pic.height();
+  if (pic.format() == QImage::Format_Indexed8) {
+    // A picture with its own colour table keeps it, and its indices.
+    m.colors.fill(qRgb(0, 0, 0));
+    const QVector<QRgb> table = pic.colorTable();
+    for (int i = 0; i < 256 && i < table.size(); ++i) m.colors[std::size_t(i)] = table[i] | 0xFF000000u;
+    m.base = pic.constBits();
+    m.stride = pic.bytesPerLine();
+    m.transparentIndex = nearestEntry(m.colors, trans);
+    return m;
+  }
+  m.colors = GIF::FixedPalette();
+  QImage converted;
+  const QImage* source = &pic;
+  if (pic.format() != QImage::Format_RGB32 && pic.format() != QImage::Format_ARGB32) {
+    converted = pic.convertToFormat(QImage::Format_ARGB32);
+    source = &converted;
+  }
+  const std::size_t need = std::size_t(w) * std::size_t(h);
+  if (scratch.size() < need) scratch.resize(need);
+  for (int y = 0; y < h; ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(source->constScanLine(y));
+    std::uint8_t* dst = scratch.data() + std::size_t(y) * std::size_t(w);
+    for (int x = 0; x < w; ++x) dst[x] = std::uint8_t(fixedIndex(line[x]));
+  }
+  m.base = scratch.data();
+  m.stride = w;
+  // The entry the colour's pixels map to, so that exactly those pixels become transparent.
+  m.transparentIndex = fixedIndex(trans);
+  return m;
+}
+
+// Working memory kept between saves, one set for each level of nesting (a Progress handler may
+// save another picture).
+struct Scratch {
+  std::vector<std::uint8_t> pixels;
+  std::vector<std::uint8_t> data;
+  StringTable table;
+};
+thread_local std::vector<std::unique_ptr<Scratch>> scratchPool;
+thread_local std::size_t scratchDepth = 0;
+
+struct ScratchLease {
+  Scratch* s;
+  ScratchLease() {
+    if (scratchPool.size() <= scratchDepth) scratchPool.push_back(std::make_unique<Scratch>());
+    s = scratchPool[scratchDepth++].get();
+  }
+  ~ScratchLease() {
+    --scratchDepth;
+    // Do not hold on to the memory of a very large picture.
+    constexpr std::size_t kKeep = std::size_t(8) << 20;
+    if (s->pixels.capacity() > kKeep) std::vector<std::uint8_t>().swap(s->pixels);
+    if (s->data.capacity() > kKeep) std::vector<std::uint8_t>().swap(s->data);
+  }
+};
+
+thread_local StringTable* currentTable = nullptr;
+
+}  // namespace
+
 GIF::Indexed GIF::ToIndexed(const QImage& pic, qint32 TransColor) {
   Indexed out;
   out.width = pic.width();
   out.height = pic.height();
+  std::vector<std::uint8_t> scratch;
+  const Mapped m = mapPicture(pic, TransColor, scratch);
+  out.colors = m.colors;
+  out.transparentIndex = m.transparentIndex;
   out.pixels.resize(std::size_t(out.width) * std::size_t(out.height));
-  const QRgb trans = rgbOfValue(TransColor);
-
-  if (pic.format() == QImage::Format_Indexed8) {
-    // A picture with its own colour table keeps it, and its indices.
-    out.colors.fill(qRgb(0, 0, 0));
-    const QVector<QRgb> table = pic.colorTable();
-    for (int i = 0; i < 256 && i < table.size(); ++i) out.colors[std::size_t(i)] = table[i] | 0xFF000000u;
-    for (int y = 0; y < out.height; ++y)
-      std::memcpy(out.pixels.data() + std::size_t(y) * out.width, pic.constScanLine(y),
-                  std::size_t(out.width));
-    // The first entry of the colour, else the nearest one.
-    int best = 0;
-    qint64 bestDistance = -1;
-    for (int i = 0; i < 256; ++i) {
-      const QRgb c = out.colors[std::size_t(i)];
-      const qint64 dr = qRed(c) - qRed(trans), dg = qGreen(c) - qGreen(trans),
-                   db = qBlue(c) - qBlue(trans);
-      const qint64 d = dr * dr + dg * dg + db * db;
-      if (bestDistance < 0 || d < bestDistance) {
-        best = i;
-        bestDistance = d;
-        if (d == 0) break;
-      }
-    }
-    out.transparentIndex = best;
-    return out;
-  }
-
-  out.colors = FixedPalette();
-  QImage source = pic;
-  if (source.format() != QImage::Format_RGB32 && source.format() != QImage::Format_ARGB32)
-    source = source.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < out.height; ++y) {
-    const QRgb* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-    std::uint8_t* dst = out.pixels.data() + std::size_t(y) * out.width;
-    for (int x = 0; x < out.width; ++x) dst[x] = std::uint8_t(fixedIndex(line[x]));
-  }
-  // The entry the colour's pixels map to, so that exactly those pixels become transparent.
-  out.transparentIndex = fixedIndex(trans);
+  for (int y = 0; y < out.height; ++y)
+    std::memcpy(out.pixels.data() + std::size_t(y) * out.width, m.base + y * m.stride,
+                std::size_t(out.width));
   return out;
 }
 
-QByteArray GIF::LzwData(const std::uint8_t* pixels, int width, int height) {
-  // At most a code and a clear code for every pixel, a clear code a row and the end code.
-  const std::size_t pixelsTotal = std::size_t(width) * std::size_t(height);
-  const std::size_t maxCodes = 2 * pixelsTotal + std::size_t(height) + 2;
-  QByteArray data;
-  data.resize(qsizetype((maxCodes * 9 + 7) / 8 + 8));
-  BitWriter bits{reinterpret_cast<std::uint8_t*>(data.data())};
+std::size_t GIF::code(const std::uint8_t* base, qsizetype stride, int width, int height,
+                      std::vector<std::uint8_t>& out) {
+  // A code for every pixel at most, a clear code a row and one every 253 strings, the end.
+  const std::size_t pixels = std::size_t(width) * std::size_t(height);
+  const std::size_t maxCodes = pixels + pixels / kMaxStrings + std::size_t(height) + 2;
+  const std::size_t need = (maxCodes * 9 + 7) / 8 + 8;
+  if (out.size() < need) out.resize(need);
+  BitWriter bits{out.data()};
 
-  static thread_local StringTable table;
+  StringTable& table = *currentTable;
   for (int row = 1; row <= height; ++row) {
-    const std::uint8_t* p = pixels + std::size_t(row - 1) * std::size_t(width);
+    const std::uint8_t* p = base + qsizetype(row - 1) * stride;
     table.reset();
     bits.put(kClearCode);
     int current = p[0];
@@ -196,8 +254,16 @@ QByteArray GIF::LzwData(const std::uint8_t* pixels, int width, int height) {
   table.reset();
   bits.put(kEndCode);
   bits.finish();
-  data.resize(qsizetype(bits.out - reinterpret_cast<std::uint8_t*>(data.data())));
-  return data;
+  return std::size_t(bits.out - out.data());
+}
+
+QByteArray GIF::LzwData(const std::uint8_t* pixels, int width, int height) {
+  ScratchLease lease;
+  StringTable* outer = currentTable;
+  currentTable = &lease.s->table;
+  const std::size_t n = code(pixels, width, width, height, lease.s->data);
+  currentTable = outer;
+  return QByteArray(reinterpret_cast<const char*>(lease.s->data.data()), qsizetype(n));
 }
 
 QByteArray GIF::SubBlocks(const QByteArray& data) {
@@ -216,37 +282,57 @@ QByteArray GIF::Encode(const QImage& pic, bool UseTrans, qint32 TransColor) {
     vb::raise(vb::err::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
   if (pic.width() > kMaxSide || pic.height() > kMaxSide)
     vb::raise(vb::err::Overflow, QStringLiteral("Overflow"));
-  const Indexed indexed = ToIndexed(pic, TransColor);
-  const int W = indexed.width, H = indexed.height;
+  const int W = pic.width(), H = pic.height();
+  ScratchLease lease;
+  const Mapped m = mapPicture(pic, TransColor, lease.s->pixels);
+  StringTable* outer = currentTable;
+  currentTable = &lease.s->table;
+  const std::size_t n = code(m.base, m.stride, W, H, lease.s->data);
+  currentTable = outer;
 
-  QByteArray file;
-  file.reserve(800 + qsizetype(indexed.pixels.size() * 2));
-  file.append(UseTrans ? "GIF89a" : "GIF87a");
-  put16(file, W);
-  put16(file, H);
-  file.append(char(0xF7));  // global table of 256 entries, 8-bit colour resolution
-  file.append(char(0));     // background index
-  file.append(char(0));     // aspect ratio
-  for (QRgb c : indexed.colors) {
-    file.append(char(qRed(c)));
-    file.append(char(qGreen(c)));
-    file.append(char(qBlue(c)));
+  const std::size_t blocks = (n + 254) / 255;
+  const std::size_t size = 13 + 768 + (UseTrans ? 8 : 0) + 11 + n + blocks + 2;
+  QByteArray file(qsizetype(size), Qt::Uninitialized);
+  std::uint8_t* o = reinterpret_cast<std::uint8_t*>(file.data());
+  auto put8 = [&o](int v) { *o++ = std::uint8_t(v); };
+  auto put16 = [&o](int v) {
+    *o++ = std::uint8_t(v & 0xFF);
+    *o++ = std::uint8_t((v >> 8) & 0xFF);
+  };
+  std::memcpy(o, UseTrans ? "GIF89a" : "GIF87a", 6);
+  o += 6;
+  put16(W);
+  put16(H);
+  put8(0xF7);  // global table of 256 entries, 8-bit colour resolution
+  put8(0);     // background index
+  put8(0);     // aspect ratio
+  for (QRgb c : m.colors) {
+    put8(qRed(c));
+    put8(qGreen(c));
+    put8(qBlue(c));
   }
   if (UseTrans) {
-    const char gce[] = {'\x21', '\xF9', '\x04', '\x09', '\x00', '\x00',
-                        char(indexed.transparentIndex), '\x00'};
-    file.append(gce, sizeof gce);
+    // Graphic control: restore to background, transparent colour present.
+    for (int b : {0x21, 0xF9, 0x04, 0x09, 0x00, 0x00}) put8(b);
+    put8(m.transparentIndex);
+    put8(0x00);
   }
-  file.append(char(0x2C));
-  put16(file, 0);
-  put16(file, 0);
-  put16(file, W);
-  put16(file, H);
-  file.append(char(0x07));  // no local table, not interlaced
-  file.append(char(8));     // minimum code size
-  file.append(SubBlocks(LzwData(indexed.pixels.data(), W, H)));
-  file.append(char(0x00));
-  file.append(char(0x3B));
+  put8(0x2C);
+  put16(0);
+  put16(0);
+  put16(W);
+  put16(H);
+  put8(0x07);  // no local table, not interlaced
+  put8(8);     // minimum code size
+  const std::uint8_t* data = lease.s->data.data();
+  for (std::size_t at = 0; at < n; at += 255) {
+    const std::size_t k = std::min<std::size_t>(255, n - at);
+    put8(int(k));
+    std::memcpy(o, data + at, k);
+    o += k;
+  }
+  put8(0x00);
+  put8(0x3B);
   return file;
 }
 

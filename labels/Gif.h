@@ -53,5 +53,9 @@ class GIF : public QObject {
   void Progress(int Percents);
 
  private:
+  // Codes the rows of 8-bit indices; returns the number of data bytes written into out.
+  std::size_t code(const std::uint8_t* base, qsizetype stride, int width, int height,
+                   std::vector<std::uint8_t>& out);
+
   bool busy_ = false;
 };

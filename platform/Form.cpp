@@ -29,7 +29,12 @@ QWidget* Form::createWindow() {
 void Form::Load() {
   if (loaded_) return;
   creating_ = true;
-  window_ = createWindow();
+  try {
+    window_ = createWindow();
+  } catch (...) {
+    creating_ = false;
+    throw;
+  }
   creating_ = false;
   window_->installEventFilter(this);
   // A window counts as loaded before its load runs: the load may reach its own controls

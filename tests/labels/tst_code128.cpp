@@ -233,7 +233,7 @@ class TestCode128 : public QObject {
     for (int i = 0; i < all.size(); i += 21)
       QTest::newRow(qPrintable(QStringLiteral("run from %1").arg(32 + i))) << all.mid(i, 21);
     QTest::newRow("digits") << "012345678901234567890";
-    QTest::newRow("leading blank") << " Part 7";
+    QTest::newRow("leading blank") << " Bolt 7";
     QTest::newRow("mixed") << "Zelto-Billing v1.0.7!";
   }
   void modulesAgainstZint() {
@@ -357,7 +357,7 @@ class TestCode128 : public QObject {
   void alignmentsLookAlike() {
     QImage pictures[3];
     for (int a = 1; a <= 3; ++a) {
-      BarcodeRecord r = windowRecord("Part 7", Size::Medium);
+      BarcodeRecord r = windowRecord("Bolt 7", Size::Medium);
       r.CaptionAlign = a;
       pictures[a - 1] = canvas();
       QCOMPARE(draw(r, pictures[a - 1]), 0);

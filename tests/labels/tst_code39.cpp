@@ -4,7 +4,9 @@
 #include "support/TestMain.h"
 
 #include <QFontMetrics>
+#include <QSet>
 #include <QTest>
+#include <cmath>
 
 using namespace labeltest;
 

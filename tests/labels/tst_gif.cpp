@@ -181,7 +181,7 @@ class TestGif : public QObject {
   }
   void layout() {
     QFETCH(bool, trans);
-    const QImage label = code128Label(windowRecord("Part 42", Size::Medium));
+    const QImage label = code128Label(windowRecord("Bolt 42", Size::Medium));
     const QString file = path(trans ? "t.gif" : "p.gif");
     GIF gif;
     QVERIFY(gif.SaveGIF(label, file, trans, kWhite));
@@ -390,6 +390,22 @@ class TestGif : public QObject {
     QVERIFY(!QFile::exists(path(QStringLiteral("nested.gif"))));
     // Free again afterwards.
     QVERIFY(gif.SaveGIF(paletteNoise(3, 3, 1), path(QStringLiteral("after.gif")), false, 0));
+  }
+
+  // Another object may save while the first one reports progress; both files come out whole.
+  void saveInsideProgress() {
+    const QImage outerPicture = paletteNoise(600, 30, 15);
+    const QImage innerPicture = paletteNoise(300, 12, 16);
+    GIF outer, inner;
+    int saves = 0;
+    connect(&outer, &GIF::Progress, this, [&](int) {
+      saves += inner.SaveGIF(innerPicture, path(QStringLiteral("inner.gif")), true, 0);
+    });
+    QVERIFY(outer.SaveGIF(outerPicture, path(QStringLiteral("outer.gif")), false, 0));
+    QCOMPARE(saves, 3);
+    GIF plain;
+    QCOMPARE(readAll(path(QStringLiteral("outer.gif"))), plain.Encode(outerPicture, false, 0));
+    QCOMPARE(readAll(path(QStringLiteral("inner.gif"))), plain.Encode(innerPicture, true, 0));
   }
 
   void replacesExistingFile() {

@@ -71,7 +71,7 @@ class TestScan : public QObject {
         {"small letters", "abcdefghijklmnopqrstu"},
         {"punctuation", "!\"#$%&'()*+,-./:;<=>?"},
         {"more punctuation", "@[\\]^_`{|}~@[\\]^_`{|}"},
-        {"leading blank", " Part 42"},
+        {"leading blank", " Bolt 42"},
         {"DEL", QStringLiteral("A") + QChar(127) + QStringLiteral("B")},
         {"DLE", QString(QChar(16)) + QStringLiteral("X9")},
         {"DLE inside", QStringLiteral("AB") + QChar(16) + QStringLiteral("cd") + QChar(16)},

@@ -136,9 +136,10 @@ class TestControls : public QObject {
     QCOMPARE(lvw.ColumnCount(), 4);
     QCOMPARE(lvw.columnWidth(0), 20);  // 300 twips
     QVERIFY(lvw.isColumnHidden(1));
-    QCOMPARE(lvw.columnWidthTwips(2), 200 * 15);
+    QCOMPARE(lvw.columnWidthTwips(3), 200 * 15);
     QCOMPARE(lvw.columnWidth(2), 200);
     QVERIFY(lvw.isColumnHidden(3));
+    QCOMPARE(lvw.columnWidthTwips(2), 0);
     QCOMPARE(lvw.columnWidthTwips(4), 0);
     // A hidden key column still holds its value.
     ListItem* item = lvw.Add("1");

@@ -1,4 +1,4 @@
-// The seams and the small platform pieces on them: the test double's scripting and its failure
+// The seams and the small platform helpers on them: the test double's scripting and its failure
 // on an unscripted call, the desktop seams' message box, filters and cursor, Wait across a wrap of
 // the clock, MsgBox's caption, SetFocus, LoadPicture and the font table.
 #include "platform/Clock.h"
@@ -87,7 +87,8 @@ class TestSeams : public QObject {
   void answerThatIsNoButtonFails() {
     fake().answerMsgBox(vbYes);
     QEXPECT_FAIL("", "Yes is no button of an OK box", Continue);
-    QCOMPARE(fake().msgBox(QStringLiteral("Saved."), vbOKOnly, QString()), int(vbOK));
+    const int answer = fake().msgBox(QStringLiteral("Saved."), vbOKOnly, QString());
+    QCOMPARE(answer, int(vbYes));  // the script is followed all the same
   }
 
   void msgBoxWithoutCaptionTakesTheTitle_data() {

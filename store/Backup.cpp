@@ -1,0 +1,174 @@
+#include "store/Backup.h"
+
+#include "platform/VbError.h"
+#include "store/Connection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace store {
+namespace {
+
+constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+[[noreturn]] void backupFailed(const QString& target, const QString& why) {
+  vb::raise(err::BackupFailed,
+            QStringLiteral("The backup '%1' could not be written. %2").arg(target, why));
+}
+
+QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char('.'); }
+
+// Forces a file (or a folder's entry list) to disk.
+bool syncPath(const QString& path, bool folder) {
+  const int fd = ::open(QFile::encodeName(path).constData(), folder ? O_RDONLY | O_DIRECTORY : O_RDONLY);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+// Removes the temporary copy and anything SQLite made beside it, unless it was renamed into place.
+struct TemporaryCopy {
+  QString path;
+  bool kept = false;
+  ~TemporaryCopy() {
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) QFile::remove(path + QLatin1String(suffix));
+    if (!kept) QFile::remove(path);
+  }
+};
+
+// A connection on a file without the open checks (for the restore's target and the integrity
+// check of a file that may be damaged).
+Database openRaw(const QString& path, int flags) {
+  auto c = std::make_shared<detail::Connection>();
+  c->path = path;
+  const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &c->db, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    const QString why = c->db ? QString::fromUtf8(sqlite3_errmsg(c->db)) : QStringLiteral("out of memory");
+    c->close();
+    vb::raise(err::NotADatabase, QStringLiteral("Cannot open database '%1'. %2.").arg(path, why));
+  }
+  sqlite3_busy_timeout(c->db, 5000);
+  return Database(std::move(c));
+}
+
+}  // namespace
+
+bool backupExists(const QString& backupPath) { return QFileInfo(backupPath).isFile(); }
+
+void backupDatabase(const QString& livePath, const QString& backupPath, const SchemaCheck& check) {
+  const QFileInfo targetInfo(backupPath);
+  const QString target = targetInfo.absoluteFilePath();
+  Database live = Database::open(livePath, check);  // the live file's own failure, as the program reports it
+
+  QString temp;
+  {
+    // Next to the target, so the rename below replaces the old backup in one step.
+    QTemporaryFile t(targetInfo.absoluteDir().filePath(targetInfo.fileName() + QStringLiteral(".XXXXXX")));
+    t.setAutoRemove(false);
+    if (!t.open()) backupFailed(target, t.errorString() + QLatin1Char('.'));
+    temp = t.fileName();
+  }
+  TemporaryCopy copy{temp};
+  QFile::setPermissions(temp, OwnerOnly);
+
+  try {
+    // SQLite writes a consistent snapshot, WAL contents included, whatever the other
+    // connections are doing.
+    live.execute(QStringLiteral("VACUUM INTO ?"), {vb::Value(temp)});
+    live.close();
+    Database::open(temp, check).close();  // the checks every opening makes, quick_check included
+  } catch (const vb::Error& e) {
+    backupFailed(target, e.Description());
+  }
+  if (!syncPath(temp, false)) backupFailed(target, systemError());
+  if (QFileInfo(target).isDir())
+    backupFailed(target, QStringLiteral("A folder stands at its name."));
+  if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0)
+    backupFailed(target, systemError());
+  copy.kept = true;
+  QFile::setPermissions(target, OwnerOnly);
+  syncPath(targetInfo.absolutePath(), true);  // the rename itself; the data is already safe
+}
+
+void restoreDatabase(const QString& backupPath, const QString& livePath, const SchemaCheck& check) {
+  const QString source = QFileInfo(backupPath).absoluteFilePath();
+  if (!backupExists(source))
+    vb::raise(err::NoBackup, QStringLiteral("There is no backup file '%1'.").arg(source));
+  // Refuses a garbage, empty, truncated or foreign backup before the live file is touched.
+  Database backup = Database::open(source, check);
+
+  const QString live = QFileInfo(livePath).absoluteFilePath();
+  const bool existed = QFileInfo::exists(live);
+  // Not Database::open: a damaged live file is just what a restore is for.
+  Database target = openRaw(live, SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE));
+  if (!existed) QFile::setPermissions(live, OwnerOnly);
+
+  sqlite3* to = target.handle();
+  sqlite3_backup* b = sqlite3_backup_init(to, "main", backup.handle(), "main");
+  if (!b)
+    vb::raise(err::RestoreFailed, QStringLiteral("The database '%1' could not be restored. %2.")
+                                      .arg(live, QString::fromUtf8(sqlite3_errmsg(to))));
+  // One step copies everything as one write transaction on the live file.
+  const int step = sqlite3_backup_step(b, -1);
+  const int finish = sqlite3_backup_finish(b);
+  if (step != SQLITE_DONE || finish != SQLITE_OK)
+    vb::raise(err::RestoreFailed,
+              QStringLiteral("The database '%1' could not be restored. %2.")
+                  .arg(live, QString::fromUtf8(sqlite3_errstr(step != SQLITE_DONE ? step : finish))));
+  target.close();
+  backup.close();
+}
+
+IntegrityReport checkIntegrity(const Database& db) {
+  IntegrityReport report;
+  try {
+    const Result r = db.query(QStringLiteral("PRAGMA integrity_check"));
+    for (const auto& row : r.rows) {
+      const QString text = row.empty() ? QString() : row[0].toText();
+      if (text == QLatin1String("ok")) continue;
+      report.messages << text;
+    }
+  } catch (const vb::Error& e) {
+    if (e.Number() != vb::err::Sql) throw;  // not open, closed: not a finding about the file
+    report.messages << e.Description();    // a file that cannot even be checked is not sound
+  }
+  report.problems = static_cast<int>(report.messages.size());
+  return report;
+}
+
+IntegrityReport checkIntegrity(const QString& path) {
+  const QString full = QFileInfo(path).absoluteFilePath();
+  if (!QFileInfo(full).isFile())
+    vb::raise(vb::err::DatabaseOpen, QStringLiteral("Could not find file '%1'.").arg(full));
+  IntegrityReport report;
+  try {
+    Database db = openRaw(full, SQLITE_OPEN_READONLY);
+    report = checkIntegrity(db);
+    db.close();
+  } catch (const vb::Error& e) {
+    if (e.Number() != err::NotADatabase) throw;
+    report.messages = QStringList{e.Description()};
+    report.problems = 1;
+  }
+  return report;
+}
+
+QString repairReport(int problems) {
+  if (problems <= 0)
+    return QStringLiteral("Num: M3 0") + QLatin1Char('\n') +
+           QStringLiteral("No errors was detected to be repaired.");
+  const QString found = problems == 1
+      ? QStringLiteral("1 error was detected in the database. It cannot be repaired:")
+      : QStringLiteral("%1 errors were detected in the database. They cannot be repaired:").arg(problems);
+  return QStringLiteral("Num: M3 %1").arg(problems) + QLatin1Char('\n') + found +
+         QStringLiteral(" please restore the database from the backup (Restore Database).");
+}
+
+}  // namespace store

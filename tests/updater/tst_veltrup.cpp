@@ -1,0 +1,310 @@
+// The updater's check against a real HTTP server on 127.0.0.1.
+#include "UpdateServer.h"
+#include "platform/Paths.h"
+#include "support/Fixture.h"
+#include "support/TestMain.h"
+#include "updater/UpdaterInfo.h"
+#include "updater/frmVeltrup.h"
+#include "updater/modUpdate.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTest>
+#include <optional>
+
+using zbtest::HttpAnswer;
+using zbtest::UpdateServer;
+
+Q_DECLARE_METATYPE(zbtest::HttpAnswer)
+
+namespace {
+
+const QString kPagePath = QStringLiteral("/veltrup/update.html");
+const QString kProgramPath = QStringLiteral("/veltrup/ZeltoBilling2.exe");
+const QByteArray kOldPage = "1.0.6,old page kept until a good answer\r\n";
+
+QByteArray randomBytes(int n) {
+  QByteArray b(n, Qt::Uninitialized);
+  for (char& c : b) c = static_cast<char>(QRandomGenerator::global()->bounded(256));
+  return b;
+}
+
+QByteArray hexDigest(const QByteArray& bytes) {
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray readFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+class TestVeltrup : public QObject {
+  Q_OBJECT
+
+ private:
+  std::optional<zbtest::ProgramFixture> fx;
+  QStringList statusSeen;  // the status line whenever a transfer has started
+
+  zbtest::FakeSeams& fake() { return fx->fake(); }
+
+  void useServer(const QString& address, const QString& timeout = QStringLiteral("1.5")) {
+    QVERIFY(writeFile(fx->path(updaterinfo::ServerSettings),
+                      ("[Server]\nAddress=" + address + "\nTransferTimeout=" + timeout + "\n").toUtf8()));
+  }
+
+  // Loads the window and activates it, which runs the whole check.
+  void runCheck() {
+    frmVeltrup().Load();
+    connect(frmVeltrup().Inet1.get(), &updater::Inet::transferStarted, this, [this] {
+      frmVeltrup().Timer1_Timer();
+      statusSeen << frmVeltrup().Label2->text() + (frmVeltrup().lblClose->isHidden() ? "" : " [X]");
+    });
+    fx->registry().activate(&frmVeltrup());
+  }
+
+  // Once the check has stopped: no transfer runs, so the status line says so and offers the close mark.
+  void verifyStoppedWindow() {
+    frmVeltrup().Timer1_Timer();
+    QCOMPARE(frmVeltrup().Label2->text(), QStringLiteral("Status: Server down.."));
+    QVERIFY(!frmVeltrup().lblClose->isHidden());
+  }
+
+  void verifyNoProgramLeft() {
+    QVERIFY(!QFileInfo::exists(fx->path(paths::DownloadedProgram)));
+    const QStringList strays = QDir(fx->dir()).entryList({QStringLiteral(".ZeltoBilling2*")},
+                                                        QDir::Files | QDir::Hidden);
+    QVERIFY2(strays.isEmpty(), qPrintable(strays.join(", ")));
+    const QStringList pageStrays =
+        QDir(fx->path(QStringLiteral("Update"))).entryList({QStringLiteral(".update.html*")}, QDir::Files | QDir::Hidden);
+    QVERIFY2(pageStrays.isEmpty(), qPrintable(pageStrays.join(", ")));
+  }
+
+ private slots:
+  void init() {
+    fx.emplace();
+    fx->registry().setTitle(updaterinfo::Title);
+    statusSeen.clear();
+    QVERIFY(writeFile(fx->path(paths::VersionFile), "1.0.7\r\n"));
+    QVERIFY(writeFile(fx->path(paths::UpdatePage), kOldPage));
+  }
+  void cleanup() { fx.reset(); }
+
+  void sameVersionAsksToRestart_data() {
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("same, no") << QByteArray("1.0.7,") + hexDigest("x") + "\r\n" << int(platform::vbNo);
+    QTest::newRow("same, yes") << QByteArray("1.0.7") << int(platform::vbYes);
+    QTest::newRow("older, yes") << QByteArray("\"1.0.6\"\n") << int(platform::vbYes);
+    QTest::newRow("same with a zero part") << QByteArray("1.0.7.0,no digest needed") << int(platform::vbNo);
+  }
+  void sameVersionAsksToRestart() {
+    QFETCH(QByteArray, page);
+    QFETCH(int, answer);
+    UpdateServer server({{kPagePath, HttpAnswer{200, page}}});
+    QVERIFY(server.ok());
+    useServer(server.address());
+    fake().answerMsgBoxes({platform::vbOK, answer});
+    runCheck();
+
+    QCOMPARE(fake().prompts(), QStringList({QStringLiteral("There are no updates available at this time"),
+                                            QStringLiteral("Would you like to restart the application now? ")}));
+    QCOMPARE(fake().msgBoxes()[0].title, QStringLiteral("Veltrup"));
+    QCOMPARE(fake().msgBoxes()[0].buttons, int(platform::vbOKOnly));
+    QCOMPARE(fake().msgBoxes()[1].title, QStringLiteral("Restart Zelto Billing"));
+    QCOMPARE(fake().msgBoxes()[1].buttons, int(platform::vbYesNo));
+    QCOMPARE(frmVeltrup().Label1->text(), QStringLiteral("There are no updates available at this time"));
+    QCOMPARE(frmVeltrup().ProgressBar1->Value(), 3);
+    QVERIFY(!frmVeltrup().Timer2->isActive());
+    QVERIFY(frmVeltrup().window()->isHidden());
+    QCOMPARE(readFile(fx->path(paths::UpdatePage)), page);
+    QCOMPARE(statusSeen, QStringList({QStringLiteral("Status: Checking For Updated Version ...")}));
+    if (answer == platform::vbYes) {
+      QCOMPARE(fake().startedPrograms().size(), 1);
+      QCOMPARE(fake().startedPrograms()[0].path, fx->path(paths::MainProgram));
+      QVERIFY(fake().startedPrograms()[0].args.isEmpty());
+      QCOMPARE(fake().startedPrograms()[0].windowStyle, int(platform::vbMinimizedFocus));
+    } else {
+      QVERIFY(fake().startedPrograms().isEmpty());
+    }
+    QCOMPARE(fake().endCodes(), QList<int>({0}));
+    verifyNoProgramLeft();
+  }
+
+  void newerVersionIsDownloadedCheckedAndKept_data() {
+    QTest::addColumn<QString>("installed");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("1.0.8 over 1.0.7") << QStringLiteral("1.0.7") << QStringLiteral("1.0.8");
+    QTest::newRow("1.0.10 over 1.0.9") << QStringLiteral("1.0.9") << QStringLiteral("1.0.10");
+  }
+  void newerVersionIsDownloadedCheckedAndKept() {
+    QFETCH(QString, installed);
+    QFETCH(QString, offered);
+    QVERIFY(writeFile(fx->path(paths::VersionFile), installed.toUtf8() + "\n"));
+    // An old download of the same name is replaced as a whole.
+    QVERIFY(writeFile(fx->path(paths::DownloadedProgram), randomBytes(500000)));
+    const QByteArray program = randomBytes(300000);
+    const QByteArray page = offered.toUtf8() + "," + hexDigest(program).toUpper() + "\r\nNews of this version\r\n";
+    UpdateServer server({{kPagePath, HttpAnswer{200, page}}, {kProgramPath, HttpAnswer{200, program}}});
+    QVERIFY(server.ok());
+    useServer(server.address());
+    fake().answerMsgBox(platform::vbOK);
+    runCheck();
+
+    QCOMPARE(fake().prompts(), QStringList({QStringLiteral("You must rename ZeltoBilling2 to ZeltoBilling now")}));
+    QCOMPARE(fake().msgBoxes()[0].title, QStringLiteral("Veltrup"));
+    QCOMPARE(frmVeltrup().Label1->text(), QStringLiteral("Completed Downloading Updated Version ") + offered);
+    QCOMPARE(frmVeltrup().ProgressBar1->Value(), 100);
+    QVERIFY(!frmVeltrup().Timer2->isActive());
+    QCOMPARE(statusSeen, QStringList({QStringLiteral("Status: Checking For Updated Version ..."),
+                                      QStringLiteral("Status: Downloading Updates..")}));
+    QCOMPARE(readFile(fx->path(paths::UpdatePage)), page);
+    QCOMPARE(readFile(fx->path(paths::DownloadedProgram)), program);
+    QCOMPARE(QFileInfo(fx->path(paths::DownloadedProgram)).permissions() & 0x7777,
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser |
+                 QFileDevice::WriteUser | QFileDevice::ExeUser);
+    QVERIFY(fake().startedPrograms().isEmpty());
+    QCOMPARE(fake().endCodes(), QList<int>({0}));
+    QCOMPARE(readFile(fx->path(paths::VersionFile)), installed.toUtf8() + "\n");
+  }
+
+  // Every failure: one message naming what failed, no program file under its name, the old
+  // version page kept unless the page itself came well, bar 3, the seconds stopped, the window
+  // left open with the close mark.
+  void failedTransfersLeaveNothingBehind_data() {
+    QTest::addColumn<bool>("serverUp");
+    QTest::addColumn<HttpAnswer>("pageAnswer");
+    QTest::addColumn<HttpAnswer>("programAnswer");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("pageGood");
+
+    const QByteArray program = randomBytes(100000);
+    const QByteArray page = "1.0.8," + hexDigest(program) + "\r\n";
+    const HttpAnswer goodPage{200, page};
+    const HttpAnswer goodProgram{200, program};
+    QTest::newRow("server down") << false << goodPage << goodProgram
+                                 << QStringLiteral("Could not reach the update server") << false;
+    QTest::newRow("page 404") << true << HttpAnswer{404, "no such page"} << goodProgram
+                              << QStringLiteral("The update server answered 404") << false;
+    QTest::newRow("page 500") << true << HttpAnswer{500, page} << goodProgram
+                              << QStringLiteral("The update server answered 500") << false;
+    QTest::newRow("program 404") << true << goodPage << HttpAnswer{404, "gone"}
+                                 << QStringLiteral("The update server answered 404") << true;
+    QTest::newRow("program 500") << true << goodPage << HttpAnswer{500, program}
+                                 << QStringLiteral("The update server answered 500") << true;
+    QTest::newRow("page truncated") << true << HttpAnswer{200, page, page.size() + 100} << goodProgram
+                                    << QStringLiteral("broke off") << false;
+    QTest::newRow("program truncated") << true << goodPage << HttpAnswer{200, program, program.size() + 5000}
+                                       << QStringLiteral("broke off") << true;
+    QTest::newRow("digest differs") << true << HttpAnswer{200, "1.0.8," + hexDigest("another program") + "\r\n"}
+                                    << goodProgram << QStringLiteral("does not match the checksum") << true;
+    QTest::newRow("page never answers") << true << HttpAnswer{200, page, -1, true} << goodProgram
+                                        << QStringLiteral("did not answer in time") << false;
+    QTest::newRow("program never answers") << true << goodPage << HttpAnswer{200, program, -1, true}
+                                           << QStringLiteral("did not answer in time") << true;
+    QTest::newRow("empty page") << true << HttpAnswer{200, ""} << goodProgram
+                                << QStringLiteral("sent nothing") << false;
+    QTest::newRow("blank page") << true << HttpAnswer{200, "   "} << goodProgram
+                                << QStringLiteral("version page holds no version") << false;
+    QTest::newRow("page of no version") << true << HttpAnswer{200, "<html>Hello</html>\n"} << goodProgram
+                                        << QStringLiteral("holds no valid version") << false;
+    QTest::newRow("newer page without digest") << true << HttpAnswer{200, "1.0.8\r\n"} << goodProgram
+                                               << QStringLiteral("gives no checksum for version 1.0.8") << true;
+  }
+  void failedTransfersLeaveNothingBehind() {
+    QFETCH(bool, serverUp);
+    QFETCH(HttpAnswer, pageAnswer);
+    QFETCH(HttpAnswer, programAnswer);
+    QFETCH(QString, message);
+    QFETCH(bool, pageGood);
+    UpdateServer server({{kPagePath, pageAnswer}, {kProgramPath, programAnswer}});
+    QVERIFY(server.ok());
+    if (!serverUp) server.stop();
+    useServer(server.address());
+    fake().answerMsgBox(platform::vbOK);
+    runCheck();
+
+    QCOMPARE(fake().msgBoxes().size(), 1);
+    QVERIFY2(fake().prompts()[0].contains(message), qPrintable(fake().prompts()[0]));
+    QCOMPARE(fake().msgBoxes()[0].title, QStringLiteral("Veltrup"));
+    QCOMPARE(fake().msgBoxes()[0].buttons, int(platform::vbOKOnly));
+    QCOMPARE(readFile(fx->path(paths::UpdatePage)), pageGood ? pageAnswer.body : kOldPage);
+    verifyNoProgramLeft();
+    QCOMPARE(frmVeltrup().ProgressBar1->Value(), 3);
+    QVERIFY(!frmVeltrup().Timer2->isActive());
+    QVERIFY(!fake().ended());
+    QVERIFY(fake().startedPrograms().isEmpty());
+    verifyStoppedWindow();
+    // Still open: the close mark ends the program.
+    frmVeltrup().lblClose_Click();
+    QCOMPARE(fake().endCodes(), QList<int>({0}));
+  }
+
+  void refusedAddressesAreNeverFetched_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("plain http elsewhere") << QStringLiteral("http://updates.zeltobilling.example")
+                                          << QStringLiteral("a plain http address is allowed only for this computer");
+    QTest::newRow("other scheme") << QStringLiteral("ftp://127.0.0.1") << QStringLiteral("only https addresses");
+    QTest::newRow("with a path") << QStringLiteral("https://updates.zeltobilling.example/other")
+                                 << QStringLiteral("the scheme, the host and the port only");
+    QTest::newRow("no address") << QStringLiteral("updates") << QStringLiteral("is not a valid address");
+  }
+  void refusedAddressesAreNeverFetched() {
+    QFETCH(QString, address);
+    QFETCH(QString, message);
+    useServer(address);
+    fake().answerMsgBox(platform::vbOK);
+    runCheck();
+    QCOMPARE(fake().msgBoxes().size(), 1);
+    QVERIFY2(fake().prompts()[0].contains(message), qPrintable(fake().prompts()[0]));
+    QVERIFY(statusSeen.isEmpty());
+    QCOMPARE(readFile(fx->path(paths::UpdatePage)), kOldPage);
+    verifyNoProgramLeft();
+    QCOMPARE(frmVeltrup().ProgressBar1->Value(), 3);
+    QVERIFY(!frmVeltrup().Timer2->isActive());
+    verifyStoppedWindow();
+  }
+
+  void missingUpdateFolderIsNotMade() {
+    UpdateServer server({{kPagePath, HttpAnswer{200, "1.0.7\r\n"}}});
+    QVERIFY(server.ok());
+    useServer(server.address());
+    fake().answerMsgBox(platform::vbOK);
+    frmVeltrup().Load();
+    // The folder goes once the setting in it has been read and the page is on its way.
+    connect(frmVeltrup().Inet1.get(), &updater::Inet::transferStarted, this,
+            [this] { QDir(fx->path(QStringLiteral("Update"))).removeRecursively(); });
+    fx->registry().activate(&frmVeltrup());
+    QCOMPARE(fake().msgBoxes().size(), 1);
+    QVERIFY2(fake().prompts()[0].startsWith(QStringLiteral("Could not save ") + fx->path(paths::UpdatePage)),
+             qPrintable(fake().prompts()[0]));
+    QVERIFY(!QFileInfo::exists(fx->path(QStringLiteral("Update"))));
+    QCOMPARE(frmVeltrup().ProgressBar1->Value(), 3);
+    QVERIFY(!fake().ended());
+  }
+
+  void secondsCountWhileTheCheckRuns() {
+    frmVeltrup().Load();
+    QCOMPARE(modUpdate::UpdateStatus(), QStringLiteral("Idle"));
+    frmVeltrup().Timer2_Timer();
+    QCOMPARE(frmVeltrup().Label3->text(), QStringLiteral("Connection Time: 1 Seconds"));
+    modUpdate::ConnectSeconds() = 32767;
+    frmVeltrup().Timer2_Timer();
+    QCOMPARE(frmVeltrup().Label3->text(), QStringLiteral("Connection Time: 32767 Seconds"));
+    // Before any transfer the status line reads "Server down.." with the close mark.
+    verifyStoppedWindow();
+  }
+};
+
+ZB_TEST_CLASS(TestVeltrup)
+#include "tst_veltrup.moc"

@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""A small update server for the updater's tests.
+
+Usage: update_server.py CONFIG.json [LIFETIME_SECONDS]
+
+Binds 127.0.0.1 on a free port, prints the port on stdout and serves the answers the JSON file
+gives per request path:
+  {"/veltrup/update.html": {"status": 200, "body": "<base64>", "length": 123, "hang": false}}
+"length" overrides the Content-Length header (a larger value gives a truncated body: the
+connection closes after the body). "hang" accepts the request and never answers. Any other path
+gets a 404. The server ends itself after LIFETIME_SECONDS (default 60) whatever happens.
+"""
+import base64
+import json
+import os
+import sys
+import threading
+import time
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+
+def main():
+    with open(sys.argv[1], encoding="utf-8") as f:
+        answers = json.load(f)
+    lifetime = float(sys.argv[2]) if len(sys.argv) > 2 else 60.0
+
+    class Handler(BaseHTTPRequestHandler):
+        def do_GET(self):
+            answer = answers.get(self.path)
+            if answer is None:
+                self.send_error(404, "Not Found")
+                return
+            if answer.get("hang"):
+                time.sleep(lifetime)
+                return
+            body = base64.b64decode(answer.get("body", ""))
+            self.send_response(int(answer.get("status", 200)))
+            self.send_header("Content-Type", "application/octet-stream")
+            self.send_header("Content-Length", str(answer.get("length", len(body))))
+            self.send_header("Connection", "close")
+            self.end_headers()
+            self.wfile.write(body)
+            self.wfile.flush()
+            self.close_connection = True
+
+        def log_message(self, *args):
+            pass
+
+    server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server.daemon_threads = True
+    timer = threading.Timer(lifetime, lambda: os._exit(0))
+    timer.daemon = True
+    timer.start()
+    print(server.server_address[1], flush=True)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,112 @@
+#include "updater/Inet.h"
+
+#include "platform/VbError.h"
+
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <memory>
+
+namespace updater {
+
+Inet::Inet(QObject* parent) : QObject(parent), manager_(new QNetworkAccessManager(this)) {}
+
+bool Inet::isLoopbackHost(const QString& host) {
+  QHostAddress address;
+  if (address.setAddress(host)) return address.isLoopback();
+  return host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0;
+}
+
+QString Inet::refusal(const QUrl& url) {
+  const QString shown = url.toDisplayString();
+  if (!url.isValid() || url.host().isEmpty())
+    return QStringLiteral("The update server address \"%1\" is not a valid address.").arg(shown);
+  const QString scheme = url.scheme().toLower();
+  if (scheme == QLatin1String("https")) return {};
+  if (scheme == QLatin1String("http")) {
+    if (isLoopbackHost(url.host())) return {};
+    return QStringLiteral("The update server address \"%1\" is refused: a plain http address is "
+                          "allowed only for this computer itself. Use an https address.")
+        .arg(shown);
+  }
+  return QStringLiteral("The update server address \"%1\" is refused: only https addresses are "
+                        "allowed.")
+      .arg(shown);
+}
+
+QByteArray Inet::OpenURL(const QString& address) {
+  const QUrl url(address, QUrl::StrictMode);
+  if (const QString why = refusal(url); !why.isEmpty()) vb::raise(TransferError, why);
+  if (executing_) vb::raise(TransferError, QStringLiteral("Still executing last request"));
+
+  QNetworkRequest request(url);
+  // The body must arrive as sent: no compression (so Content-Length counts the bytes we get) and
+  // no redirect (it could lead to an address this check never saw).
+  request.setRawHeader("Accept-Encoding", "identity");
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+  manager_->setProxy(isLoopbackHost(url.host()) ? QNetworkProxy(QNetworkProxy::NoProxy)
+                                                 : QNetworkProxy(QNetworkProxy::DefaultProxy));
+
+  std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
+      manager_->get(request), [](QNetworkReply* r) { r->deleteLater(); });
+  executing_ = true;
+  bool timedOut = false;
+  QEventLoop loop;
+  QTimer idle;
+  idle.setSingleShot(true);
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  auto giveUp = [&] {
+    timedOut = true;
+    reply->abort();
+  };
+  connect(&idle, &QTimer::timeout, &loop, giveUp);
+  connect(&deadline, &QTimer::timeout, &loop, giveUp);
+  auto alive = [&] { idle.start(timeoutMs_); };
+  connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, alive);
+  connect(reply.get(), &QNetworkReply::downloadProgress, &loop, alive);
+  connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  idle.start(timeoutMs_);
+  deadline.start(deadlineMs_);
+  emit transferStarted(address);
+  if (!reply->isFinished()) loop.exec();
+  idle.stop();
+  deadline.stop();
+  executing_ = false;
+
+  const QString shown = url.toDisplayString();
+  if (timedOut)
+    vb::raise(TransferError, QStringLiteral("The update server did not answer in time (%1).").arg(shown));
+  const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  if (!statusAttr.isValid())
+    vb::raise(TransferError,
+              QStringLiteral("Could not reach the update server (%1): %2").arg(shown, reply->errorString()));
+  const int status = statusAttr.toInt();
+  if (status < 200 || status > 299) {
+    const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    vb::raise(TransferError, QStringLiteral("The update server answered %1 %2 for %3.")
+                                 .arg(status)
+                                 .arg(reason, shown));
+  }
+  const QByteArray body = reply->readAll();
+  const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+  if (reply->error() != QNetworkReply::NoError ||
+      (length.isValid() && length.toLongLong() != body.size()))
+    vb::raise(TransferError, QStringLiteral("The transfer of %1 broke off after %2 bytes: %3")
+                                 .arg(shown)
+                                 .arg(body.size())
+                                 .arg(reply->error() != QNetworkReply::NoError
+                                          ? reply->errorString()
+                                          : QStringLiteral("the server announced %1 bytes")
+                                                .arg(length.toLongLong())));
+  if (body.isEmpty())
+    vb::raise(TransferError, QStringLiteral("The update server sent nothing for %1.").arg(shown));
+  return body;
+}
+
+}  // namespace updater
