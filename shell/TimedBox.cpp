@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QDebug>
 #include <QLabel>
 #include <QScreen>
 
@@ -103,7 +102,6 @@ void TimedBox::Form_Unload(bool& cancel) {
 
 bool TimedBox::eventFilter(QObject* watched, QEvent* event) {
   // The window manager's close button or Alt+F4: a box without a control box ignores it.
-  if (event->type() == QEvent::Close) qDebug("close %s spont %d", qPrintable(name()), event->spontaneous());
   if (watched == windowIfLoaded() && event->type() == QEvent::Close && event->spontaneous()) {
     event->ignore();
     return true;

@@ -19,7 +19,7 @@ void frmDB2::followUp() { Unload(); }
 
 void frmDB2::boxUnload(bool& cancel) {
   (void)cancel;
-  if (!copyFailed()) vb::ResumeNext([] { frmClose().Show(); });
+  if (!copyFailed()) vb::ResumeNext([] { ::frmClose().Show(); });
 }
 
 }  // namespace forms

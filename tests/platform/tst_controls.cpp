@@ -5,6 +5,7 @@
 #include "platform/ListView.h"
 #include "platform/RecordMoves.h"
 #include "platform/VbError.h"
+#include "support/Errors.h"
 #include "support/TestMain.h"
 
 #include <QHeaderView>
@@ -18,14 +19,6 @@ using namespace platform;
 
 namespace {
 
-long errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const vb::Error& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 // A list as a window sets one up: key as the row text, cells as sub-items, a hidden key column.
 std::unique_ptr<ListView> makeList(const QList<QStringList>& rows) {
@@ -121,7 +114,7 @@ class TestControls : public QObject {
         [&] { lvw->setSelectedItem(nullptr); lvw->SelectedOrRaise(); },
         [&] { lvw->Add(vb::Value::Null()); },
     };
-    QCOMPARE(errorOf(calls[which]), error);
+    QCOMPARE(zbtest::errorNumber(calls[which]), error);
     QCOMPARE(item->SubItems(1), QStringLiteral("a"));  // nothing was written
     if (which == 7) QCOMPARE(lvw->Count(), 1);
   }
@@ -370,14 +363,14 @@ class TestControls : public QObject {
 
     // A failing read is raised to the caller; the rows stay.
     failing = true;
-    QCOMPARE(errorOf([&] { combo.Refresh(); }), 3001L);
+    QCOMPARE(zbtest::errorNumber([&] { combo.Refresh(); }), 3001L);
     QCOMPARE(combo.count(), 4);
     QCOMPARE(dc.RecordCount(), 4);
   }
 
   void dataControlWithoutProvider() {
     DataControl dc;
-    QCOMPARE(errorOf([&] { dc.Refresh(); }), 3704L);
+    QCOMPARE(zbtest::errorNumber([&] { dc.Refresh(); }), 3704L);
     QCOMPARE(dc.value(0, "x").type(), vb::VType::Empty);
   }
 
@@ -410,7 +403,7 @@ class TestControls : public QObject {
     QFETCH(int, to);
     FakeRecords rs{count, from};
     bool moved = false;
-    QCOMPARE(errorOf([&] { moved = MoveClamped(rs, move); }), 0L);
+    QCOMPARE(zbtest::errorNumber([&] { moved = MoveClamped(rs, move); }), 0L);
     QCOMPARE(rs.pos, to);
     QCOMPARE(moved, count > 0);
   }

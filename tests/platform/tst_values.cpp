@@ -2,6 +2,7 @@
 #include "platform/Parse.h"
 #include "platform/Value.h"
 #include "platform/VbError.h"
+#include "support/Errors.h"
 #include "support/TestMain.h"
 
 #include <QTest>
@@ -18,15 +19,6 @@ QDateTime utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
   return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
 }
 
-// The error number a conversion raises, or 0.
-long raised(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const vb::Error& e) {
-    return e.Number();
-  }
-  return 0;
-}
 }  // namespace
 
 class ValuesTest : public QObject {
@@ -162,7 +154,7 @@ class ValuesTest : public QObject {
     QFETCH(qint64, expected);
     QFETCH(long, error);
     qint64 got = 0;
-    QCOMPARE(raised([&] { got = value.toLong(); }), error);
+    QCOMPARE(zbtest::errorNumber([&] { got = value.toLong(); }), error);
     if (error == 0) QCOMPARE(got, expected);
   }
 
@@ -253,8 +245,8 @@ class ValuesTest : public QObject {
 
   void dateConversions() {
     QCOMPARE(vb::Value("3/5/2024 3:05 PM").toDate(), utc(2024, 3, 5, 15, 5));
-    QCOMPARE(raised([] { (void)vb::Value("someday").toDate(); }), vb::err::TypeMismatch);
-    QCOMPARE(raised([] { (void)vb::Value(1e10).toDate(); }), vb::err::Overflow);
+    QCOMPARE(zbtest::errorNumber([] { (void)vb::Value("someday").toDate(); }), vb::err::TypeMismatch);
+    QCOMPARE(zbtest::errorNumber([] { (void)vb::Value(1e10).toDate(); }), vb::err::Overflow);
   }
 
   void currencyConversions_data() {
@@ -276,7 +268,7 @@ class ValuesTest : public QObject {
     QFETCH(qint64, ticks);
     QFETCH(long, error);
     vb::Currency got;
-    QCOMPARE(raised([&] { got = value.toCurrency(); }), error);
+    QCOMPARE(zbtest::errorNumber([&] { got = value.toCurrency(); }), error);
     if (error == 0) QCOMPARE(got.ticks, ticks);
   }
 
@@ -285,7 +277,7 @@ class ValuesTest : public QObject {
     QCOMPARE(vb::Value("False").toBool(), false);
     QCOMPARE(vb::Value("0").toBool(), false);
     QCOMPARE(vb::Value(0.5).toBool(), true);
-    QCOMPARE(raised([] { (void)vb::Value("maybe").toBool(); }), vb::err::TypeMismatch);
+    QCOMPARE(zbtest::errorNumber([] { (void)vb::Value("maybe").toBool(); }), vb::err::TypeMismatch);
   }
 
   void isNumeric() {

@@ -161,7 +161,6 @@ class TestDatabaseBoxes : public QObject {
     QVERIFY(fx->fake().mousePointerHistory().contains(platform::vbHourglass));
     // The follow-ups: frmDB2 closes the program through the closing box, frmDB3 hands over.
     QCOMPARE(fx->fake().endCodes(), box == Box::DB2 ? QList<int>{0} : QList<int>{});
-    for (auto* f : fx->registry().loadedForms()) qDebug() << "loaded" << f->name();
     QCOMPARE(frmClose().isLoaded(), box == Box::DB2);
     QCOMPARE(handOvers, box == Box::DB3 ? 1 : 0);
   }

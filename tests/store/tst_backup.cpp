@@ -3,6 +3,7 @@
 #include "platform/VbError.h"
 #include "store/Backup.h"
 #include "store/Recordset.h"
+#include "support/Errors.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -49,14 +50,6 @@ QStringList strayFiles(const QDir& dir, const QString& expected) {
   return extra;
 }
 
-long errorNumber(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const vb::Error& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -117,7 +110,7 @@ class TestBackup : public QObject {
     if (failure == QLatin1String("garbage")) writeAll(fx.path, QByteArray(8192, 'x'));
     if (failure == QLatin1String("missing")) QVERIFY(QFile::remove(fx.path));
 
-    QCOMPARE(errorNumber([&] { store::backupDatabase(fx.path, backup, storetest::fixtureCheck()); }),
+    QCOMPARE(zbtest::errorNumber([&] { store::backupDatabase(fx.path, backup, storetest::fixtureCheck()); }),
              number);
     QVERIFY(!QFileInfo(backup).isFile());
     QCOMPARE(strayFiles(dir, QStringLiteral("db2BACKUP.mdb")), QStringList());
@@ -129,7 +122,7 @@ class TestBackup : public QObject {
     store::backupDatabase(fx.path, backup, storetest::fixtureCheck());
     const QByteArray before = readAll(backup);
     writeAll(fx.path, QByteArray(8192, 'x'));
-    QCOMPARE(errorNumber([&] { store::backupDatabase(fx.path, backup, storetest::fixtureCheck()); }),
+    QCOMPARE(zbtest::errorNumber([&] { store::backupDatabase(fx.path, backup, storetest::fixtureCheck()); }),
              store::err::NotADatabase);
     QCOMPARE(readAll(backup), before);
   }
@@ -183,7 +176,7 @@ class TestBackup : public QObject {
     db.execute(QStringLiteral("DELETE FROM Orders WHERE OrderID > 1"));
     const QStringList before = customers(fx.path);
 
-    QCOMPARE(errorNumber([&] { store::restoreDatabase(backup, fx.path, storetest::fixtureCheck()); }),
+    QCOMPARE(zbtest::errorNumber([&] { store::restoreDatabase(backup, fx.path, storetest::fixtureCheck()); }),
              store::err::NotADatabase);
     QCOMPARE(customers(fx.path), before);
     QCOMPARE(store::checkIntegrity(fx.path).problems, 0);
@@ -202,7 +195,7 @@ class TestBackup : public QObject {
     if (folder) QVERIFY(QDir(fx.dir.path()).mkdir(QStringLiteral("db2BACKUP.mdb")));
     QVERIFY(!store::backupExists(backup));
     const QByteArray before = readAll(fx.path);
-    QCOMPARE(errorNumber([&] { store::restoreDatabase(backup, fx.path, storetest::fixtureCheck()); }),
+    QCOMPARE(zbtest::errorNumber([&] { store::restoreDatabase(backup, fx.path, storetest::fixtureCheck()); }),
              store::err::NoBackup);
     QCOMPARE(readAll(fx.path), before);
   }
@@ -244,7 +237,7 @@ class TestBackup : public QObject {
     const QString path = dir.filePath(QStringLiteral("db2.mdb"));
     writeAll(path, QByteArray(8192, 'x'));
     QCOMPARE(store::checkIntegrity(path).problems, 1);
-    QCOMPARE(errorNumber([&] { store::checkIntegrity(dir.filePath(QStringLiteral("none.mdb"))); }),
+    QCOMPARE(zbtest::errorNumber([&] { store::checkIntegrity(dir.filePath(QStringLiteral("none.mdb"))); }),
              vb::err::DatabaseOpen);
   }
 

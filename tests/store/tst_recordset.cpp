@@ -3,6 +3,7 @@
 #include "StoreFixture.h"
 #include "platform/VbError.h"
 #include "store/Recordset.h"
+#include "support/Errors.h"
 #include "support/TestMain.h"
 
 #include <QTest>
@@ -16,14 +17,6 @@ Q_DECLARE_METATYPE(vb::Value)
 
 namespace {
 
-long errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const vb::Error& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 Value key(qint64 k) { return Value(k); }
 
@@ -41,22 +34,22 @@ class TestRecordset : public QObject {
     QStringList seen;
     for (; !rs.isEOF(); rs.MoveNext()) seen << rs.Fields(QStringLiteral("customer")).toText();
     QCOMPARE(seen, (QStringList{"Acme", "Bolt", "Cog"}));
-    QCOMPARE(errorOf([&] { rs.Fields(QStringLiteral("Customer")); }), vb::err::NoCurrentRecord);
-    QCOMPARE(errorOf([&] { rs.MoveNext(); }), vb::err::NoCurrentRecord);
+    QCOMPARE(zbtest::errorNumber([&] { rs.Fields(QStringLiteral("Customer")); }), vb::err::NoCurrentRecord);
+    QCOMPARE(zbtest::errorNumber([&] { rs.MoveNext(); }), vb::err::NoCurrentRecord);
     rs.MoveLast();
     rs.MovePrevious();
     QCOMPARE(rs.Fields(QStringLiteral("[OrderID]")), key(2));
     rs.MoveFirst();
     rs.MovePrevious();
     QVERIFY(rs.isBOF() && !rs.isEOF());
-    QCOMPARE(errorOf([&] { rs.Fields(0); }), vb::err::NoCurrentRecord);
-    QCOMPARE(errorOf([&] { rs.Fields(QStringLiteral("NoSuchField")); }), vb::err::ItemNotFound);
+    QCOMPARE(zbtest::errorNumber([&] { rs.Fields(0); }), vb::err::NoCurrentRecord);
+    QCOMPARE(zbtest::errorNumber([&] { rs.Fields(QStringLiteral("NoSuchField")); }), vb::err::ItemNotFound);
 
     Recordset none = Recordset::open(db, QStringLiteral("SELECT * FROM Orders WHERE OrderID = ?"),
                                      {Value::Null()});
     QVERIFY(none.isBOF() && none.isEOF());
     QCOMPARE(none.RecordCount(), 0);
-    QCOMPARE(errorOf([&] { none.MoveFirst(); }), vb::err::NoCurrentRecord);
+    QCOMPARE(zbtest::errorNumber([&] { none.MoveFirst(); }), vb::err::NoCurrentRecord);
   }
 
   void fieldsReadAsDeclared() {
@@ -104,7 +97,7 @@ class TestRecordset : public QObject {
     QCOMPARE(db.scalar(QStringLiteral("SELECT Quantity FROM Orders WHERE OrderID = 1")), key(5));
     rs.Update();  // the assignment before the refused one stands
     QCOMPARE(db.scalar(QStringLiteral("SELECT Quantity FROM Orders WHERE OrderID = 1")), key(6));
-    QCOMPARE(errorOf([&] { rs.Update(); }), 3020L);
+    QCOMPARE(zbtest::errorNumber([&] { rs.Update(); }), 3020L);
   }
 
   void requerySeesOtherConnections() {
@@ -128,8 +121,8 @@ class TestRecordset : public QObject {
     Recordset rs = Recordset::openTable(db, QStringLiteral("Orders"));
     rs.MoveNext();
     rs.Delete();
-    QCOMPARE(errorOf([&] { rs.Fields(QStringLiteral("Customer")); }), vb::err::NoCurrentRecord);
-    QCOMPARE(errorOf([&] { rs.Edit(); }), vb::err::NoCurrentRecord);
+    QCOMPARE(zbtest::errorNumber([&] { rs.Fields(QStringLiteral("Customer")); }), vb::err::NoCurrentRecord);
+    QCOMPARE(zbtest::errorNumber([&] { rs.Edit(); }), vb::err::NoCurrentRecord);
     QCOMPARE(rs.RecordCount(), 2);
     QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Orders WHERE OrderID = 2")), key(0));
     rs.MoveNext();
@@ -180,7 +173,7 @@ class TestRecordset : public QObject {
     Fixture fx;
     const store::Database db = fx.open();
     Recordset rs = Recordset::openTable(db, QStringLiteral("Orders"));
-    QCOMPARE(errorOf([&] { rs.Seek(QStringLiteral("="), key(1)); }), 3019L);  // no index yet
+    QCOMPARE(zbtest::errorNumber([&] { rs.Seek(QStringLiteral("="), key(1)); }), 3019L);  // no index yet
     rs.setIndex(QStringLiteral("PrimaryKey"));
     const store::Database other = fx.open();
     other.execute(QStringLiteral("DELETE FROM Orders WHERE OrderID = 3"));
@@ -231,9 +224,9 @@ class TestRecordset : public QObject {
     Recordset rs = Recordset::open(db, sql);
     QCOMPARE(rs.Updatable(), updatable);
     if (!updatable) {
-      QCOMPARE(errorOf([&] { rs.Edit(); }), 3027L);
-      QCOMPARE(errorOf([&] { rs.AddNew(); }), 3027L);
-      QCOMPARE(errorOf([&] { rs.Delete(); }), 3027L);
+      QCOMPARE(zbtest::errorNumber([&] { rs.Edit(); }), 3027L);
+      QCOMPARE(zbtest::errorNumber([&] { rs.AddNew(); }), 3027L);
+      QCOMPARE(zbtest::errorNumber([&] { rs.Delete(); }), 3027L);
       return;
     }
     rs.Edit();
@@ -245,7 +238,7 @@ class TestRecordset : public QObject {
   void setOutlivesItsDatabaseHandle() {
     Fixture fx;
     Recordset rs;
-    QCOMPARE(errorOf([&] { rs.MoveFirst(); }), store::err::ObjectNotSet);
+    QCOMPARE(zbtest::errorNumber([&] { rs.MoveFirst(); }), store::err::ObjectNotSet);
     {
       const store::Database db = fx.open();
       rs = Recordset::openTable(db, QStringLiteral("Orders"));
@@ -267,13 +260,13 @@ class TestRecordset : public QObject {
     QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Acme"));
     rs.MoveNext();
     QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Bolt"));
-    QCOMPARE(errorOf([&] { rs.Edit(); }), store::err::ObjectInvalid);
-    QCOMPARE(errorOf([&] { rs.AddNew(); }), store::err::ObjectInvalid);
-    QCOMPARE(errorOf([&] { rs.Delete(); }), store::err::ObjectInvalid);
-    QCOMPARE(errorOf([&] { rs.Requery(); }), store::err::ObjectInvalid);
-    QCOMPARE(errorOf([&] { db.query(QStringLiteral("SELECT 1")); }), store::err::ObjectInvalid);
+    QCOMPARE(zbtest::errorNumber([&] { rs.Edit(); }), store::err::ObjectInvalid);
+    QCOMPARE(zbtest::errorNumber([&] { rs.AddNew(); }), store::err::ObjectInvalid);
+    QCOMPARE(zbtest::errorNumber([&] { rs.Delete(); }), store::err::ObjectInvalid);
+    QCOMPARE(zbtest::errorNumber([&] { rs.Requery(); }), store::err::ObjectInvalid);
+    QCOMPARE(zbtest::errorNumber([&] { db.query(QStringLiteral("SELECT 1")); }), store::err::ObjectInvalid);
     rs.Close();
-    QCOMPARE(errorOf([&] { rs.MoveFirst(); }), store::err::ObjectInvalid);
+    QCOMPARE(zbtest::errorNumber([&] { rs.MoveFirst(); }), store::err::ObjectInvalid);
   }
 };
 
