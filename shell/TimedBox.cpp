@@ -50,7 +50,7 @@ void TimedBox::Show(bool modal) {
 }
 
 template <class F>
-void TimedBox::piece(F&& f) {
+void TimedBox::guarded(F&& f) {
   if (stopOnError_) std::forward<F>(f)();
   else vb::ResumeNext(std::forward<F>(f));
 }
@@ -62,17 +62,17 @@ void TimedBox::Form_Activate() {
 
 void TimedBox::count() {
   CountingFlag flag(counting_);
-  piece([&] { startCount(); });
+  guarded([&] { startCount(); });
   for (int step = 1; step <= Steps; ++step) {
     if (!beforeStep(step)) return;
-    piece([&] { setBar(step); });
+    guarded([&] { setBar(step); });
     platform::Wait(waitMs_);
-    piece([&] { showCaptions(); });
-    piece([&] { stepWork(step); });
+    guarded([&] { showCaptions(); });
+    guarded([&] { stepWork(step); });
     platform::DoEvents();
-    piece([&] { afterYield(step); });
+    guarded([&] { afterYield(step); });
   }
-  piece([&] { followUp(); });
+  guarded([&] { followUp(); });
 }
 
 const CaptionRow* TimedBox::rowOfBar(const std::vector<CaptionRow>& rows) {

@@ -43,8 +43,8 @@ class TimedBox : public platform::Form {
   void Show(bool modal = false);
 
  protected:
-  // The pieces of the count, in the order a step runs them. Except in boxes made with
-  // setStopOnError(true), a failing piece is skipped and the count goes on.
+  // The stages of the count, in the order a step runs them. Except in boxes made with
+  // setStopOnError(true), a failing stage is skipped and the count goes on.
   virtual void startCount() {}
   // Runs before the step's bar is set; false ends the count there, without the follow-up
   // (the box has done whatever a stop means for it).
@@ -86,7 +86,7 @@ class TimedBox : public platform::Form {
 
  private:
   template <class F>
-  void piece(F&& f);
+  void guarded(F&& f);
   void count();
 
   std::uint32_t waitMs_;
