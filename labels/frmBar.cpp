@@ -50,10 +50,6 @@ struct HourglassPointer {
 
 // The dialog seam gives back the name only, not the filter entry the user left selected, so
 // the entry is read from the name: a ".gif" name is a GIF, anything else a bitmap.
-int chosenFilter(const QString& fileName) {
-  return fileName.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive) ? 2 : 1;
-}
-
 }  // namespace
 
 void LabelBox::setImage(const QImage& image) {
@@ -320,7 +316,7 @@ QString frmBar::FileSave(Box box) {
     // The image is taken before events run: a redraw meanwhile does not change what is saved.
     const QImage image = BoxImage(box);
     platform::DoEvents();
-    WriteLabelFile(image, fileName, chosenFilter(fileName));
+    WriteLabelFile(image, fileName, request.filterIndex);
     return fileName;
   } catch (const vb::Error& e) {
     platform::MsgBox(QStringLiteral("Error saving file: ") + QString::number(e.Number()) +

@@ -133,7 +133,7 @@ int DesktopSeams::msgBox(const QString& prompt, int buttons, const QString& titl
   return answers.front().second;
 }
 
-QString DesktopSeams::fileDialog(const FileDialogRequest& request) {
+QString DesktopSeams::fileDialog(FileDialogRequest& request) {
   QFileDialog dialog(QApplication::activeWindow(), request.title, request.initDir);
   if (request.kind == FileDialogRequest::Save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -152,6 +152,10 @@ QString DesktopSeams::fileDialog(const FileDialogRequest& request) {
   }
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
   if (dialog.exec() != QDialog::Accepted) return {};
+  if (!filters.isEmpty()) {
+    const auto chosen = filters.indexOf(dialog.selectedNameFilter());
+    if (chosen >= 0) request.filterIndex = static_cast<int>(chosen) + 1;
+  }
   const QStringList files = dialog.selectedFiles();
   return files.isEmpty() ? QString() : files.first();
 }

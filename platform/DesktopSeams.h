@@ -21,7 +21,7 @@ class DesktopSeams : public Seams {
   ~DesktopSeams() override;
 
   int msgBox(const QString& prompt, int buttons, const QString& title) override;
-  QString fileDialog(const FileDialogRequest& request) override;
+  QString fileDialog(FileDialogRequest& request) override;
   bool playSound(const QString& path) override;
   void beep() override;
   std::uint32_t timeGetTime() override;

@@ -41,8 +41,9 @@ class Seams {
 
   // Message boxes: returns vbOK, vbYes, ...
   virtual int msgBox(const QString& prompt, int buttons, const QString& title) = 0;
-  // Returns the chosen path, or an empty text when the user cancelled.
-  virtual QString fileDialog(const FileDialogRequest& request) = 0;
+  // Returns the chosen path, or an empty text when the user cancelled. Like the common dialog's
+  // FilterIndex, request.filterIndex comes back as the filter the user chose.
+  virtual QString fileDialog(FileDialogRequest& request) = 0;
 
   // Starts playing a sound file and returns at once; false when it cannot be played.
   virtual bool playSound(const QString& path) = 0;

@@ -1,8 +1,11 @@
 #include "shell/modDatabase.h"
 
+#include "platform/Form.h"
 #include "platform/MousePointer.h"
+#include "platform/MsgBox.h"
 #include "platform/Paths.h"
 #include "shell/frmDB.h"
+#include "shell/modMain.h"
 #include "store/Backup.h"
 
 #include <QLabel>
@@ -45,6 +48,53 @@ bool RestoreDatabase() {
 
 void ShowMaintenanceAfterRestore() {
   if (state().showMaintenance) state().showMaintenance();
+}
+
+void RestoreFromBackup() {
+  try {
+    if (!modMain::FileExists(paths::inProgram(paths::Backup))) {
+      platform::MsgBox(QStringLiteral("There is no Backup Data to Restore from"), platform::vbOKOnly);
+      return;
+    }
+    const int answer = platform::MsgBox(
+        QStringLiteral("Restoring the Database from backup files will replace the existing database.") +
+            QStringLiteral("\nAre you sure you want to Continue?"),
+        platform::vbYesNo, QStringLiteral("Restore From Backup Data"));
+    if (answer != platform::vbYes) {
+      platform::MsgBox(QStringLiteral("Database Restore Canceled"), platform::vbOKOnly);
+      return;
+    }
+    modMain::UnloadAllForms();
+    if (platform::registry().loadedForms().size() > 1) {  // a window kept its unsaved work
+      platform::MsgBox(QStringLiteral("Database Restore Canceled"), platform::vbOKOnly);
+      return;
+    }
+    modMain::CloseMainDB();
+    ::frmDB().m_strType = QStringLiteral("Restore");
+    ::frmDB().Show(true);
+  } catch (const vb::Error&) {
+    platform::MsgBox(RestoreErrorText, platform::vbOKOnly);
+  }
+}
+
+void RepairDatabase() {
+  const QString file = paths::inProgram(paths::Database);
+  try {
+    platform::Screen::setMousePointer(platform::vbHourglass);
+    ShowStatus(QStringLiteral("Repairing ") + file, true);
+    modMain::UnloadAllForms();
+    modMain::CloseMainDB();
+    const int problems = store::checkIntegrity(file).problems;
+    platform::Screen::setMousePointer(platform::vbDefault);
+    ShowStatus(QString(), false);
+    modMain::OpenDB();  // shows its own failure; the repair goes on
+    if (state().refreshAfterRepair) state().refreshAfterRepair();
+    platform::MsgBox(store::repairReport(problems), platform::vbOKOnly);
+  } catch (const vb::Error&) {
+    platform::MsgBox(RepairErrorText, platform::vbOKOnly);
+    vb::ResumeNext([] { platform::Screen::setMousePointer(platform::vbDefault); });
+    vb::ResumeNext([] { ShowStatus(QString(), false); });
+  }
 }
 
 void ShowStatus(const QString& text, bool busy) {

@@ -113,19 +113,22 @@ class TestFrmBar : public QObject {
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("format");
-    QTest::newRow("128 bmp") << 1 << "label.bmp" << QByteArray("bmp");
-    QTest::newRow("128 gif") << 1 << "label.gif" << QByteArray("gif");
-    QTest::newRow("39 gif") << 2 << "label39.gif" << QByteArray("gif");
-    QTest::newRow("39 offered name") << 2 << "Picture2" << QByteArray("bmp");
+    QTest::addColumn<int>("filter");  // the dialog's chosen file type
+    QTest::newRow("128 bmp") << 1 << "label.bmp" << QByteArray("bmp") << 1;
+    QTest::newRow("128 gif") << 1 << "label.gif" << QByteArray("gif") << 2;
+    QTest::newRow("128 transparent gif") << 1 << "clear.gif" << QByteArray("gif") << 3;
+    QTest::newRow("39 gif") << 2 << "label39.gif" << QByteArray("gif") << 2;
+    QTest::newRow("39 offered name") << 2 << "Picture2" << QByteArray("bmp") << 1;
   }
   void saveWritesTheLabel() {
     QFETCH(int, box);
     QFETCH(QString, name);
     QFETCH(QByteArray, format);
+    QFETCH(int, filter);
     type(QStringLiteral("Part-42"));
     const QImage shown = box == 1 ? win().Picture1->image() : win().Picture2->image();
     const QString path = labels() + QLatin1Char('/') + name;
-    fx->fake().answerFileDialog(path);
+    fx->fake().answerFileDialog(path, filter);
     (box == 1 ? win().mnuSaveImage1 : win().mnuSaveImage2)->trigger();
 
     QCOMPARE(fx->fake().fileDialogs().size(), 1);
@@ -140,6 +143,7 @@ class TestFrmBar : public QObject {
     const QImage written(path, format.constData());
     QVERIFY2(!written.isNull(), qPrintable(path));
     QCOMPARE(rgb(written), rgb(shown));
+    QCOMPARE(written.hasAlphaChannel(), filter == 3);
     QCOMPARE(QDir(labels()).entryList(QDir::Files), QStringList{name});
     QCOMPARE(win().m_strLastFolder, labels() + QLatin1Char('/'));
     QCOMPARE(fx->fake().mousePointerHistory(), (QList<int>{platform::vbHourglass, platform::vbDefault}));

@@ -64,15 +64,16 @@ int FakeSeams::msgBox(const QString& prompt, int buttons, const QString& title) 
   return call.answer;
 }
 
-QString FakeSeams::fileDialog(const platform::FileDialogRequest& request) {
+QString FakeSeams::fileDialog(platform::FileDialogRequest& request) {
   fileDialogs_.append(request);
   if (fileAnswers_.empty()) {
     unscriptedCall(QStringLiteral("FileDialog: ") + request.title);
     return {};
   }
-  QString answer = fileAnswers_.front();
+  const auto [path, filterIndex] = fileAnswers_.front();
   fileAnswers_.pop_front();
-  return answer;
+  if (filterIndex > 0) request.filterIndex = filterIndex;
+  return path;
 }
 
 bool FakeSeams::playSound(const QString& path) {

@@ -41,7 +41,10 @@ class FakeSeams : public platform::Seams {
   void answerMsgBox(int answer) { msgBoxAnswers_.push_back(answer); }
   void answerMsgBoxes(std::initializer_list<int> answers);
   // An empty path answers as a cancelled dialog.
-  void answerFileDialog(const QString& path) { fileAnswers_.push_back(path); }
+  // filterIndex 0 leaves the request's filter as the chosen one.
+  void answerFileDialog(const QString& path, int filterIndex = 0) {
+    fileAnswers_.push_back({path, filterIndex});
+  }
   void scriptRnd(double value) { rndValues_.push_back(value); }
   void scriptRnd(std::initializer_list<double> values);
   void setPlaySoundResult(bool ok) { soundResult_ = ok; soundResultSet_ = true; }
@@ -86,7 +89,7 @@ class FakeSeams : public platform::Seams {
 
   // ---- the seams ----
   int msgBox(const QString& prompt, int buttons, const QString& title) override;
-  QString fileDialog(const platform::FileDialogRequest& request) override;
+  QString fileDialog(platform::FileDialogRequest& request) override;
   bool playSound(const QString& path) override;
   void beep() override { ++beeps_; }
   std::uint32_t timeGetTime() override;
@@ -106,7 +109,7 @@ class FakeSeams : public platform::Seams {
   void unscriptedCall(const QString& what);
 
   std::deque<int> msgBoxAnswers_;
-  std::deque<QString> fileAnswers_;
+  std::deque<std::pair<QString, int>> fileAnswers_;
   std::deque<double> rndValues_;
   bool soundResult_ = true;
   bool soundResultSet_ = false;
