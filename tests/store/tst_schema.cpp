@@ -144,16 +144,16 @@ const char* const kViews[] = {"Sum Of Payments Query", "Parts Totals by Workorde
                               "Labor Totals by Workorder", "TotalTax", "Total", "StockTotal",
                               "Emp_Hours", "OTime", "Tax_Query"};
 
-struct ColumnSpec {
+struct ExpectedColumn {
   QString name;
   QString type;
   bool zeroDefault = false;
 };
 
-std::vector<ColumnSpec> columnsOf(const QString& spec) {
-  std::vector<ColumnSpec> out;
-  for (QString c : spec.split(QLatin1Char('|'))) {
-    ColumnSpec s;
+std::vector<ExpectedColumn> columnsOf(const QString& expected) {
+  std::vector<ExpectedColumn> out;
+  for (QString c : expected.split(QLatin1Char('|'))) {
+    ExpectedColumn s;
     s.zeroDefault = c.endsWith(QLatin1String("=0"));
     if (s.zeroDefault) c.chop(2);
     const qsizetype blank = c.lastIndexOf(QLatin1Char(' '));
@@ -201,9 +201,9 @@ QStringList takenBy(const QString& type) {
 }
 
 // Order lines and payments written as "2x125000,1x30000": quantity or hours, then ticks.
-std::vector<std::pair<QString, QString>> pairsOf(const QString& spec) {
+std::vector<std::pair<QString, QString>> pairsOf(const QString& expected) {
   std::vector<std::pair<QString, QString>> out;
-  for (const QString& p : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+  for (const QString& p : expected.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
     const QStringList two = p.split(QLatin1Char('x'));
     out.emplace_back(two.value(0), two.value(1));
   }
@@ -302,12 +302,12 @@ class TestShippedSchema : public QObject {
     QFETCH(QString, table);
     QFETCH(bool, autoKey);
     QFETCH(QString, columns);
-    const auto spec = columnsOf(columns);
+    const auto expected = columnsOf(columns);
     const auto info = ok("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid", {table});
-    QCOMPARE(info.size(), spec.size());
+    QCOMPARE(info.size(), expected.size());
     const QByteArray t = table.toUtf8();
-    for (std::size_t i = 0; i < spec.size(); ++i) {
-      const ColumnSpec& c = spec[i];
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const ExpectedColumn& c = expected[i];
       QCOMPARE(info[i][0].value.toString(), c.name);
       QCOMPARE(info[i][1].value.toString(), c.type);
       QCOMPARE(info[i][2].value.toLongLong(), i == 0 ? 1LL : 0LL);
@@ -327,9 +327,9 @@ class TestShippedSchema : public QObject {
   void columnsRefuseWhatTheirKindCannotHold() {
     QFETCH(QString, table);
     QFETCH(QString, columns);
-    const auto spec = columnsOf(columns);
-    for (std::size_t i = 1; i < spec.size(); ++i) {
-      const ColumnSpec& c = spec[i];
+    const auto expected = columnsOf(columns);
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+      const ExpectedColumn& c = expected[i];
       const QString insert = "INSERT INTO " + quoted(table) + " (" + quoted(c.name) + ") VALUES (%1)";
       for (const QString& bad : refusedBy(c.type)) {
         const Outcome o = db_->run(insert.arg(bad));
@@ -348,7 +348,7 @@ class TestShippedSchema : public QObject {
     QFETCH(QString, table);
     QFETCH(QString, columns);
     QVERIFY(succeeds("INSERT INTO " + quoted(table) + " DEFAULT VALUES"));
-    for (const ColumnSpec& c : columnsOf(columns)) {
+    for (const ExpectedColumn& c : columnsOf(columns)) {
       if (!c.zeroDefault) continue;
       const Cell v = one("SELECT " + quoted(c.name) + " FROM " + quoted(table));
       QVERIFY2(v.type != SQLITE_NULL && v.value.toDouble() == 0, qPrintable(c.name));
