@@ -1,6 +1,7 @@
 #include "UpdateServer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -21,7 +22,10 @@ UpdateServer::UpdateServer(const QMap<QString, HttpAnswer>& answers) {
   if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(config).toJson()) < 0) return;
   f.close();
   // The server ends itself after a minute, should a test die before killing it.
-  process_.start(QStringLiteral("python3"),
+  // Debian's python3 first: a wrapper earlier in the search path may start slowly or fork.
+  const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                                : QStringLiteral("python3");
+  process_.start(python,
                  {QStringLiteral(ZB_TESTS_DIR "/updater/update_server.py"), configPath, QStringLiteral("60")});
   if (!process_.waitForStarted(5000)) return;
   while (!process_.canReadLine() && process_.state() == QProcess::Running)

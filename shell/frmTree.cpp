@@ -1,0 +1,391 @@
+#include "shell/frmTree.h"
+
+#include "platform/Clock.h"
+#include "platform/Fonts.h"
+#include "platform/Format.h"
+#include "platform/MousePointer.h"
+#include "platform/MsgBox.h"
+#include "platform/Twips.h"
+#include "shell/MDIForm1.h"
+#include "shell/modMain.h"
+#include "store/Keys.h"
+#include "store/OrderTotals.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using platform::twips;
+
+forms::frmTree& frmTree() { return platform::registry().form<forms::frmTree>(); }
+
+namespace forms {
+
+namespace {
+const QString kMoney = QStringLiteral("$#,##0.00;(#,##0.00)");
+const QString kNone = QStringLiteral(" (0.00)");
+const QString kCustomerKey = QStringLiteral("N1");
+const QString kOrderKey = QStringLiteral("ID");
+
+QString money(const vb::Value& v) { return vb::Format(v, kMoney); }
+
+void setColor(QLabel* label, const QColor& color) {
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, color);
+  label->setPalette(p);
+}
+
+QLabel* heading(const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  l->setFont(platform::font(QStringLiteral("MS Sans Serif"), 9.75, true));
+  return l;
+}
+}  // namespace
+
+frmTree::frmTree() : Form(QStringLiteral("frmTree")) {}
+
+QWidget* frmTree::createWindow() {
+  auto* w = new QWidget(nullptr, Qt::Window);
+  w->setWindowTitle(QStringLiteral("frmTree"));
+  auto* outer = new QHBoxLayout(w);
+
+  TvwCustomer = new platform::TreeView(w);
+  QStyle* style = QApplication::style();
+  TvwCustomer->setImageList({style->standardIcon(QStyle::SP_DirIcon), style->standardIcon(QStyle::SP_FileIcon),
+                             style->standardIcon(QStyle::SP_DialogApplyButton)});
+  TvwCustomer->setMinimumWidth(twips(3500));
+  outer->addWidget(TvwCustomer.get());
+  connect(TvwCustomer.get(), &platform::TreeView::NodeClick, this,
+          [this](platform::TreeNode* node) { TvwCustomer_NodeClick(node); });
+
+  auto* right = new QVBoxLayout;
+  outer->addLayout(right, 1);
+  LvwOrders = new platform::ListView(w);
+  LvwOrders->setFixedHeight(twips(900));
+  right->addWidget(LvwOrders.get());
+
+  auto* panel = new QWidget(w);
+  panel->setAutoFillBackground(true);
+  QPalette pal = panel->palette();
+  pal.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xC0));
+  panel->setPalette(pal);
+  auto* grid = new QGridLayout(panel);
+  right->addWidget(panel, 1);
+
+  const QFont amount = platform::font(QStringLiteral("Tahoma"), 15.75);
+  grid->addWidget(heading(QStringLiteral("  Customer Name"), panel), 0, 0);
+  lblName = new QLabel(panel);
+  lblName->setFont(platform::font(QStringLiteral("MS Sans Serif"), 13.5, true));
+  grid->addWidget(lblName.get(), 0, 1, 1, 2);
+  grid->addWidget(heading(QStringLiteral("Order ID"), panel), 1, 0);
+  Label24 = new QLabel(panel);
+  Label24->setAlignment(Qt::AlignCenter);
+  grid->addWidget(Label24.get(), 1, 1);
+  Label2 = new QLabel(panel);
+  Label2->setFont(platform::font(QStringLiteral("Tahoma"), 14.25, true));
+  grid->addWidget(Label2.get(), 1, 2);
+
+  struct Row {
+    const char* caption;
+    platform::Ctl<QLabel>* label;
+    QFont font;
+  };
+  const Row rows[] = {{"Order Amount", &Label7, amount},
+                      {"Tax Amount", &Label17, amount},
+                      {"Total Due", &Label10, platform::font(QStringLiteral("Tahoma"), 20.25, true)},
+                      {"Total Payments", &Label8, amount}};
+  int r = 2;
+  for (const Row& row : rows) {
+    grid->addWidget(heading(QString::fromUtf8(row.caption), panel), r, 0);
+    *row.label = new QLabel(panel);
+    (*row.label)->setFont(row.font);
+    grid->addWidget(row.label->get(), r, 1, 1, 2);
+    ++r;
+  }
+  Label20 = heading(QStringLiteral("Amount Remaining"), panel);
+  grid->addWidget(Label20.get(), r, 0);
+  Label18 = new QLabel(panel);
+  Label18->setFont(platform::font(QStringLiteral("Tahoma"), 24, true));
+  grid->addWidget(Label18.get(), r, 1, 1, 2);
+  Label1 = new QLabel(panel);
+  Label1->setFixedHeight(2);
+  grid->addWidget(Label1.get(), r + 1, 0, 1, 3);
+
+  PB = new XP_ProgressBar(w);
+  PB->setFixedSize(twips(1500), twips(250));
+  right->insertWidget(0, PB.get(), 0, Qt::AlignRight);
+
+  Label25 = new QLabel(w);
+  Label25->setVisible(false);
+  txtWorkorderID = new QLineEdit(QStringLiteral("(Null)"), w);
+  txtPONumber = new QLineEdit(w);
+  Text1 = new QLineEdit(w);
+  Text2 = new QLineEdit(w);
+  Text4 = new QLineEdit(w);
+  for (QLineEdit* box : {txtWorkorderID.get(), txtPONumber.get(), Text1.get(), Text2.get(), Text4.get()})
+    box->setVisible(false);
+  return w;
+}
+
+void frmTree::Form_Load() {
+  try {
+    platform::Screen::setMousePointer(platform::vbHourglass);
+    window()->setGeometry(0, 0, twips(12000), twips(9000));
+    if (!modMain::OpenDB()) platform::MsgBox(QStringLiteral("Database could not be openend !"), platform::vbOKOnly);
+    setUpListView();
+    platform::Screen::setMousePointer(platform::vbDefault);
+  } catch (const vb::Error& e) {
+    platform::MsgBox(e.Description(), platform::vbOKOnly);
+  }
+}
+
+void frmTree::setUpListView() {
+  LvwOrders->clearColumns();
+  const std::pair<const char*, int> columns[] = {
+      {"", 300},           {"CID", 0},          {"Received", 1500},     {"Required", 1500},
+      {"TaxRate %", 1400}, {"PartsTotal", 1400}, {"LaborTotal", 1400},  {"Order Amount", 1600},
+      {"Payments", 1300},  {"Sub Total", 0},     {"Status", 1300}};
+  for (const auto& [text, width] : columns) LvwOrders->addColumn(QString::fromUtf8(text), width);
+}
+
+void frmTree::Form_Activate() {
+  try {
+    rsWorkorders = store::Recordset::openTable(modMain::MainDB(), QStringLiteral("Workorders"));
+  } catch (const vb::Error&) {
+    return;  // the tree is then not rebuilt
+  }
+  RefreshTree();
+}
+
+void frmTree::Form_Unload(bool& cancel) {
+  (void)cancel;
+  rsWorkorders = store::Recordset();
+}
+
+void frmTree::RefreshTree() {
+  platform::Screen::setMousePointer(platform::vbHourglass);
+  UpdateTree();
+  platform::DoEvents();
+  platform::Screen::setMousePointer(platform::vbDefault);
+}
+
+void frmTree::UpdateTree() {
+  vb::ResumeNext([&] { TvwCustomer->Clear(); });
+  store::Result customers, orders;
+  const bool haveCustomers = vb::ResumeNext([&] { customers = store::orders::customers(modMain::MainDB()); });
+  const bool haveOrders = vb::ResumeNext([&] { orders = store::orders::workorders(modMain::MainDB()); });
+  for (const auto& row : customers.rows) {
+    vb::ResumeNext([&] { TvwCustomer->Add(kCustomerKey + row[0].toText(), row[1].toText(), 1); });
+  }
+  for (const auto& row : orders.rows) {
+    // An order whose customer has no node is left out.
+    vb::ResumeNext([&] {
+      const QString id = row[0].toText();
+      TvwCustomer->AddChild(kCustomerKey + row[1].toText(), kOrderKey + id, QStringLiteral("Order ") + id, 2, 3);
+    });
+  }
+  if (haveCustomers)
+    vb::ResumeNext([&] {
+      ::MDIForm1().sbStatus->setPanelText(
+          2, QStringLiteral("Currently > %1 Customers").arg(customers.size()));
+    });
+  if (haveOrders)
+    vb::ResumeNext([&] {
+      ::MDIForm1().sbStatus->setPanelText(3, QStringLiteral("Currently > %1 Workorders").arg(orders.size()));
+    });
+  platform::DoEvents();
+}
+
+void frmTree::TvwCustomer_NodeClick(platform::TreeNode* node) {
+  modMain::PlayClickSound();
+  if (!node || node->Key().startsWith(kCustomerKey)) return;  // a customer selects no order
+  const QString id = node->Key().mid(2);
+  try {
+    rsWorkorders.setIndex(QStringLiteral("PrimaryKey"));
+    rsWorkorders.Seek(QStringLiteral("="), store::keyParam(id));
+    // An order deleted since the tree was built: the current order stays as it was.
+    if (rsWorkorders.NoMatch()) return;
+  } catch (const vb::Error&) {
+    return;  // the order table cannot be searched
+  }
+  // The one key of the current order: both are set only for an order that exists.
+  CurrentOrderID = id;
+  FillFields();
+  FillListView();
+  FillInfo();
+  ShowCustomerName();
+  GetTax();
+}
+
+void frmTree::FillFields() {
+  vb::ResumeNext([&] {
+    const vb::Value v = rsWorkorders.Fields(QStringLiteral("WorkorderID"));
+    if (!v.isNull() && !v.isEmpty()) txtWorkorderID->setText(v.toText());
+  });
+  platform::DoEvents();
+}
+
+void frmTree::ShowCustomerName() {
+  vb::ResumeNext([&] {
+    platform::TreeNode* node = TvwCustomer->SelectedItem();
+    if (!node || !node->Parent()) vb::raise(vb::err::ObjectRequired, QStringLiteral("Object required"));
+    lblName->setText(QStringLiteral("  ") + node->Parent()->Text());
+  });
+}
+
+void frmTree::FillListView() {
+  try {
+    LvwOrders->Clear();
+    const vb::Value id = store::keyParam(txtWorkorderID->text());
+    if (id.isNull()) return;  // no current order
+    const store::Database& db = modMain::MainDB();
+    store::Result r = store::orders::rowWithPayments(db, id);
+    if (!r.empty()) {
+      QIcon paid = QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton);
+      for (std::size_t i = 0; i < r.size(); ++i) {
+        platform::ListItem* it = LvwOrders->Add(r.value(i, QStringLiteral("WorkorderID")), paid);
+        it->setSubItems(1, r.value(i, QStringLiteral("CustomerID")));
+        it->setSubItems(2, r.value(i, QStringLiteral("DateReceived")));
+        it->setSubItems(3, r.value(i, QStringLiteral("DateRequired")));
+        it->setSubItems(4, vb::Format(r.value(i, QStringLiteral("SalesTaxRate")), QStringLiteral("0.0;(0.0)")));
+        it->setSubItems(5, money(r.value(i, QStringLiteral("Parts Total"))));
+        it->setSubItems(6, money(r.value(i, QStringLiteral("Labor Total"))));
+        it->setSubItems(7, money(r.value(i, QStringLiteral("Total"))));
+        it->setSubItems(8, money(r.value(i, QStringLiteral("Total Payments"))));
+        it->setSubItems(9, money(r.value(i, QStringLiteral("AmountDue"))));
+      }
+    } else {
+      LvwOrders->Clear();
+      r = store::orders::rowWithoutPayments(db, id);
+      QIcon unpaid = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+      for (std::size_t i = 0; i < r.size(); ++i) {
+        platform::ListItem* it = LvwOrders->Add(r.value(i, QStringLiteral("WorkorderID")), unpaid);
+        it->setSubItems(1, r.value(i, QStringLiteral("CustomerID")));
+        it->setSubItems(2, r.value(i, QStringLiteral("DateReceived")));
+        it->setSubItems(3, r.value(i, QStringLiteral("DateRequired")));
+        it->setSubItems(4, vb::Format(r.value(i, QStringLiteral("SalesTaxRate")), QStringLiteral("0.0;(0.0)")));
+        it->setSubItems(5, money(r.value(i, QStringLiteral("Parts Total"))));
+        it->setSubItems(6, money(r.value(i, QStringLiteral("Labor Total"))));
+        it->setSubItems(7, money(r.value(i, QStringLiteral("AmountDue"))));
+      }
+    }
+    platform::DoEvents();
+  } catch (const vb::Error&) {
+    // what was filled until then stays
+  }
+}
+
+void frmTree::GetTax() {
+  vb::Value id;
+  const bool haveId = vb::ResumeNext([&] { id = store::keyParam(txtWorkorderID->text()); });
+  if (haveId && id.isNull()) return;  // no current order
+  const bool ran = haveId && vb::ResumeNext([&] {
+    const store::Result r = store::orders::tax(modMain::MainDB(), id);
+    if (r.empty()) return;
+    Text1->setText(money(r.value(0, QStringLiteral("Total"))));
+    Label17->setText(QStringLiteral(" ") + Text1->text());
+    Text2->setText(money(r.value(0, QStringLiteral("Grand Total"))));
+    Label10->setText(QStringLiteral(" ") + Text2->text());
+  });
+  if (!ran) {
+    vb::ResumeNext([&] { Label17->setText(QStringLiteral(" ") + Text1->text()); });
+    vb::ResumeNext([&] { Label10->setText(QStringLiteral(" ") + Text2->text()); });
+  }
+  if (haveId)
+    vb::ResumeNext([&] {
+      const store::Result r = store::orders::amountDue(modMain::MainDB(), id);
+      if (!r.empty()) Text4->setText(money(r.value(0, QStringLiteral("Amount Due"))));
+    });
+  vb::ResumeNext([&] { Label18->setText(QStringLiteral(" ") + Text4->text()); });
+}
+
+void frmTree::storeStatus(const vb::Value& id, qint64 status) {
+  vb::ResumeNext([&] {
+    if (store::orders::writeStatus(modMain::MainDB(), id, status) > 0) showStatus(vb::Value(status));
+  });
+}
+
+void frmTree::showStatus(const vb::Value& status) {
+  // An empty status, or one outside the bar's range, leaves the bar as it was.
+  if (status.isNull() || status.isEmpty()) return;
+  vb::ResumeNext([&] {
+    const qint64 v = status.toLong();
+    if (v >= 0 && v <= 100) PB->setValue(static_cast<int>(v));
+  });
+}
+
+void frmTree::FillInfo() {
+  vb::Value id;
+  try {
+    id = store::keyParam(txtWorkorderID->text());
+  } catch (const vb::Error&) {
+    return;  // the status query could not run; nothing is stored
+  }
+  if (id.isNull()) return;  // no current order: nothing is refilled or stored
+
+  vb::Value stored;
+  vb::ResumeNext([&] {
+    const store::Result st = store::orders::status(modMain::MainDB(), id);
+    if (!st.empty()) stored = st.value(0, QStringLiteral("Status"));
+  });
+  GetTax();
+  vb::ResumeNext([&] { Label2->setText(CurrentOrderID); });
+  vb::ResumeNext([&] { Label24->setText(QStringLiteral("Order")); });
+
+  // A sub-item of the order row that is empty, or no row at all.
+  auto missing = [&](int i) {
+    return vb::ResumeNextCondition([&] {
+      platform::ListItem* it = LvwOrders->SelectedItem();
+      return !it || it->SubItems(i).isEmpty();
+    });
+  };
+  auto cell = [&](int i) { return LvwOrders->SelectedOrRaise().SubItems(i); };
+
+  vb::ResumeNext([&] { Label7->setText(missing(7) ? kNone : QStringLiteral(" ") + cell(7)); });
+  vb::ResumeNext([&] { Label8->setText(missing(8) ? kNone : QStringLiteral(" ") + cell(8)); });
+
+  // The order's own payments decide, not the row: an order without labour lines has no row.
+  const bool noPayments =
+      vb::ResumeNextCondition([&] { return !store::orders::hasPayments(modMain::MainDB(), id); });
+  if (noPayments) {
+    vb::ResumeNext([&] { Text1->setText(QString()); });
+    vb::ResumeNext([&] { Label17->setText(QStringLiteral(" ")); });
+    vb::ResumeNext([&] { Text2->setText(QString()); });
+    vb::ResumeNext([&] { Text4->setText(QString()); });
+    vb::ResumeNext([&] { Label18->setText(QStringLiteral(" ")); });
+    vb::ResumeNext([&] { PB->setVisible(true); });
+    storeStatus(id, 10);
+  } else {
+    vb::ResumeNext([&] { PB->setVisible(true); });
+    showStatus(stored);
+  }
+
+  if (missing(7)) vb::ResumeNext([&] { Label10->setText(kNone); });
+
+  // A money text sorts before "(0.00)" when it is not negative; so does an empty one.
+  bool remaining = true;
+  vb::ResumeNext([&] { remaining = QString::compare(Text4->text(), QStringLiteral("(0.00)"), Qt::CaseSensitive) < 0; });
+  if (remaining) {
+    vb::ResumeNext([&] { setColor(Label18.get(), Qt::black); });
+    vb::ResumeNext([&] { Label20->setText(QStringLiteral("Amount Remaining")); });
+  } else {
+    vb::ResumeNext([&] { Label20->setText(QStringLiteral("Change Due")); });
+    vb::ResumeNext([&] { setColor(Label18.get(), QColor(0xFF, 0, 0)); });
+    vb::ResumeNext([&] { PB->setValue(100); });
+    storeStatus(id, 100);
+  }
+
+  if (missing(1)) vb::ResumeNext([&] { PB->setVisible(false); });
+
+  bool paidUp = false;
+  vb::ResumeNext([&] { paidUp = Text4->text() == QStringLiteral("$0.00"); });
+  if (paidUp) {
+    vb::ResumeNext([&] { PB->setVisible(true); });
+    vb::ResumeNext([&] { PB->setValue(100); });
+    storeStatus(id, 100);
+  }
+}
+
+}  // namespace forms

@@ -1,0 +1,71 @@
+#pragma once
+// The navigation form: the tree of customers and their orders, the current order's row and the
+// current-order panel. A click on an order makes it the program's current order; the other
+// windows read it from txtWorkorderID and call FillListView, FillInfo and GetTax after each
+// change.
+#include "controls/progressbar/XP_ProgressBar.h"
+#include "platform/Form.h"
+#include "platform/ListView.h"
+#include "platform/TreeView.h"
+#include "store/Recordset.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace forms {
+
+class frmTree : public platform::Form {
+  Q_OBJECT
+ public:
+  frmTree();
+
+  platform::Ctl<platform::TreeView> TvwCustomer{this};
+  platform::Ctl<platform::ListView> LvwOrders{this};
+  platform::Ctl<QLabel> lblName{this};
+  platform::Ctl<QLabel> Label1{this};   // thin label, never filled
+  platform::Ctl<QLabel> Label2{this};   // order id
+  platform::Ctl<QLabel> Label24{this};  // "Order"
+  platform::Ctl<QLabel> Label7{this};   // order amount
+  platform::Ctl<QLabel> Label8{this};   // total payments
+  platform::Ctl<QLabel> Label10{this};  // total due
+  platform::Ctl<QLabel> Label17{this};  // tax amount
+  platform::Ctl<QLabel> Label18{this};  // amount remaining / change due
+  platform::Ctl<QLabel> Label20{this};  // its caption
+  platform::Ctl<QLabel> Label25{this};  // search result text, hidden
+  platform::Ctl<XP_ProgressBar> PB{this};
+  platform::Ctl<QLineEdit> txtWorkorderID{this};  // hidden: the current order's id or "(Null)"
+  platform::Ctl<QLineEdit> txtPONumber{this};     // hidden
+  platform::Ctl<QLineEdit> Text1{this};           // hidden: tax amount
+  platform::Ctl<QLineEdit> Text2{this};           // hidden: total due
+  platform::Ctl<QLineEdit> Text4{this};           // hidden: amount due
+
+  // The id of the last order clicked that was found; empty before.
+  QString CurrentOrderID;
+  store::Recordset rsWorkorders;
+
+  void UpdateTree();
+  void FillListView();
+  void FillInfo();
+  void GetTax();
+
+  // The tree's node click (the user's click on a node).
+  void TvwCustomer_NodeClick(platform::TreeNode* node);
+
+ protected:
+  QWidget* createWindow() override;
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Unload(bool& cancel) override;
+
+ private:
+  void setUpListView();
+  void FillFields();
+  void ShowCustomerName();
+  void RefreshTree();
+  void storeStatus(const vb::Value& id, qint64 status);
+  void showStatus(const vb::Value& status);
+};
+
+}  // namespace forms
+
+forms::frmTree& frmTree();

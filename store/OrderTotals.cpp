@@ -1,0 +1,79 @@
+#include "store/OrderTotals.h"
+
+namespace store::orders {
+
+namespace {
+const Kinds kRowKinds = {{QStringLiteral("WorkorderID"), Kind::Long},
+                         {QStringLiteral("Total Payments"), Kind::Currency},
+                         {QStringLiteral("Parts Total"), Kind::Currency},
+                         {QStringLiteral("Labor Total"), Kind::Currency},
+                         {QStringLiteral("Total"), Kind::Currency},
+                         {QStringLiteral("AmountDue"), Kind::Currency}};
+}  // namespace
+
+Result rowWithPayments(const Database& db, const vb::Value& id) {
+  return db.query(QStringLiteral(
+      "SELECT [Workorders].[WorkorderID], [Workorders].[CustomerID], [Workorders].[PurchaseOrderNumber], "
+      "[Workorders].[DateReceived], [Workorders].[DateRequired], [Workorders].[SalesTaxRate], "
+      "[Sum Of Payments Query].[Total Payments], [Parts Totals by Workorder].[Parts Total], "
+      "[Labor Totals by Workorder].[Labor Total], ([Parts Total]+[Labor Total]) As Total, "
+      "[Parts Total]+[Labor Total]-[Total Payments] AS AmountDue "
+      "FROM ((Workorders INNER JOIN [Sum Of Payments Query] "
+      "ON [Workorders].[WorkorderID]=[Sum Of Payments Query].[WorkorderID]) "
+      "INNER JOIN [Parts Totals by Workorder] "
+      "ON [Workorders].[WorkorderID]=[Parts Totals by Workorder].[WorkorderID]) "
+      "INNER JOIN [Labor Totals by Workorder] "
+      "ON [Workorders].[WorkorderID]=[Labor Totals by Workorder].[WorkorderID] "
+      "WHERE [Workorders].[WorkorderID] = ?"),
+      {id}, kRowKinds);
+}
+
+Result rowWithoutPayments(const Database& db, const vb::Value& id) {
+  return db.query(QStringLiteral(
+      "SELECT [Workorders].[CustomerID], [Workorders].[PurchaseOrderNumber], "
+      "[Workorders].[DateReceived], [Workorders].[DateRequired], [Workorders].[SalesTaxRate], "
+      "[Labor Totals by Workorder].[WorkorderID], [Labor Totals by Workorder].[Labor Total], "
+      "[Parts Totals by Workorder].[Parts Total], [Labor Total]+[Parts Total] AS AmountDue "
+      "FROM (Workorders INNER JOIN [Parts Totals by Workorder] "
+      "ON [Workorders].[WorkorderID]=[Parts Totals by Workorder].[WorkorderID]) "
+      "INNER JOIN [Labor Totals by Workorder] "
+      "ON [Workorders].[WorkorderID]=[Labor Totals by Workorder].[WorkorderID] "
+      "WHERE [Workorders].[WorkorderID] = ?"),
+      {id}, kRowKinds);
+}
+
+Result tax(const Database& db, const vb::Value& id) {
+  return db.query(QStringLiteral("SELECT Total, [Grand Total] FROM TotalTax WHERE WorkorderID = ?"), {id},
+                  {{QStringLiteral("Total"), Kind::Currency}, {QStringLiteral("Grand Total"), Kind::Currency}});
+}
+
+Result amountDue(const Database& db, const vb::Value& id) {
+  return db.query(QStringLiteral("SELECT [Amount Due] FROM Total WHERE WorkorderID = ?"), {id},
+                  {{QStringLiteral("Amount Due"), Kind::Currency}});
+}
+
+bool hasPayments(const Database& db, const vb::Value& id) {
+  return !db.query(QStringLiteral("SELECT WorkorderID FROM [Sum Of Payments Query] WHERE WorkorderID = ?"),
+                   {id}, {{QStringLiteral("WorkorderID"), Kind::Long}})
+              .empty();
+}
+
+Result status(const Database& db, const vb::Value& id) {
+  return db.query(QStringLiteral("SELECT Workorders.WorkorderID, Workorders.Status FROM Workorders "
+                                 "WHERE Workorders.WorkorderID = ?"),
+                  {id});
+}
+
+int writeStatus(const Database& db, const vb::Value& id, qint64 status) {
+  return db.execute(QStringLiteral("UPDATE Workorders SET Status = ? WHERE WorkorderID = ?"), {status, id});
+}
+
+Result customers(const Database& db) {
+  return db.query(QStringLiteral("SELECT CustomerID, CompanyName FROM Customers"));
+}
+
+Result workorders(const Database& db) {
+  return db.query(QStringLiteral("SELECT WorkorderID, CustomerID, PurchaseOrderNumber FROM Workorders"));
+}
+
+}  // namespace store::orders

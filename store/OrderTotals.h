@@ -1,0 +1,32 @@
+#pragma once
+// The navigation form's reads of one order: the order row (the order joined with its totals),
+// the tax and amounts due, the progress number, and the two lists the tree is built from.
+// Every id is bound; a Null id (the "(Null)" box) matches no row.
+#include "store/Database.h"
+
+namespace store::orders {
+
+// The order row of an order that has payments: WorkorderID, CustomerID, PurchaseOrderNumber,
+// DateReceived, DateRequired, SalesTaxRate, [Total Payments], [Parts Total], [Labor Total],
+// Total, AmountDue. No row unless the order has payments, parts lines and labour lines.
+Result rowWithPayments(const Database& db, const vb::Value& id);
+// The order row without payments: CustomerID, PurchaseOrderNumber, DateReceived, DateRequired,
+// SalesTaxRate, WorkorderID, [Labor Total], [Parts Total], AmountDue (parts + labour).
+Result rowWithoutPayments(const Database& db, const vb::Value& id);
+// Total (the sales tax) and [Grand Total] of the order.
+Result tax(const Database& db, const vb::Value& id);
+// [Amount Due]: grand total less payments.
+Result amountDue(const Database& db, const vb::Value& id);
+// Whether [Sum Of Payments Query] has a row for the order.
+bool hasPayments(const Database& db, const vb::Value& id);
+
+// WorkorderID and Status of the order (no row when there is no such order).
+Result status(const Database& db, const vb::Value& id);
+// Stores the order's progress number; gives the number of rows changed.
+int writeStatus(const Database& db, const vb::Value& id, qint64 status);
+
+// The tree's lists, in the order the database gives them.
+Result customers(const Database& db);
+Result workorders(const Database& db);
+
+}  // namespace store::orders

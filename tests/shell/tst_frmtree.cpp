@@ -1,0 +1,309 @@
+// The navigation form: the tree, the current order's row and panel, and the progress number.
+#include "platform/Paths.h"
+#include "shell/MDIForm1.h"
+#include "shell/frmTree.h"
+#include "shell/modMain.h"
+#include "store/Database.h"
+#include "support/Fixture.h"
+#include "support/TestMain.h"
+
+#include <QTest>
+#include <optional>
+
+namespace {
+
+using Money = qint64;  // ten-thousandths, as the database keeps it
+constexpr Money dollars(double d) { return static_cast<Money>(d * 10000 + (d < 0 ? -0.5 : 0.5)); }
+
+struct Panel {
+  QString amount, payments, tax, totalDue, remaining, caption;
+};
+
+}  // namespace
+
+class TestFrmTree : public QObject {
+  Q_OBJECT
+  std::optional<zbtest::ProgramFixture> fx;
+  store::Database db;
+
+  void exec(const QString& sql, const store::Params& params = {}) { db.execute(sql, params); }
+  vb::Value statusOf(qint64 order) {
+    return db.scalar(QStringLiteral("SELECT Status FROM Workorders WHERE WorkorderID = ?"), {order});
+  }
+  qint64 addOrder(qint64 customer, double taxRate, const vb::Value& status) {
+    exec(QStringLiteral("INSERT INTO Workorders (CustomerID, DateReceived, DateRequired, SalesTaxRate, Status) "
+                        "VALUES (?, '2024-07-04', '2024-07-11', ?, ?)"),
+         {customer, taxRate, status});
+    return db.lastInsertRowId();
+  }
+  void addParts(qint64 order, qint64 quantity, Money price) {
+    exec(QStringLiteral("INSERT INTO [Workorder Parts] (WorkorderID, Quantity, UnitPrice) VALUES (?, ?, ?)"),
+         {order, quantity, price});
+  }
+  void addLabour(qint64 order, double hours, Money rate) {
+    exec(QStringLiteral("INSERT INTO [Workorder Labor] (WorkorderID, BillableHours, BillingRate) VALUES (?, ?, ?)"),
+         {order, hours, rate});
+  }
+  void addPayment(qint64 order, Money amount) {
+    exec(QStringLiteral("INSERT INTO Payments (WorkorderID, PaymentAmount) VALUES (?, ?)"), {order, amount});
+  }
+
+  // The frame shown with the navigation form in it, activated as the program does.
+  void start() {
+    MDIForm1().Show();
+    platform::registry().activate(&frmTree());
+    QVERIFY(QTest::qWaitForWindowExposed(MDIForm1().window()));
+  }
+
+  // The user's click on a node.
+  void click(const QString& key) {
+    platform::TreeView* tree = frmTree().TvwCustomer.get();
+    platform::TreeNode* node = tree->NodeByKey(key);
+    QVERIFY2(node, qPrintable(key));
+    if (node->Parent()) node->Parent()->setExpanded(true);
+    tree->scrollToItem(node);
+    const QRect r = tree->visualItemRect(node);
+    QVERIFY(r.isValid());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, r.center());
+  }
+
+  Panel panel() {
+    auto& t = frmTree();
+    return {t.Label7->text(), t.Label8->text(), t.Label17->text(),
+            t.Label10->text(), t.Label18->text(), t.Label20->text()};
+  }
+
+ private slots:
+  void init() {
+    fx.emplace();
+    db = store::Database::open(fx->path(paths::Database));
+  }
+  void cleanup() {
+    if (fx) QVERIFY2(fx->fake().unscripted().isEmpty(), qPrintable(fx->fake().unscripted().join('\n')));
+    db.close();
+    fx.reset();
+  }
+
+  void treeHoldsCustomersWithTheirOrders() {
+    start();
+    QCOMPARE(frmTree().TvwCustomer->Count(), 0);
+    QCOMPARE(MDIForm1().sbStatus->PanelText(1), QStringLiteral("  Ready"));
+    QCOMPARE(MDIForm1().sbStatus->PanelText(2), QStringLiteral("Currently > 0 Customers"));
+    QCOMPARE(MDIForm1().sbStatus->PanelText(3), QStringLiteral("Currently > 0 Workorders"));
+
+    exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (3, 'Acme'), (12, 'Bolt')"));
+    const qint64 a = addOrder(12, 0, vb::Value::Null());
+    const qint64 b = addOrder(3, 0, vb::Value::Null());
+    const qint64 orphan = addOrder(99, 0, vb::Value::Null());
+    frmTree().UpdateTree();
+
+    platform::TreeView* tree = frmTree().TvwCustomer.get();
+    QCOMPARE(tree->Count(), 4);  // the order of a missing customer is left out
+    QCOMPARE(tree->Node(1)->Key(), QStringLiteral("N13"));
+    QCOMPARE(tree->Node(1)->Text(), QStringLiteral("Acme"));
+    QCOMPARE(tree->Node(2)->Key(), QStringLiteral("N112"));
+    QCOMPARE(tree->Node(2)->Text(), QStringLiteral("Bolt"));
+    platform::TreeNode* orderA = tree->NodeByKey(QStringLiteral("ID%1").arg(a));
+    QVERIFY(orderA);
+    QCOMPARE(orderA->Text(), QStringLiteral("Order %1").arg(a));
+    QCOMPARE(orderA->Parent(), tree->Node(2));
+    QCOMPARE(tree->NodeByKey(QStringLiteral("ID%1").arg(b))->Parent(), tree->Node(1));
+    QVERIFY(!tree->NodeByKey(QStringLiteral("ID%1").arg(orphan)));
+    QVERIFY(!orderA->Parent()->isExpanded());
+    QCOMPARE(MDIForm1().sbStatus->PanelText(2), QStringLiteral("Currently > 2 Customers"));
+    QCOMPARE(MDIForm1().sbStatus->PanelText(3), QStringLiteral("Currently > 3 Workorders"));
+  }
+
+  void clickMakesTheOrderCurrent_data() {
+    QTest::addColumn<bool>("labour");
+    QTest::addColumn<Money>("paid");  // -1: no payment at all
+    QTest::addColumn<bool>("row");
+    QTest::addColumn<QString>("rowPayments");
+    QTest::addColumn<QString>("rowSubTotal");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("payments");
+    QTest::addColumn<QString>("tax");
+    QTest::addColumn<QString>("totalDue");
+    QTest::addColumn<QString>("remaining");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("red");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("barShown");
+
+    // Parts $20.00, labour 1.5 h at $20.00 = $30.00, tax 10%: $5.00, total due $55.00.
+    QTest::newRow("no payments") << true << Money(-1) << true << "" << "" << " $50.00" << " (0.00)"
+                                 << " $5.00" << " $55.00" << " $55.00" << "Amount Remaining" << false << 10 << true;
+    QTest::newRow("partly paid") << true << dollars(20) << true << "$20.00" << "$30.00" << " $50.00" << " $20.00"
+                                 << " $5.00" << " $55.00" << " $35.00" << "Amount Remaining" << false << 40 << true;
+    QTest::newRow("paid exactly") << true << dollars(55) << true << "$55.00" << "(5.00)" << " $50.00"
+                                  << " $55.00" << " $5.00" << " $55.00" << " $0.00" << "Amount Remaining" << false
+                                  << 100 << true;
+    QTest::newRow("overpaid") << true << dollars(60.25) << true << "$60.25" << "(10.25)" << " $50.00"
+                              << " $60.25" << " $5.00" << " $55.00" << " (5.25)" << "Change Due" << true << 100
+                              << true;
+    // Parts only: $20.00, tax $2.00, total due $22.00; no order row.
+    QTest::newRow("no labour, no payments") << false << Money(-1) << false << "" << "" << " (0.00)" << " (0.00)"
+                                            << " $2.00" << " $22.00" << " $22.00" << "Amount Remaining" << false
+                                            << 10 << false;
+    QTest::newRow("no labour, partly paid") << false << dollars(10) << false << "" << "" << " (0.00)"
+                                            << " (0.00)" << " $2.00" << " $22.00" << " $12.00"
+                                            << "Amount Remaining" << false << 40 << false;
+    QTest::newRow("no labour, paid") << false << dollars(22) << false << "" << "" << " (0.00)" << " (0.00)"
+                                     << " $2.00" << " $22.00" << " $0.00" << "Amount Remaining" << false << 100
+                                     << true;
+    QTest::newRow("no labour, overpaid") << false << dollars(30) << false << "" << "" << " (0.00)" << " (0.00)"
+                                         << " $2.00" << " $22.00" << " (8.00)" << "Change Due" << true << 100
+                                         << false;
+  }
+  void clickMakesTheOrderCurrent() {
+    QFETCH(bool, labour);
+    QFETCH(Money, paid);
+    QFETCH(bool, row);
+    QFETCH(QString, rowPayments);
+    QFETCH(QString, rowSubTotal);
+    QFETCH(QString, amount);
+    QFETCH(QString, payments);
+    QFETCH(QString, tax);
+    QFETCH(QString, totalDue);
+    QFETCH(QString, remaining);
+    QFETCH(QString, caption);
+    QFETCH(bool, red);
+    QFETCH(int, status);
+    QFETCH(bool, barShown);
+
+    exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (1, 'Acme Repairs')"));
+    const qint64 other = addOrder(1, 10, 50);  // same customer, no lines: must keep its number
+    const qint64 order = addOrder(1, 10, 40);
+    addParts(order, 2, dollars(10));
+    if (labour) addLabour(order, 1.5, dollars(20));
+    if (paid >= 0) addPayment(order, paid);
+    start();
+
+    click(QStringLiteral("ID%1").arg(order));
+    auto& t = frmTree();
+    QCOMPARE(fx->fake().sounds().size(), 1);
+    QCOMPARE(t.CurrentOrderID, QString::number(order));
+    QCOMPARE(t.txtWorkorderID->text(), QString::number(order));
+    QCOMPARE(t.Label2->text(), QString::number(order));
+    QCOMPARE(t.Label24->text(), QStringLiteral("Order"));
+    QCOMPARE(t.lblName->text(), QStringLiteral("  Acme Repairs"));
+
+    QCOMPARE(t.LvwOrders->Count(), row ? 1 : 0);
+    if (row) {
+      platform::ListItem& it = t.LvwOrders->SelectedOrRaise();
+      QCOMPARE(it.Text(), QString::number(order));
+      QCOMPARE(it.SubItems(1), QStringLiteral("1"));
+      QCOMPARE(it.SubItems(2), QStringLiteral("7/4/2024"));
+      QCOMPARE(it.SubItems(3), QStringLiteral("7/11/2024"));
+      QCOMPARE(it.SubItems(4), QStringLiteral("10.0"));
+      QCOMPARE(it.SubItems(5), QStringLiteral("$20.00"));
+      QCOMPARE(it.SubItems(6), QStringLiteral("$30.00"));
+      QCOMPARE(it.SubItems(7), QStringLiteral("$50.00"));
+      QCOMPARE(it.SubItems(8), rowPayments);
+      QCOMPARE(it.SubItems(9), rowSubTotal);
+    }
+    const Panel p = panel();
+    QCOMPARE(p.amount, amount);
+    QCOMPARE(p.payments, payments);
+    QCOMPARE(p.tax, tax);
+    QCOMPARE(p.totalDue, totalDue);
+    QCOMPARE(p.remaining, remaining);
+    QCOMPARE(p.caption, caption);
+    QCOMPARE(t.Label18->palette().color(QPalette::WindowText), red ? QColor(255, 0, 0) : QColor(Qt::black));
+
+    QCOMPARE(statusOf(order).toLong(), qint64(status));
+    QCOMPARE(statusOf(other).toLong(), qint64(50));
+    QCOMPARE(t.PB->Value(), status);
+    QCOMPARE(t.PB->isVisibleTo(t.window()), barShown);
+  }
+
+  void noCurrentOrderStopsEveryRefill() {
+    exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (1, 'Acme')"));
+    const qint64 order = addOrder(1, 10, vb::Value::Null());
+    addParts(order, 1, dollars(10));
+    addLabour(order, 1, dollars(10));
+    start();
+    auto& t = frmTree();
+
+    // Before any click: the callbacks the progress boxes run store nothing.
+    t.FillListView();
+    t.FillInfo();
+    t.GetTax();
+    QCOMPARE(t.LvwOrders->Count(), 0);
+    QVERIFY(statusOf(order).isNull());
+    QCOMPARE(panel().remaining, QString());
+
+    click(QStringLiteral("ID%1").arg(order));
+    QCOMPARE(statusOf(order).toLong(), qint64(10));
+    QCOMPARE(t.LvwOrders->Count(), 1);
+
+    // The order delete blanks the panel and writes "(Null)"; later refills find nothing.
+    exec(QStringLiteral("UPDATE Workorders SET Status = 40 WHERE WorkorderID = ?"), {order});
+    for (QLabel* l : {t.Label2.get(), t.Label24.get(), t.lblName.get(), t.Label7.get(), t.Label8.get(),
+                      t.Label10.get(), t.Label17.get()})
+      l->setText(QString());
+    t.txtWorkorderID->setText(QStringLiteral("(Null)"));
+    t.FillListView();
+    t.FillInfo();
+    t.GetTax();
+    QCOMPARE(t.LvwOrders->Count(), 0);
+    QCOMPARE(t.Label7->text(), QString());
+    QCOMPARE(t.Label10->text(), QString());
+    QCOMPARE(t.Label2->text(), QString());
+    QCOMPARE(statusOf(order).toLong(), qint64(40));
+  }
+
+  void clickOnAVanishedOrderKeepsTheCurrentOne() {
+    exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (1, 'Acme')"));
+    const qint64 first = addOrder(1, 0, vb::Value::Null());
+    const qint64 gone = addOrder(1, 0, vb::Value::Null());
+    addParts(first, 1, dollars(10));
+    addLabour(first, 1, dollars(10));
+    start();
+    click(QStringLiteral("ID%1").arg(first));
+    const Panel before = panel();
+    exec(QStringLiteral("DELETE FROM Workorders WHERE WorkorderID = ?"), {gone});
+
+    click(QStringLiteral("ID%1").arg(gone));
+    auto& t = frmTree();
+    QCOMPARE(t.CurrentOrderID, QString::number(first));
+    QCOMPARE(t.txtWorkorderID->text(), QString::number(first));
+    QCOMPARE(t.Label2->text(), QString::number(first));
+    QCOMPARE(panel().remaining, before.remaining);
+    QCOMPARE(t.LvwOrders->Count(), 1);
+
+    // A customer node only plays the sound.
+    click(QStringLiteral("N11"));
+    QCOMPARE(fx->fake().sounds().size(), 3);
+    QCOMPARE(t.CurrentOrderID, QString::number(first));
+    QCOMPARE(t.lblName->text(), QStringLiteral("  Acme"));
+  }
+
+  void frameRefreshBlanksOnlyTheLabels() {
+    exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (1, 'Acme')"));
+    const qint64 order = addOrder(1, 0, vb::Value::Null());
+    addParts(order, 1, dollars(10));
+    addLabour(order, 1, dollars(10));
+    addPayment(order, dollars(5));
+    start();
+    click(QStringLiteral("ID%1").arg(order));
+    exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (2, 'Bolt')"));
+
+    MDIForm1().UpdateTree();
+    auto& t = frmTree();
+    QCOMPARE(t.TvwCustomer->Count(), 3);
+    QCOMPARE(MDIForm1().sbStatus->PanelText(2), QStringLiteral("Currently > 2 Customers"));
+    for (QLabel* l : {t.lblName.get(), t.Label2.get(), t.Label7.get(), t.Label8.get(), t.Label10.get(),
+                      t.Label17.get(), t.Label18.get(), t.Label24.get()})
+      QCOMPARE(l->text(), QString());
+    QCOMPARE(t.Label20->text(), QStringLiteral("Amount Remaining"));
+    QCOMPARE(t.LvwOrders->Count(), 1);
+    QCOMPARE(t.txtWorkorderID->text(), QString::number(order));
+    QCOMPARE(t.Text4->text(), QStringLiteral("$15.00"));
+    QVERIFY(t.PB->isVisibleTo(t.window()));
+    QCOMPARE(t.CurrentOrderID, QString::number(order));
+  }
+};
+
+ZB_TEST_CLASS(TestFrmTree)
+#include "tst_frmtree.moc"
