@@ -10,14 +10,8 @@
 
 namespace labelfiles {
 
-// File-error numbers the label files raise.
-namespace err {
-constexpr long BadFileName = 52;
-constexpr long DiskFull = 61;
-constexpr long PermissionDenied = 70;
-constexpr long PathFileAccess = 75;
-constexpr long PathNotFound = 76;
-}  // namespace err
+// The file-error numbers the label files raise are the program's own.
+namespace err = vb::err;
 
 // Writes the bytes as the whole new content of the file.
 void writeFile(const QString& path, const QByteArray& bytes);

@@ -52,7 +52,12 @@ void Registry::followWindowFocus() {
   QObject::disconnect(focusConnection_);
   focusConnection_ = QObject::connect(qApp, &QApplication::focusChanged, qApp, [this](QWidget*, QWidget* now) {
     if (!now) return;
-    if (Form* f = formOfWidget(now->window())) activate(f);
+    // The innermost window holding the focus: a child window inside the frame counts as itself.
+    for (QWidget* w = now; w; w = w->parentWidget())
+      if (Form* f = formOfWidget(w)) {
+        activate(f);
+        return;
+      }
   });
 }
 

@@ -15,7 +15,6 @@ namespace store {
 namespace {
 
 constexpr long UpdateWithoutEdit = 3020;  // storing a record that was never started
-constexpr long FileAccess = 75;
 
 QString plainName(const QString& name) {
   if (name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
@@ -104,7 +103,7 @@ void cBinaryDBObject::SaveObject() {
     if (table.column(blobColumn) < 0)
       vb::raise(vb::err::ItemNotFound, QStringLiteral("Item not found in this collection."));
     QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) vb::raise(FileAccess, QStringLiteral("Path/File access error"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) vb::raise(vb::err::PathFileAccess, QStringLiteral("Path/File access error"));
     const qint64 length = file.size();
     RaiseStatus(2, QStringLiteral(" - 0 of %1").arg(length));
     // An empty file starts no record, so there is nothing to store.
@@ -168,7 +167,7 @@ void cBinaryDBObject::SaveObject() {
     int written = 0;
     auto append = [&](qint64 count) {
       const QByteArray chunk = file.read(count);
-      if (chunk.size() != count) vb::raise(FileAccess, QStringLiteral("Path/File access error"));
+      if (chunk.size() != count) vb::raise(vb::err::PathFileAccess, QStringLiteral("Path/File access error"));
       if (sqlite3_blob_write(blob.get(), chunk.constData(), static_cast<int>(count), written) != SQLITE_OK)
         detail::fail(db);
       written += static_cast<int>(count);
@@ -220,7 +219,7 @@ void cBinaryDBObject::GetObject() {
                                          {vb::Value(rowid)}, Kind::Bytes).toBytes();
       QFile out(FileName);
       if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
-        vb::raise(FileAccess, QStringLiteral("Path/File access error"));
+        vb::raise(vb::err::PathFileAccess, QStringLiteral("Path/File access error"));
       out.close();
       readBack(rowid);
     }
