@@ -242,33 +242,25 @@ void frmTree::FillListView() {
     if (id.isNull()) return;  // no current order
     const store::Database& db = modMain::MainDB();
     store::Result r = store::orders::rowWithPayments(db, id);
-    if (!r.empty()) {
-      QIcon paid = QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton);
-      for (std::size_t i = 0; i < r.size(); ++i) {
-        platform::ListItem* it = LvwOrders->Add(r.value(i, QStringLiteral("WorkorderID")), paid);
-        it->setSubItems(1, r.value(i, QStringLiteral("CustomerID")));
-        it->setSubItems(2, r.value(i, QStringLiteral("DateReceived")));
-        it->setSubItems(3, r.value(i, QStringLiteral("DateRequired")));
-        it->setSubItems(4, vb::Format(r.value(i, QStringLiteral("SalesTaxRate")), QStringLiteral("0.0;(0.0)")));
-        it->setSubItems(5, money(r.value(i, QStringLiteral("Parts Total"))));
-        it->setSubItems(6, money(r.value(i, QStringLiteral("Labor Total"))));
-        it->setSubItems(7, money(r.value(i, QStringLiteral("Total"))));
-        it->setSubItems(8, money(r.value(i, QStringLiteral("Total Payments"))));
-        it->setSubItems(9, money(r.value(i, QStringLiteral("AmountDue"))));
-      }
-    } else {
-      LvwOrders->Clear();
-      r = store::orders::rowWithoutPayments(db, id);
-      QIcon unpaid = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
-      for (std::size_t i = 0; i < r.size(); ++i) {
-        platform::ListItem* it = LvwOrders->Add(r.value(i, QStringLiteral("WorkorderID")), unpaid);
-        it->setSubItems(1, r.value(i, QStringLiteral("CustomerID")));
-        it->setSubItems(2, r.value(i, QStringLiteral("DateReceived")));
-        it->setSubItems(3, r.value(i, QStringLiteral("DateRequired")));
-        it->setSubItems(4, vb::Format(r.value(i, QStringLiteral("SalesTaxRate")), QStringLiteral("0.0;(0.0)")));
-        it->setSubItems(5, money(r.value(i, QStringLiteral("Parts Total"))));
-        it->setSubItems(6, money(r.value(i, QStringLiteral("Labor Total"))));
-        it->setSubItems(7, money(r.value(i, QStringLiteral("AmountDue"))));
+    const bool withPayments = !r.empty();
+    if (!withPayments) r = store::orders::rowWithoutPayments(db, id);
+    const QIcon icon = QApplication::style()->standardIcon(
+        withPayments ? QStyle::SP_DialogApplyButton : QStyle::SP_FileIcon);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      const auto cell = [&](const char* column) { return r.value(i, QString::fromLatin1(column)); };
+      platform::ListItem* it = LvwOrders->Add(cell("WorkorderID"), icon);
+      it->setSubItems(1, cell("CustomerID"));
+      it->setSubItems(2, cell("DateReceived"));
+      it->setSubItems(3, cell("DateRequired"));
+      it->setSubItems(4, vb::Format(cell("SalesTaxRate"), QStringLiteral("0.0;(0.0)")));
+      it->setSubItems(5, money(cell("Parts Total")));
+      it->setSubItems(6, money(cell("Labor Total")));
+      if (withPayments) {
+        it->setSubItems(7, money(cell("Total")));
+        it->setSubItems(8, money(cell("Total Payments")));
+        it->setSubItems(9, money(cell("AmountDue")));
+      } else {
+        it->setSubItems(7, money(cell("AmountDue")));
       }
     }
     platform::DoEvents();
