@@ -19,6 +19,8 @@ inline const QString Invoice = QStringLiteral("Reports/invoice.html");
 inline const QString MainProgram = QStringLiteral("ZeltoBilling");
 inline const QString Updater = QStringLiteral("Veltrup");
 inline const QString DownloadedProgram = QStringLiteral("ZeltoBilling2");
+// Held by the running main program, so that a second start knows.
+inline const QString RunningLock = QStringLiteral("ZeltoBilling.lock");
 
 // A file of the program folder as one absolute path.
 QString inProgram(const QString& relative);

@@ -1,11 +1,24 @@
 #include "shell/MDIForm1.h"
 
 #include "platform/Clock.h"
+#include "platform/Focus.h"
+#include "platform/Fonts.h"
 #include "platform/MousePointer.h"
 #include "platform/MsgBox.h"
+#include "platform/Paths.h"
+#include "platform/Twips.h"
+#include "records/frmCompanySetup.h"
+#include "shell/frmClose.h"
+#include "shell/frmDB2.h"
+#include "shell/frmSrchMsg.h"
 #include "shell/frmTree.h"
+#include "shell/modMain.h"
 
+#include <QAction>
+#include <QEvent>
 #include <QLocale>
+#include <QStyle>
+#include <QTimer>
 
 forms::MDIForm1& MDIForm1() { return platform::registry().form<forms::MDIForm1>(); }
 
@@ -30,33 +43,147 @@ void PanelStatusBar::setPanelText(int index, const QString& text) { panel(index)
 }  // namespace shell
 
 namespace forms {
+namespace {
+
+void playStartSound() {
+  modMain::PlayWave(paths::inProgram(paths::StartSound), 0, modMain::SND_ASYNC_FILENAME);
+}
+
+// A toolbar action that fails does nothing more, and says nothing.
+template <class F>
+void ignoringErrors(F&& f) {
+  try {
+    std::forward<F>(f)();
+  } catch (const vb::Error&) {
+  }
+}
+
+QAction* addButton(QToolBar* bar, const QString& key, const QString& tip, QStyle::StandardPixmap icon) {
+  QAction* a = bar->addAction(bar->style()->standardIcon(icon), tip);
+  a->setObjectName(key);
+  a->setToolTip(tip);
+  return a;
+}
+
+}  // namespace
 
 MDIForm1::MDIForm1() : Form(QStringLiteral("MDIForm1")) {}
+
+QRect MDIForm1::normalGeometry() {
+  return {platform::twips(1400), platform::twips(800), platform::twips(12360), platform::twips(9120)};
+}
+
+QAction* MDIForm1::button(QToolBar* toolbar, const QString& key) {
+  for (QAction* a : toolbar->actions())
+    if (a->objectName() == key) return a;
+  return nullptr;
+}
 
 QWidget* MDIForm1::createWindow() {
   auto* w = new QMainWindow(nullptr, Qt::Window);
   w->setWindowTitle(QStringLiteral(" Zelto Billing - 1.0.7 - System"));
   w->setStyleSheet(QStringLiteral("QMainWindow { background: #808080; }"));
+
+  auto* bar1 = new QToolBar(w);
+  bar1->setObjectName(QStringLiteral("Toolbar1"));
+  bar1->setMovable(false);
+  Toolbar1 = bar1;
+  w->addToolBar(Qt::TopToolBarArea, bar1);
+  addButton(bar1, QStringLiteral("Refresh"), QStringLiteral("Update Tree"), QStyle::SP_BrowserReload);
+  addButton(bar1, QStringLiteral("Help"), QStringLiteral("Help"), QStyle::SP_DialogHelpButton);
+  addButton(bar1, QStringLiteral("Update"), QStringLiteral("Live Update"), QStyle::SP_ArrowDown);
+  addButton(bar1, QStringLiteral("Setup"), QStringLiteral("Company Setup"), QStyle::SP_ComputerIcon);
+  connect(bar1, &QToolBar::actionTriggered, this, [this](QAction* a) { Toolbar1_ButtonClick(a->objectName()); });
+
+  auto* bar2 = new QToolBar(bar1);
+  bar2->setObjectName(QStringLiteral("Toolbar2"));
+  bar2->setIconSize(QSize(16, 16));
+  Toolbar2 = bar2;
+  addButton(bar2, QStringLiteral("Vendor"), QStringLiteral("Add Vendor"), QStyle::SP_FileDialogNewFolder);
+  addButton(bar2, QStringLiteral("UpdateStock"), QStringLiteral("Apply Received Stock"), QStyle::SP_DialogApplyButton);
+  connect(bar2, &QToolBar::actionTriggered, this, [this](QAction* a) { Toolbar2_ButtonClick(a->objectName()); });
+  bar1->addWidget(bar2);
+
+  auto* label = new QLineEdit(QStringLiteral("Search Customer :"), bar1);
+  label->setReadOnly(true);
+  label->setFrame(false);
+  label->setFocusPolicy(Qt::NoFocus);
+  label->setFixedWidth(label->fontMetrics().horizontalAdvance(label->text()) + 12);
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+  label->setPalette(pal);
+  Text2 = label;
+  bar1->addWidget(label);
+
+  auto* search = new QLineEdit(bar1);
+  search->setFont(platform::font(QStringLiteral("MS Sans Serif"), 9.75));
+  search->setFixedWidth(platform::twips(2400));
+  txtSearch = search;
+  bar1->addWidget(search);
+  connect(search, &QLineEdit::returnPressed, this, [this] { FindCustomer(); });
+
   sbStatus = new shell::PanelStatusBar(w);
   w->setStatusBar(sbStatus.get());
+  // The date and time panels keep themselves current.
+  auto* clock = new QTimer(w);
+  clock->setInterval(1000);
+  connect(clock, &QTimer::timeout, this, [this] { showClock(); });
+  clock->start();
   return w;
+}
+
+void MDIForm1::showClock() {
+  const QDateTime now = platform::Now();
+  const QLocale us(QLocale::English, QLocale::UnitedStates);
+  sbStatus->setPanelText(4, us.toString(now.date(), QStringLiteral("M/d/yyyy")));
+  sbStatus->setPanelText(5, us.toString(now.time(), QStringLiteral("h:mm AP")));
 }
 
 void MDIForm1::Form_Load() {
   try {
     window()->setWindowState(Qt::WindowMaximized);
     platform::Screen::setMousePointer(platform::vbHourglass);
+    HelpPath = paths::inProgram(paths::Help);
     // The navigation form lives inside the frame.
     ::frmTree().Load();
     if (auto* main = qobject_cast<QMainWindow*>(window())) main->setCentralWidget(::frmTree().window());
-    // The date and time panels.
-    const QDateTime now = platform::Now();
-    sbStatus->setPanelText(4, QLocale(QLocale::English, QLocale::UnitedStates).toString(now.date(), QStringLiteral("M/d/yyyy")));
-    sbStatus->setPanelText(5, QLocale(QLocale::English, QLocale::UnitedStates).toString(now.time(), QStringLiteral("h:mm AP")));
+    showClock();
     platform::Screen::setMousePointer(platform::vbDefault);
     sbStatus->setPanelText(1, QStringLiteral("  Ready"));
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
+  }
+}
+
+bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowIfLoaded() && (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
+    Form_Resize();
+  return Form::eventFilter(watched, event);
+}
+
+// In its normal state the frame always comes back at one size and place; maximised or
+// minimised it is left alone.
+void MDIForm1::Form_Resize() {
+  QWidget* w = windowIfLoaded();
+  if (!w || !w->isVisible()) return;
+  if (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+  const QRect g = normalGeometry();
+  if (w->size() != g.size()) w->resize(g.size());
+  if (w->pos() != g.topLeft()) w->move(g.topLeft());
+}
+
+void MDIForm1::Form_QueryUnload(bool& cancel) {
+  const int answer = platform::MsgBox(QStringLiteral("Would you like to backup your data now before terminating?"),
+                                      platform::vbYesNoCancel + platform::vbQuestion, QStringLiteral("Confirm"));
+  if (answer == platform::vbYes) {
+    ::frmDB2().m_strType = QStringLiteral("Backup");
+    ::frmDB2().Show();
+    // A backup that failed has said so; the program goes on as if the close was cancelled.
+    if (::frmDB2().copyFailed()) cancel = true;
+  } else if (answer == platform::vbNo) {
+    ::frmClose().Show();
+  } else {
+    cancel = true;
   }
 }
 
@@ -79,5 +206,54 @@ void MDIForm1::UpdateTree() {
                       t.Label17.get(), t.Label18.get(), t.Label24.get()})
     label->setText(QString());
 }
+
+// Every node whose text holds the search text is selected in turn, each with the found banner;
+// the not-found banner comes once, after the last node. Selecting from here is no user click:
+// the current order stays.
+void MDIForm1::FindCustomer() {
+  auto& t = ::frmTree();
+  platform::TreeView* tree = t.TvwCustomer.get();
+  const QString text = txtSearch->text();
+  const int n = tree->Count();
+  bool found = false;
+  for (int i = 1; i <= n; ++i) {
+    if (text.isEmpty()) return;
+    platform::TreeNode* node = tree->Node(i);
+    if (node->Text().contains(text, Qt::CaseInsensitive)) {
+      if (platform::canTakeFocus(tree)) tree->setFocus();
+      tree->setSelectedItem(node);
+      t.Label25->setText(QStringLiteral("Searched Customer Has Been Found..."));
+      ::frmSrchMsg().Show();
+      found = true;
+    } else if (i == n && !found) {
+      t.Label25->setText(QStringLiteral("Searched Customer Could Not Be Found..."));
+      ::frmSrchMsg().Show();
+    }
+  }
+}
+
+void MDIForm1::ShowHelp() { platform::seams().openDocument(HelpPath); }
+
+// The update box is not part of the program yet.
+void MDIForm1::VerifyUpdates() {}
+
+void MDIForm1::Toolbar1_ButtonClick(const QString& key) {
+  ignoringErrors([&] {
+    if (key == QLatin1String("Refresh")) {
+      UpdateTree();
+    } else if (key == QLatin1String("Help")) {
+      playStartSound();
+      ShowHelp();
+    } else if (key == QLatin1String("Update")) {
+      VerifyUpdates();
+    } else if (key == QLatin1String("Setup")) {
+      playStartSound();
+      ::frmCompanySetup().Show();
+    }
+  });
+}
+
+// The vendors and stock windows are not part of the program yet.
+void MDIForm1::Toolbar2_ButtonClick(const QString& key) { (void)key; }
 
 }  // namespace forms

@@ -5,9 +5,40 @@
 #include "controls/progressbar/XP_ProgressBar.h"
 #include "platform/Fonts.h"
 #include "platform/MousePointer.h"
+#include "platform/MsgBox.h"
+#include "platform/Paths.h"
 #include "platform/Twips.h"
+#include "shell/AppInfo.h"
+#include "shell/MDIForm1.h"
 
 #include <QDialog>
+#include <QLockFile>
+#include <memory>
+
+namespace {
+
+// The lock of this run: kept by the registry, so it is held until the program ends.
+struct RunningCopy : platform::ModuleState {
+  std::unique_ptr<QLockFile> lock;
+};
+
+// True when another copy of the program holds the program folder's lock. A lock left by a copy
+// that was killed is stale and taken over; a folder where no lock can be made does not stop
+// the program.
+bool anotherCopyRunning() {
+  auto& state = platform::registry().module<RunningCopy>();
+  if (state.lock && state.lock->isLocked()) return false;
+  auto lock = std::make_unique<QLockFile>(paths::inProgram(paths::RunningLock));
+  // Held for the whole run: only a dead owner makes it stale, never its age.
+  lock->setStaleLockTime(0);
+  if (lock->tryLock(0)) {
+    state.lock = std::move(lock);
+    return false;
+  }
+  return lock->error() == QLockFile::LockFailedError;
+}
+
+}  // namespace
 
 namespace forms {
 
@@ -18,12 +49,58 @@ frmSplash::frmSplash() : TimedProgressBox(QStringLiteral("frmSplash"), 20) {
 
 QWidget* frmSplash::createWindow() {
   QDialog* w = makeBoxWindow(6000, 3600);
+  const QFont big = platform::font(QStringLiteral("Arial"), 12, true);
+  QLabel* name = makeLabel(w, 240, 600, 5520, 360, true);
+  name->setFont(big);
+  lblProductName = name;
+  QLabel* version = makeLabel(w, 240, 1080, 5520, 360, true);
+  version->setFont(big);
+  lblVersion = version;
+  QLabel* brand = makeLabel(w, 240, 1680, 5520, 300, true, QStringLiteral("Work orders, billing and payments"));
+  brand->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25));
   QLabel* label = makeLabel(w, 240, 2400, 5520, 300, false);
   label->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25));
   Label3 = label;
   PB = makeBar(w, 32768, 5, platform::twips(240), platform::twips(2760), w->width() - 2 * platform::twips(240),
                platform::twips(330));
+  for (auto* timer : {&Timer1, &Timer2}) {
+    auto* t = new QTimer(w);
+    t->setInterval(8000);
+    t->setSingleShot(false);
+    *timer = t;
+  }
+  connect(Timer1.get(), &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+  connect(Timer2.get(), &QTimer::timeout, this, &frmSplash::Timer2_Timer);
   return w;
+}
+
+void frmSplash::boxLoad() {
+  platform::Screen::setMousePointer(platform::vbHourglass);
+  lblVersion->setText(
+      QStringLiteral("Version %1.%2.%3").arg(appinfo::Major).arg(appinfo::Minor).arg(appinfo::Revision));
+  lblProductName->setText(platform::registry().title());
+  if (anotherCopyRunning()) {
+    platform::MsgBox(QStringLiteral("This program is already running"), platform::vbOKOnly);
+    platform::seams().endProgram(0);
+    return;
+  }
+  Timer1_Timer();
+}
+
+void frmSplash::Timer1_Timer() {
+  Show();
+  Timer1->stop();
+  Timer2->start();
+}
+
+void frmSplash::Timer2_Timer() {
+  ::MDIForm1().Show();
+  Unload();
+}
+
+void frmSplash::boxUnload(bool& cancel) {
+  (void)cancel;
+  platform::Screen::setMousePointer(platform::vbDefault);
 }
 
 // The hourglass stays after the animation, until the start-up window closes.

@@ -1,8 +1,10 @@
 #pragma once
-// The start-up window: its showing runs the 100-step animation of its bar.
+// The start-up window: name and version, the check for a copy already running, the animation of
+// its bar when shown, and after a fixed wait the hand-over to the main window.
 #include "shell/TimedBox.h"
 
 #include <QLabel>
+#include <QTimer>
 
 namespace forms {
 
@@ -10,10 +12,21 @@ class frmSplash : public shell::TimedProgressBox {
   Q_OBJECT
  public:
   frmSplash();
+  platform::Ctl<QLabel> lblProductName{this};
+  platform::Ctl<QLabel> lblVersion{this};
   platform::Ctl<QLabel> Label3{this};
+  platform::Ctl<QTimer> Timer1{this};
+  platform::Ctl<QTimer> Timer2{this};
+
+  // The show step, run once at the end of the load.
+  void Timer1_Timer();
+  // The hand-over: the main window comes up and this window goes.
+  void Timer2_Timer();
 
  protected:
   QWidget* createWindow() override;
+  void boxLoad() override;
+  void boxUnload(bool& cancel) override;
   void startCount() override;
   void showCaptions() override;
 };

@@ -3,9 +3,8 @@
 #include "platform/DesktopSeams.h"
 #include "platform/Fonts.h"
 #include "platform/Registry.h"
-#include "records/frmCompanySetup.h"
 #include "shell/AppInfo.h"
-#include "shell/modMain.h"
+#include "shell/frmSplash.h"
 
 #include <QApplication>
 #include <memory>
@@ -15,6 +14,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(appinfo::Title);
   QApplication::setApplicationVersion(
       QStringLiteral("%1.%2.%3").arg(appinfo::Major).arg(appinfo::Minor).arg(appinfo::Revision));
+  // The program ends only through its closing box (or the start-up check): the main window is
+  // hidden while the program sits in the tray, and that must not end it.
+  QApplication::setQuitOnLastWindowClosed(false);
   platform::installFontSubstitutions();
 
   platform::Registry registry(std::make_unique<platform::DesktopSeams>(),
@@ -22,9 +24,8 @@ int main(int argc, char** argv) {
   registry.setTitle(appinfo::Title);
   registry.followWindowFocus();
 
-  // Until the main window is built, the program opens the database and shows the company setup.
-  modMain::OpenDB();
-  frmCompanySetup().Show();
-  QObject::connect(frmCompanySetup().window(), &QObject::destroyed, &app, &QCoreApplication::quit);
+  // The start-up window's load checks for a running copy, shows the animation and starts the
+  // hand-over to the main window.
+  frmSplash().Load();
   return app.exec();
 }

@@ -1,0 +1,217 @@
+// The navigation form on a large file: one tree rebuild against a forward-only read of the same
+// queries on the same connection, and one order click on 50,000 orders against 1,000.
+#include "support/Generator.h"
+
+#include "platform/Registry.h"
+#include "platform/Seams.h"
+#include "shell/MDIForm1.h"
+#include "shell/frmTree.h"
+#include "shell/modMain.h"
+#include "store/Database.h"
+#include "store/OrderTotals.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <sqlite3.h>
+
+namespace {
+
+// Answers every box with OK, plays nothing, and keeps a clock that moves on each read.
+class QuietSeams : public platform::Seams {
+ public:
+  int msgBox(const QString&, int, const QString&) override { return platform::vbOK; }
+  QString fileDialog(platform::FileDialogRequest&) override { return QString(); }
+  bool playSound(const QString&) override { return true; }
+  void beep() override {}
+  std::uint32_t timeGetTime() override { return clock_ += 100; }
+  QDateTime now() override { return QDateTime::currentDateTime(); }
+  void doEvents() override {}
+  void setMousePointer(int pointer) override { pointer_ = pointer; }
+  int mousePointer() const override { return pointer_; }
+  void randomize() override {}
+  double rnd() override { return 0.5; }
+  bool startProgram(const QString&, const QStringList&, int) override { return true; }
+  bool openDocument(const QString&) override { return true; }
+  void endProgram(int) override {}
+  bool printImage(const QImage&, const QString&) override { return true; }
+  void setClipboardImage(const QImage&) override {}
+
+ private:
+  std::uint32_t clock_ = 0;
+  int pointer_ = platform::vbDefault;
+};
+
+// One generated program folder per size, made once per run.
+QString programFolder(int orders, int customers) {
+  static QTemporaryDir root;
+  static std::map<int, QString> made;
+  if (auto it = made.find(orders); it != made.end()) return it->second;
+  const QString dir = root.filePath(QStringLiteral("p%1").arg(orders));
+  QDir().mkpath(dir + QStringLiteral("/ZeltoDat"));
+  const QString file = dir + QStringLiteral("/ZeltoDat/db2.mdb");
+  bench::Sizes s;
+  s.orders = orders;
+  s.customers = customers;
+  if (!bench::copyShippedDatabase(file)) std::fputs("could not copy the shipped database\n", stderr);
+  auto db = store::Database::open(file);
+  bench::fill(db, bench::makeRows(s));
+  db.close();
+  made[orders] = dir;
+  return dir;
+}
+
+// The program over one folder: a registry with the quiet seams, the frame and the form loaded.
+class Program {
+ public:
+  explicit Program(const QString& dir)
+      : registry_(std::make_unique<platform::Registry>(std::make_unique<QuietSeams>(), dir)) {
+    registry_->setTitle(QStringLiteral("ZeltoBilling"));
+    ::MDIForm1().Load();
+    ::frmTree().Load();
+  }
+  ~Program() {
+    registry_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+ private:
+  std::unique_ptr<platform::Registry> registry_;
+};
+
+double g_tree = 0, g_treeClear = 0, g_treeLayer = 0, g_treeBase = 0, g_clickBig = 0, g_clickSmall = 0;
+
+void BM_UpdateTree(benchmark::State& state) {
+  Program program(programFolder(50000, 10000));
+  QElapsedTimer t;
+  double ns = 0;
+  for (auto _ : state) {
+    t.start();
+    ::frmTree().UpdateTree();
+    ns += static_cast<double>(t.nsecsElapsed());
+  }
+  g_tree = ns / static_cast<double>(state.iterations());
+  state.counters["nodes"] = ::frmTree().TvwCustomer->Count();
+}
+
+// Where the rebuild's time goes: emptying a tree of 60,000 nodes, which each rebuild does first.
+void BM_TreeClear(benchmark::State& state) {
+  Program program(programFolder(50000, 10000));
+  QElapsedTimer t;
+  double ns = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ::frmTree().UpdateTree();
+    state.ResumeTiming();
+    t.start();
+    ::frmTree().TvwCustomer->Clear();
+    ns += static_cast<double>(t.nsecsElapsed());
+  }
+  g_treeClear = ns / static_cast<double>(state.iterations());
+}
+
+// Reads every column the queries give, row by row, forward only.
+std::int64_t readForward(sqlite3* db, const char* sql) {
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+  std::int64_t sum = 0;
+  const int n = sqlite3_column_count(st);
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    for (int c = 0; c < n; ++c) {
+      if (sqlite3_column_type(st, c) == SQLITE_TEXT)
+        sum += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                 sqlite3_column_bytes(st, c)).size();
+      else
+        sum += sqlite3_column_int64(st, c);
+    }
+  }
+  sqlite3_finalize(st);
+  return sum;
+}
+
+void BM_TreeQueriesForwardOnly(benchmark::State& state) {
+  Program program(programFolder(50000, 10000));
+  sqlite3* db = modMain::MainDB().handle();
+  QElapsedTimer t;
+  double ns = 0;
+  for (auto _ : state) {
+    t.start();
+    benchmark::DoNotOptimize(readForward(db, "SELECT CustomerID, CompanyName FROM Customers"));
+    benchmark::DoNotOptimize(readForward(db, "SELECT WorkorderID, CustomerID, PurchaseOrderNumber FROM Workorders"));
+    ns += static_cast<double>(t.nsecsElapsed());
+  }
+  g_treeBase = ns / static_cast<double>(state.iterations());
+}
+
+// Where the rebuild's time goes: the two reads through the data layer, without the tree.
+void BM_TreeQueriesThroughDataLayer(benchmark::State& state) {
+  Program program(programFolder(50000, 10000));
+  QElapsedTimer t;
+  double ns = 0;
+  for (auto _ : state) {
+    t.start();
+    benchmark::DoNotOptimize(store::orders::customers(modMain::MainDB()));
+    benchmark::DoNotOptimize(store::orders::workorders(modMain::MainDB()));
+    ns += static_cast<double>(t.nsecsElapsed());
+  }
+  g_treeLayer = ns / static_cast<double>(state.iterations());
+}
+
+// The order in the middle of the file, with its parts, labour and payment lines.
+void orderClick(benchmark::State& state, int orders, int customers, double& result) {
+  Program program(programFolder(orders, customers));
+  auto& tree = ::frmTree();
+  const QString id = modMain::MainDB()
+                         .scalar(QStringLiteral("SELECT WorkorderID FROM Workorders ORDER BY WorkorderID "
+                                                "LIMIT 1 OFFSET ?"),
+                                 {qint64(orders / 2)})
+                         .toText();
+  tree.txtWorkorderID->setText(id);
+  tree.CurrentOrderID = id;
+  QElapsedTimer t;
+  double ns = 0;
+  for (auto _ : state) {
+    t.start();
+    tree.FillListView();
+    tree.FillInfo();
+    tree.GetTax();
+    ns += static_cast<double>(t.nsecsElapsed());
+  }
+  result = ns / static_cast<double>(state.iterations());
+  state.counters["rows"] = tree.LvwOrders->Count();
+}
+
+void BM_OrderClick1000(benchmark::State& state) { orderClick(state, 1000, 200, g_clickSmall); }
+void BM_OrderClick50000(benchmark::State& state) { orderClick(state, 50000, 10000, g_clickBig); }
+
+BENCHMARK(BM_TreeQueriesForwardOnly)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_TreeQueriesThroughDataLayer)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_TreeClear)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_UpdateTree)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OrderClick1000)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_OrderClick50000)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (g_treeBase > 0)
+    std::printf("UpdateTree / forward-only read: %.2f (goal: within 5)\n", g_tree / g_treeBase);
+  if (g_treeBase > 0)
+    std::printf("  of which the data layer's reads / forward-only read: %.2f\n", g_treeLayer / g_treeBase);
+  if (g_treeBase > 0)
+    std::printf("  of which emptying the tree / forward-only read: %.2f\n", g_treeClear / g_treeBase);
+  if (g_clickSmall > 0)
+    std::printf("order click 50,000 / 1,000 orders: %.2f (goal: within 1.5)\n", g_clickBig / g_clickSmall);
+  return 0;
+}

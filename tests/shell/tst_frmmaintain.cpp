@@ -1,0 +1,159 @@
+// The maintenance window: its backup, restore and repair commands run through its buttons, and
+// the navigation form's tree afterwards.
+#include "platform/Paths.h"
+#include "shell/MDIForm1.h"
+#include "shell/frmDB.h"
+#include "shell/frmMaintain.h"
+#include "shell/frmTree.h"
+#include "shell/modDatabase.h"
+#include "shell/modMain.h"
+#include "store/Backup.h"
+#include "store/Database.h"
+#include "support/Fixture.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+#include <optional>
+
+class TestFrmMaintain : public QObject {
+  Q_OBJECT
+  std::optional<zbtest::ProgramFixture> fx;
+
+  QString live() const { return fx->path(paths::Database); }
+  QString backup() const { return fx->path(paths::Backup); }
+
+  // A customer written through a connection of its own, as another program would.
+  static qint64 addCustomer(const QString& file, const QString& name) {
+    auto db = store::Database::open(file);
+    db.execute(QStringLiteral("INSERT INTO Customers (CompanyName) VALUES (?)"), {name});
+    const qint64 id = db.lastInsertRowId();
+    db.close();
+    return id;
+  }
+  static QStringList customers(const QString& file) {
+    auto db = store::Database::open(file);
+    QStringList names;
+    for (const auto& row : db.query(QStringLiteral("SELECT CompanyName FROM Customers ORDER BY CustomerID")).rows)
+      names << row[0].toText();
+    db.close();
+    return names;
+  }
+  static QStringList treeTexts() {
+    platform::TreeView* tree = frmTree().TvwCustomer.get();
+    QStringList texts;
+    for (int i = 1; i <= tree->Count(); ++i) texts << tree->Node(i)->Text();
+    return texts;
+  }
+
+  // The frame with the navigation form, then the maintenance window over it.
+  void start() {
+    MDIForm1().Show();
+    platform::registry().activate(&frmTree());
+    QVERIFY(QTest::qWaitForWindowExposed(MDIForm1().window()));
+    frmMaintain().Show();
+  }
+
+ private slots:
+  void init() {
+    fx.emplace();
+    fx->fake().setClockStep(1000);  // the boxes' waits end at once
+  }
+  void cleanup() {
+    if (fx) QVERIFY2(fx->fake().unscripted().isEmpty(), qPrintable(fx->fake().unscripted().join('\n')));
+    fx.reset();
+  }
+
+  void windowHidesTheTreeWhileOpen() {
+    start();
+    auto& m = frmMaintain();
+    QCOMPARE(m.Label1->text(), QStringLiteral("      Database Maintaince"));
+    QCOMPARE(m.Frame1->title(), QStringLiteral("Maintaince"));
+    QCOMPARE(m.cmdBckupData->text(), QStringLiteral("&Backup Database ( Advised )"));
+    QVERIFY(m.window()->windowTitle().isEmpty());
+    QVERIFY(m.Visible());
+    QVERIFY(!frmTree().Visible());
+
+    m.cmdCancel->click();
+    QVERIFY(!m.isLoaded());
+    QVERIFY(frmTree().Visible());
+    QCOMPARE(fx->fake().sounds().size(), 1);  // the click sound
+    QTRY_VERIFY(frmTree().TvwCustomer->hasFocus());
+    QVERIFY(fx->fake().prompts().isEmpty());
+  }
+
+  void backupKeepsTheWindowOpen_data() {
+    QTest::addColumn<bool>("blocked");
+    QTest::newRow("backup written") << false;
+    QTest::newRow("a folder at the backup's name") << true;
+  }
+  void backupKeepsTheWindowOpen() {
+    QFETCH(bool, blocked);
+    addCustomer(live(), QStringLiteral("Acme"));
+    if (blocked) {
+      QVERIFY(QDir().mkpath(backup()));
+      fx->fake().answerMsgBox(platform::vbOK);
+    }
+    start();
+    frmMaintain().cmdBckupData->click();
+
+    QCOMPARE(frmDB().m_strType, QStringLiteral("Backup"));
+    QVERIFY(!frmDB().isLoaded() || !frmDB().Visible());
+    if (blocked) {
+      QCOMPARE(fx->fake().prompts(), QStringList{modDatabase::BackupErrorText});
+      QVERIFY(QFileInfo(backup()).isDir());
+    } else {
+      QVERIFY(fx->fake().prompts().isEmpty());
+      QCOMPARE(customers(backup()), QStringList{QStringLiteral("Acme")});
+    }
+    QVERIFY(frmMaintain().isLoaded());
+    QVERIFY(frmMaintain().Visible());
+    QVERIFY(!frmTree().Visible());
+  }
+
+  void restoreShowsTheBackupsRowsInTheTree() {
+    store::backupDatabase(live(), backup());
+    const qint64 id = addCustomer(backup(), QStringLiteral("Saved Ltd"));
+    addCustomer(live(), QStringLiteral("Lost Inc"));
+    start();
+    QCOMPARE(treeTexts(), QStringList{QStringLiteral("Lost Inc")});
+
+    fx->fake().answerMsgBox(platform::vbYes);
+    frmMaintain().cmdRestoreDB->click();
+
+    QCOMPARE(fx->fake().prompts().size(), 1);  // the question only
+    QCOMPARE(customers(live()), QStringList{QStringLiteral("Saved Ltd")});
+    // The window is back, the navigation form loaded behind it with the database open again.
+    QVERIFY(frmMaintain().isLoaded());
+    QVERIFY(frmMaintain().Visible());
+    QVERIFY(frmTree().isLoaded());
+    QVERIFY(!frmTree().Visible());
+    QVERIFY(modMain::MainDB().isOpen());
+
+    frmMaintain().cmdCancel->click();
+    QVERIFY(frmTree().Visible());
+    QCOMPARE(treeTexts(), QStringList{QStringLiteral("Saved Ltd")});
+    QVERIFY(frmTree().TvwCustomer->NodeByKey(QStringLiteral("N1%1").arg(id)));
+  }
+
+  void repairRebuildsTheTreeFromTheFile() {
+    start();
+    QCOMPARE(frmTree().TvwCustomer->Count(), 0);
+    addCustomer(live(), QStringLiteral("Acme"));
+
+    fx->fake().answerMsgBox(platform::vbOK);
+    frmMaintain().cmdRepairDB->click();
+
+    QCOMPARE(fx->fake().prompts(),
+             QStringList{QStringLiteral("Num: M3 0\nNo errors was detected to be repaired.")});
+    QVERIFY(!frmMaintain().isLoaded());  // closed with the other windows
+    QVERIFY(modMain::MainDB().isOpen());
+    QCOMPARE(treeTexts(), QStringList{QStringLiteral("Acme")});
+    QVERIFY(MDIForm1().sbStatus->PanelText(2).contains(QStringLiteral("1 Customers")));
+    QCOMPARE(customers(live()), QStringList{QStringLiteral("Acme")});
+  }
+};
+
+ZB_TEST_CLASS(TestFrmMaintain)
+#include "tst_frmmaintain.moc"

@@ -1,0 +1,276 @@
+// The start-up window and the main window: the second-copy check, the hand-over, the toolbars,
+// the size rule and the close question.
+#include "platform/MousePointer.h"
+#include "platform/Paths.h"
+#include "platform/Twips.h"
+#include "records/frmCompanySetup.h"
+#include "shell/MDIForm1.h"
+#include "shell/frmSplash.h"
+#include "shell/frmSrchMsg.h"
+#include "shell/frmTree.h"
+#include "shell/modDatabase.h"
+#include "store/Database.h"
+#include "support/Fixture.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTest>
+#include <optional>
+
+namespace {
+const QString CloseQuestion = QStringLiteral("Would you like to backup your data now before terminating?");
+}
+
+class TestStartup : public QObject {
+  Q_OBJECT
+  std::optional<zbtest::ProgramFixture> fx;
+
+  QString lockPath() const { return fx->path(paths::RunningLock); }
+
+  // The program as it runs after the hand-over.
+  void startProgram() {
+    frmSplash().Load();
+    frmSplash().Timer2_Timer();
+    QVERIFY(MDIForm1().isLoaded());
+    platform::registry().activate(&frmTree());  // the focus moves into the frame's child
+    QVERIFY(QTest::qWaitForWindowExposed(MDIForm1().window()));
+  }
+
+ private slots:
+  void init() {
+    fx.emplace();
+    fx->fake().setClockStep(1000);  // the boxes' waits end at once
+  }
+  void cleanup() {
+    if (fx) QVERIFY2(fx->fake().unscripted().isEmpty(), qPrintable(fx->fake().unscripted().join('\n')));
+    fx.reset();
+  }
+
+  void splashShowsNameAndVersionAndWaitsToHandOver() {
+    frmSplash().Load();
+    QCOMPARE(frmSplash().lblProductName->text(), QStringLiteral("ZeltoBilling"));
+    QCOMPARE(frmSplash().lblVersion->text(), QStringLiteral("Version 1.0.7"));
+    QVERIFY(fx->fake().prompts().isEmpty());
+    QVERIFY(!fx->fake().ended());
+    // Shown with its animation run, then left on screen until the hand-over.
+    QVERIFY(frmSplash().Visible());
+    QCOMPARE(frmSplash().Label3->text(), QStringLiteral("Loading Data...."));
+    QVERIFY(!frmSplash().Timer1->isActive());
+    QVERIFY(frmSplash().Timer2->isActive());
+    QCOMPARE(frmSplash().Timer2->interval(), 8000);
+    QVERIFY(!MDIForm1().isLoaded());
+    QCOMPARE(platform::Screen::MousePointer(), int(platform::vbHourglass));
+  }
+
+  void secondCopyIsRefused() {
+    QLockFile running(lockPath());
+    running.setStaleLockTime(0);
+    QVERIFY(running.tryLock(0));
+    fx->fake().answerMsgBox(platform::vbOK);
+    frmSplash().Load();
+    QCOMPARE(fx->fake().msgBoxes().size(), 1);
+    QCOMPARE(fx->fake().msgBoxes()[0].prompt, QStringLiteral("This program is already running"));
+    QCOMPARE(fx->fake().msgBoxes()[0].buttons, int(platform::vbOKOnly));
+    QCOMPARE(fx->fake().msgBoxes()[0].title, QStringLiteral("ZeltoBilling"));
+    QCOMPARE(fx->fake().endCodes(), QList<int>{0});
+    QVERIFY(!frmSplash().windowIfLoaded()->isVisible());
+    QVERIFY(!frmSplash().Timer2->isActive());
+    QVERIFY(!MDIForm1().isLoaded());
+    // The first copy keeps its lock.
+    QVERIFY(running.isLocked());
+    QVERIFY(QFile::exists(lockPath()));
+  }
+
+  void lockOfAKilledRunDoesNotBlock() {
+    // A lock file whose owner is gone.
+    QProcess gone;
+    gone.start(QStringLiteral("true"), {});
+    QVERIFY(gone.waitForStarted());
+    const qint64 pid = gone.processId();
+    QVERIFY(gone.waitForFinished());
+    QFile f(lockPath());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::number(pid) + "\nZeltoBilling\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    f.close();
+
+    frmSplash().Load();
+    QVERIFY(fx->fake().prompts().isEmpty());
+    QVERIFY(!fx->fake().ended());
+    QVERIFY(frmSplash().Timer2->isActive());
+    // This run holds the lock now: a further start is refused.
+    QLockFile other(lockPath());
+    other.setStaleLockTime(0);
+    QVERIFY(!other.tryLock(0));
+  }
+
+  void handOverShowsTheMainWindowAndUnloadsTheSplash() {
+    frmSplash().Load();
+    frmSplash().Timer2_Timer();
+    QVERIFY(!frmSplash().isLoaded());
+    QVERIFY(MDIForm1().isLoaded());
+    QVERIFY(MDIForm1().Visible());
+    QVERIFY(MDIForm1().window()->windowState() & Qt::WindowMaximized);
+    QVERIFY(frmTree().isLoaded());
+    QCOMPARE(frmTree().windowIfLoaded()->parentWidget(), MDIForm1().window());
+    QCOMPARE(MDIForm1().sbStatus->PanelText(1), QStringLiteral("  Ready"));
+    QCOMPARE(MDIForm1().HelpPath, fx->path(paths::Help));
+    QCOMPARE(platform::Screen::MousePointer(), int(platform::vbDefault));
+    QVERIFY(fx->fake().prompts().isEmpty());
+  }
+
+  void toolbarButtons_data() {
+    QTest::addColumn<int>("toolbar");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<bool>("sound");
+    QTest::newRow("refresh") << 1 << "Refresh" << "Update Tree" << false;
+    QTest::newRow("help") << 1 << "Help" << "Help" << true;
+    QTest::newRow("update") << 1 << "Update" << "Live Update" << false;
+    QTest::newRow("setup") << 1 << "Setup" << "Company Setup" << true;
+    QTest::newRow("vendor") << 2 << "Vendor" << "Add Vendor" << false;
+    QTest::newRow("stock") << 2 << "UpdateStock" << "Apply Received Stock" << false;
+  }
+  void toolbarButtons() {
+    QFETCH(int, toolbar);
+    QFETCH(QString, key);
+    QFETCH(QString, tip);
+    QFETCH(bool, sound);
+    startProgram();
+    frmTree().lblName->setText(QStringLiteral("Some Customer"));
+    QToolBar* bar = toolbar == 1 ? MDIForm1().Toolbar1.get() : MDIForm1().Toolbar2.get();
+    QAction* a = forms::MDIForm1::button(bar, key);
+    QVERIFY(a);
+    QCOMPARE(a->toolTip(), tip);
+    a->trigger();
+    QCOMPARE(fx->fake().sounds(), sound ? QStringList{fx->path(paths::StartSound)} : QStringList{});
+    QCOMPARE(frmTree().lblName->text().isEmpty(), key == QLatin1String("Refresh"));
+    QCOMPARE(frmCompanySetup().isLoaded() && frmCompanySetup().Visible(), key == QLatin1String("Setup"));
+    QCOMPARE(fx->fake().openedDocuments(),
+             key == QLatin1String("Help") ? QStringList{fx->path(paths::Help)} : QStringList{});
+    QVERIFY(fx->fake().prompts().isEmpty());
+  }
+
+  void restoredWindowComesBackAtItsSize() {
+    startProgram();
+    QWidget* w = MDIForm1().window();
+    w->showNormal();
+    w->resize(300, 200);
+    w->move(10, 10);
+    QCoreApplication::processEvents();
+    w->resize(640, 480);
+    QCoreApplication::processEvents();
+    QCOMPARE(w->size(), QSize(platform::twips(12360), platform::twips(9120)));
+    QCOMPARE(w->pos(), QPoint(platform::twips(1400), platform::twips(800)));
+  }
+
+  void closeQuestion_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("backupBlocked");
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<bool>("backupMade");
+    QTest::newRow("yes") << int(platform::vbYes) << false << true << true;
+    QTest::newRow("yes, backup fails") << int(platform::vbYes) << true << false << false;
+    QTest::newRow("no") << int(platform::vbNo) << false << true << false;
+    QTest::newRow("cancel") << int(platform::vbCancel) << false << false << false;
+  }
+  void closeQuestion() {
+    QFETCH(int, answer);
+    QFETCH(bool, backupBlocked);
+    QFETCH(bool, ends);
+    QFETCH(bool, backupMade);
+    const QString backup = fx->path(paths::Backup);
+    QFile::remove(backup);
+    if (backupBlocked) QVERIFY(QDir().mkpath(backup));
+    {
+      store::Database db = store::Database::open(fx->path(paths::Database));
+      db.execute(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (7, 'Kept Ltd')"));
+      db.close();
+    }
+    startProgram();
+    fx->fake().answerMsgBox(answer);
+    if (backupBlocked) fx->fake().answerMsgBox(platform::vbOK);
+
+    MDIForm1().window()->close();  // the close box
+
+    QVERIFY(!fx->fake().msgBoxes().isEmpty());
+    const auto& q = fx->fake().msgBoxes()[0];
+    QCOMPARE(q.prompt, CloseQuestion);
+    QCOMPARE(q.buttons, int(platform::vbYesNoCancel + platform::vbQuestion));
+    QCOMPARE(q.title, QStringLiteral("Confirm"));
+    QStringList expected{CloseQuestion};
+    if (backupBlocked) expected << modDatabase::BackupErrorText;
+    QCOMPARE(fx->fake().prompts(), expected);  // asked once, never again
+    QCOMPARE(fx->fake().endCodes(), ends ? QList<int>{0} : QList<int>{});
+    QCOMPARE(MDIForm1().isLoaded(), !ends);
+    QCOMPARE(frmTree().isLoaded(), !ends);
+    if (!ends) QVERIFY(MDIForm1().Visible());
+    QCOMPARE(QFileInfo(backup).isFile(), backupMade);
+    if (backupMade) {
+      store::Database copy = store::Database::open(backup);
+      QCOMPARE(copy.scalar(QStringLiteral("SELECT CompanyName FROM Customers WHERE CustomerID = 7")).toText(),
+               QStringLiteral("Kept Ltd"));
+      copy.close();
+    }
+  }
+
+  void customerSearch_data() {
+    QTest::addColumn<bool>("filled");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("banners");  // the banner's text, one per showing
+    QTest::addColumn<QString>("selected");     // the node left selected, "" = as before
+    const QString found = QStringLiteral("Searched Customer Has Been Found...");
+    const QString missing = QStringLiteral("Searched Customer Could Not Be Found...");
+    QTest::newRow("two customers") << true << "acme" << QStringList{found, found} << "Bolt ACME";
+    QTest::newRow("every order") << true << "Order" << QStringList{found, found, found} << "Order 3";
+    QTest::newRow("inside a name") << true << "og wor" << QStringList{found} << "Cog Works";
+    QTest::newRow("nothing") << true << "zzz" << QStringList{missing} << "";
+    QTest::newRow("empty text") << true << "" << QStringList{} << "";
+    QTest::newRow("empty tree") << false << "acme" << QStringList{} << "";
+  }
+  void customerSearch() {
+    QFETCH(bool, filled);
+    QFETCH(QString, text);
+    QFETCH(QStringList, banners);
+    QFETCH(QString, selected);
+    if (filled) {
+      store::Database db = store::Database::open(fx->path(paths::Database));
+      db.execute(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES "
+                                "(1, 'Acme Repairs'), (2, 'Bolt ACME'), (3, 'Cog Works')"));
+      for (int customer : {3, 3, 1})
+        db.execute(QStringLiteral("INSERT INTO Workorders (CustomerID, DateReceived, DateRequired, SalesTaxRate, "
+                                  "Status) VALUES (?, '2024-07-04', '2024-07-11', 0, 0)"),
+                   {customer});
+      db.close();
+    }
+    startProgram();
+    platform::TreeView* tree = frmTree().TvwCustomer.get();
+    const platform::TreeNode* before = tree->SelectedItem();
+    QStringList shown;
+    QStringList selectedDuring;
+    fx->fake().onDoEvents([&] {
+      if (frmSrchMsg().isLoaded() && frmSrchMsg().PB->value() == 1) {
+        shown << frmSrchMsg().Label1->text();
+        selectedDuring << (tree->SelectedItem() ? tree->SelectedItem()->Text() : QString());
+      }
+    });
+    MDIForm1().txtSearch->setText(text);
+    QTest::keyClick(MDIForm1().txtSearch.get(), Qt::Key_Return);
+    QCOMPARE(shown, banners);
+    QVERIFY(!frmSrchMsg().isLoaded());
+    if (selected.isEmpty()) {
+      QCOMPARE(tree->SelectedItem(), before);
+    } else {
+      QVERIFY(tree->SelectedItem());
+      QCOMPARE(tree->SelectedItem()->Text(), selected);
+      QCOMPARE(selectedDuring.last(), selected);
+    }
+    QVERIFY(fx->fake().prompts().isEmpty());
+  }
+};
+
+ZB_TEST_CLASS(TestStartup)
+#include "tst_startup.moc"
