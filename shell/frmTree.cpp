@@ -12,6 +12,7 @@
 #include "store/OrderTotals.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QStyle>
@@ -126,6 +127,9 @@ QWidget* frmTree::createWindow() {
   Text4 = new QLineEdit(w);
   for (QLineEdit* box : {txtWorkorderID.get(), txtPONumber.get(), Text1.get(), Text2.get(), Text4.get()})
     box->setVisible(false);
+  // Loaded again while the frame stands (after a restore or a repair): back inside the frame.
+  if (::MDIForm1().isLoaded())
+    if (auto* frame = qobject_cast<QMainWindow*>(::MDIForm1().windowIfLoaded())) frame->setCentralWidget(w);
   return w;
 }
 

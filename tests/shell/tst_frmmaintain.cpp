@@ -152,6 +152,7 @@ class TestFrmMaintain : public QObject {
     QCOMPARE(treeTexts(), QStringList{QStringLiteral("Acme")});
     QVERIFY(MDIForm1().sbStatus->PanelText(2).contains(QStringLiteral("1 Customers")));
     QCOMPARE(customers(live()), QStringList{QStringLiteral("Acme")});
+    QCOMPARE(frmTree().window()->window(), MDIForm1().window());  // back inside the frame
   }
 };
 
