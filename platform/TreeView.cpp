@@ -13,8 +13,12 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent) {
   connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { showSelection(); });
 }
 
+TreeView::~TreeView() {
+  for (TreeNode* n : pending_) delete n;
+}
+
 TreeNode* TreeView::make(const QString& key, const QString& text, int image, int selectedImage) {
-  if (!key.isEmpty() && byKey_.count(key))
+  if (!key.isEmpty() && byKey_.contains(key))
     vb::raise(35602, QStringLiteral("Key is not unique in collection"));
   auto* node = new TreeNode;
   node->key_ = key;
@@ -27,7 +31,10 @@ TreeNode* TreeView::make(const QString& key, const QString& text, int image, int
 
 TreeNode* TreeView::Add(const QString& key, const QString& text, int image, int selectedImage) {
   TreeNode* node = make(key, text, image, selectedImage);
-  addTopLevelItem(node);
+  if (updating_)
+    pending_.push_back(node);
+  else
+    addTopLevelItem(node);
   nodes_.push_back(node);
   if (!key.isEmpty()) byKey_[key] = node;
   return node;
@@ -45,9 +52,21 @@ TreeNode* TreeView::AddChild(const QString& relative, const QString& key, const 
 }
 
 void TreeView::Clear() {
+  for (TreeNode* n : pending_) delete n;  // not yet owned by the widget
+  pending_.clear();
   nodes_.clear();
   byKey_.clear();
   clear();
+}
+
+void TreeView::BeginUpdate() { updating_ = true; }
+
+void TreeView::EndUpdate() {
+  updating_ = false;
+  if (pending_.empty()) return;
+  const QList<QTreeWidgetItem*> items(pending_.begin(), pending_.end());
+  pending_.clear();
+  addTopLevelItems(items);
 }
 
 TreeNode* TreeView::Node(int index) const {
@@ -55,10 +74,7 @@ TreeNode* TreeView::Node(int index) const {
   return nodes_[static_cast<std::size_t>(index - 1)];
 }
 
-TreeNode* TreeView::NodeByKey(const QString& key) const {
-  const auto it = byKey_.find(key);
-  return it == byKey_.end() ? nullptr : it->second;
-}
+TreeNode* TreeView::NodeByKey(const QString& key) const { return byKey_.value(key, nullptr); }
 
 TreeNode* TreeView::SelectedItem() const { return static_cast<TreeNode*>(currentItem()); }
 

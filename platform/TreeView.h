@@ -6,7 +6,7 @@
 #include <QString>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
-#include <map>
+#include <QHash>
 #include <vector>
 
 namespace platform {
@@ -32,6 +32,7 @@ class TreeView : public QTreeWidget {
   Q_OBJECT
  public:
   explicit TreeView(QWidget* parent = nullptr);
+  ~TreeView() override;
 
   void setImageList(std::vector<QIcon> icons) { images_ = std::move(icons); }
 
@@ -41,6 +42,10 @@ class TreeView : public QTreeWidget {
   TreeNode* AddChild(const QString& relative, const QString& key, const QString& text, int image = 0,
                      int selectedImage = 0);
   void Clear();
+  // Between these, new top-level nodes (and the children added to them) are built outside the
+  // widget and go in at once at EndUpdate: a rebuild of thousands of nodes stays quick.
+  void BeginUpdate();
+  void EndUpdate();
   int Count() const { return static_cast<int>(nodes_.size()); }
   // Nodes(i), 1-based; raises 35600 "Index out of bounds".
   TreeNode* Node(int index) const;
@@ -61,7 +66,9 @@ class TreeView : public QTreeWidget {
 
   std::vector<QIcon> images_;
   std::vector<TreeNode*> nodes_;
-  std::map<QString, TreeNode*> byKey_;
+  QHash<QString, TreeNode*> byKey_;
+  std::vector<TreeNode*> pending_;  // top-level nodes built during an update
+  bool updating_ = false;
 };
 
 }  // namespace platform

@@ -180,6 +180,7 @@ void frmTree::UpdateTree() {
   store::Result customers, orders;
   const bool haveCustomers = vb::ResumeNext([&] { customers = store::orders::customers(modMain::MainDB()); });
   const bool haveOrders = vb::ResumeNext([&] { orders = store::orders::workorders(modMain::MainDB()); });
+  vb::ResumeNext([&] { TvwCustomer->BeginUpdate(); });
   for (const auto& row : customers.rows) {
     vb::ResumeNext([&] { TvwCustomer->Add(kCustomerKey + row[0].toText(), row[1].toText(), 1); });
   }
@@ -190,6 +191,7 @@ void frmTree::UpdateTree() {
       TvwCustomer->AddChild(kCustomerKey + row[1].toText(), kOrderKey + id, QStringLiteral("Order ") + id, 2, 3);
     });
   }
+  vb::ResumeNext([&] { TvwCustomer->EndUpdate(); });
   if (haveCustomers)
     vb::ResumeNext([&] {
       ::MDIForm1().sbStatus->setPanelText(
