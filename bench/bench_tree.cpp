@@ -1,16 +1,19 @@
 // The navigation form on a large file: one tree rebuild against a forward-only read of the same
-// queries on the same connection, and one order click on 50,000 orders against 1,000.
+// queries on the same connection, one order click on 50,000 orders against 1,000, and the
+// order progress box's 100 steps, each refreshing the form, against the sum of their waits.
 #include "support/Generator.h"
 
 #include "platform/Registry.h"
 #include "platform/Seams.h"
 #include "shell/MDIForm1.h"
+#include "shell/TimedBox.h"
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
 #include "store/Database.h"
 #include "store/OrderTotals.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -23,14 +26,18 @@
 
 namespace {
 
-// Answers every box with OK, plays nothing, and keeps a clock that moves on each read.
+// Answers every box with OK, plays nothing, and keeps a clock that moves on each read (or, for
+// the timed box, the real one).
 class QuietSeams : public platform::Seams {
  public:
+  explicit QuietSeams(bool realClock = false) : realClock_(realClock) { real_.start(); }
   int msgBox(const QString&, int, const QString&) override { return platform::vbOK; }
   QString fileDialog(platform::FileDialogRequest&) override { return QString(); }
   bool playSound(const QString&) override { return true; }
   void beep() override {}
-  std::uint32_t timeGetTime() override { return clock_ += 100; }
+  std::uint32_t timeGetTime() override {
+    return realClock_ ? static_cast<std::uint32_t>(real_.elapsed()) : clock_ += 100;
+  }
   QDateTime now() override { return QDateTime::currentDateTime(); }
   void doEvents() override {}
   void setMousePointer(int pointer) override { pointer_ = pointer; }
@@ -44,6 +51,8 @@ class QuietSeams : public platform::Seams {
   void setClipboardImage(const QImage&) override {}
 
  private:
+  bool realClock_;
+  QElapsedTimer real_;
   std::uint32_t clock_ = 0;
   int pointer_ = platform::vbDefault;
 };
@@ -70,8 +79,8 @@ QString programFolder(int orders, int customers) {
 // The program over one folder: a registry with the quiet seams, the frame and the form loaded.
 class Program {
  public:
-  explicit Program(const QString& dir)
-      : registry_(std::make_unique<platform::Registry>(std::make_unique<QuietSeams>(), dir)) {
+  explicit Program(const QString& dir, bool realClock = false)
+      : registry_(std::make_unique<platform::Registry>(std::make_unique<QuietSeams>(realClock), dir)) {
     registry_->setTitle(QStringLiteral("ZeltoBilling"));
     ::MDIForm1().Load();
     ::frmTree().Load();
@@ -85,7 +94,7 @@ class Program {
   std::unique_ptr<platform::Registry> registry_;
 };
 
-double g_tree = 0, g_treeClear = 0, g_treeLayer = 0, g_treeBase = 0, g_clickBig = 0, g_clickSmall = 0;
+double g_progress = 0, g_progressWaits = 0, g_tree = 0, g_treeClear = 0, g_treeLayer = 0, g_treeBase = 0, g_clickBig = 0, g_clickSmall = 0;
 
 void BM_UpdateTree(benchmark::State& state) {
   Program program(programFolder(50000, 10000));
@@ -190,12 +199,53 @@ void orderClick(benchmark::State& state, int orders, int customers, double& resu
 void BM_OrderClick1000(benchmark::State& state) { orderClick(state, 1000, 200, g_clickSmall); }
 void BM_OrderClick50000(benchmark::State& state) { orderClick(state, 50000, 10000, g_clickBig); }
 
+// The order progress box's count as the orders window shows it: every step rebuilds the tree,
+// refills the order row and, while an amount is shown, the tax and amount labels. (The orders
+// window's own requery in each step is left out.)
+class OrderProgressBox : public shell::TimedProgressBox {
+ public:
+  OrderProgressBox() : TimedProgressBox(QStringLiteral("frmProgress"), 10) {}
+
+ protected:
+  QWidget* createWindow() override {
+    QDialog* w = makeBoxWindow(4680, 1200);
+    PB = makeBar(w, 255, 0, 20, 20, 257, 22);
+    return w;
+  }
+  void stepWork(int) override {
+    auto& tree = ::frmTree();
+    tree.UpdateTree();
+    tree.FillListView();
+    if (!tree.Label18->text().isEmpty()) tree.GetTax();
+  }
+  void followUp() override { Unload(); }
+};
+
+void BM_OrderProgressBox(benchmark::State& state) {
+  Program program(programFolder(50000, 10000), true);
+  auto& tree = ::frmTree();
+  const QString id = modMain::MainDB().scalar(QStringLiteral("SELECT MAX(WorkorderID) FROM Workorders")).toText();
+  tree.txtWorkorderID->setText(id);
+  tree.CurrentOrderID = id;
+  tree.FillInfo();
+  QElapsedTimer t;
+  double ns = 0;
+  for (auto _ : state) {
+    t.start();
+    platform::registry().form<OrderProgressBox>().Show();
+    ns += static_cast<double>(t.nsecsElapsed());
+  }
+  g_progress = ns / static_cast<double>(state.iterations());
+  g_progressWaits = 1e6 * shell::TimedBox::Steps * platform::registry().form<OrderProgressBox>().waitMs();
+}
+
 BENCHMARK(BM_TreeQueriesForwardOnly)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_TreeQueriesThroughDataLayer)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_TreeClear)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_UpdateTree)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_OrderClick1000)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_OrderClick50000)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_OrderProgressBox)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
@@ -213,5 +263,8 @@ int main(int argc, char** argv) {
     std::printf("  of which emptying the tree / forward-only read: %.2f\n", g_treeClear / g_treeBase);
   if (g_clickSmall > 0)
     std::printf("order click 50,000 / 1,000 orders: %.2f (goal: within 1.5)\n", g_clickBig / g_clickSmall);
+  if (g_progressWaits > 0)
+    std::printf("order progress box, 100 steps / sum of their waits: %.2f (reported)\n",
+                g_progress / g_progressWaits);
   return 0;
 }

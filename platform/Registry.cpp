@@ -42,8 +42,23 @@ Registry& Registry::current() {
 
 bool Registry::exists() { return g_current != nullptr; }
 
+Form* Registry::activeChildOf(Form* frame) const {
+  const QWidget* outer = frame->windowIfLoaded();
+  if (!outer) return nullptr;
+  Form* first = nullptr;
+  for (Form* f : loaded_) {
+    const QWidget* w = f->windowIfLoaded();
+    if (f == frame || !w || !outer->isAncestorOf(w)) continue;
+    if (f == lastActive_) return f;
+    if (!first) first = f;
+  }
+  return first;
+}
+
 void Registry::activate(Form* form) {
-  if (!form || form == lastActive_ || !form->isLoaded()) return;
+  if (!form || !form->isLoaded()) return;
+  if (Form* child = activeChildOf(form)) form = child;
+  if (form == lastActive_) return;
   lastActive_ = form;
   form->runActivate();
 }

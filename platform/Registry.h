@@ -59,7 +59,9 @@ class Registry {
 
   // Loaded windows in the order they were loaded.
   const QList<Form*>& loadedForms() const { return loaded_; }
-  // Runs the window's Activate when it is not the last active registered window.
+  // Runs the window's Activate when it is not the last active registered window. A frame that
+  // holds loaded windows inside it passes the activation on to the one inside (the last active
+  // one, or else the first loaded), as a frame's active child window takes it.
   void activate(Form* form);
   Form* lastActive() const { return lastActive_; }
   // In the program, focus changes of the window system count as activations; tests call
@@ -73,6 +75,7 @@ class Registry {
 
  private:
   void discardForm(std::type_index type);
+  Form* activeChildOf(Form* frame) const;
 
   std::unique_ptr<Seams> seams_;
   QString programDir_;

@@ -2,97 +2,163 @@
 
 #include "platform/VbError.h"
 
+#include <QAbstractItemModel>
+#include <QItemSelectionModel>
+
 namespace platform {
 
-TreeView::TreeView(QWidget* parent) : QTreeWidget(parent) {
+// A read-only view of the tree's nodes; every change goes through TreeView, which tells the
+// model's views about it.
+class TreeModel : public QAbstractItemModel {
+ public:
+  explicit TreeModel(TreeView& tree) : tree_(tree) {}
+
+  QModelIndex index(int row, int column, const QModelIndex& parent) const override {
+    const std::vector<TreeNode*>& list = children(parent);
+    if (column != 0 || row < 0 || row >= static_cast<int>(list.size())) return {};
+    return createIndex(row, 0, list[static_cast<std::size_t>(row)]);
+  }
+  QModelIndex parent(const QModelIndex& child) const override {
+    const TreeNode* node = tree_.nodeAt(child);
+    if (!node || !node->parent_) return {};
+    return createIndex(node->parent_->row_, 0, node->parent_);
+  }
+  int rowCount(const QModelIndex& parent) const override {
+    if (parent.isValid() && parent.column() != 0) return 0;
+    return static_cast<int>(children(parent).size());
+  }
+  int columnCount(const QModelIndex&) const override { return 1; }
+  bool hasChildren(const QModelIndex& parent) const override { return rowCount(parent) > 0; }
+  QVariant data(const QModelIndex& index, int role) const override {
+    const TreeNode* node = tree_.nodeAt(index);
+    if (!node) return {};
+    if (role == Qt::DisplayRole) return node->text_;
+    if (role == Qt::DecorationRole) {
+      const QItemSelectionModel* sel = tree_.selectionModel();
+      const bool selected = node->selectedImage_ > 0 && sel && sel->isSelected(index);
+      return tree_.icon(selected ? node->selectedImage_ : node->image_);
+    }
+    return {};
+  }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+  }
+
+  // What TreeView needs of the protected notifications.
+  void beginReset() { beginResetModel(); }
+  void endReset() { endResetModel(); }
+  void beginInsert(const QModelIndex& parent, int row) { beginInsertRows(parent, row, row); }
+  void endInsert() { endInsertRows(); }
+  QModelIndex indexOf(const TreeNode* node) const {
+    return node ? createIndex(node->row_, 0, const_cast<TreeNode*>(node)) : QModelIndex();
+  }
+
+ private:
+  const std::vector<TreeNode*>& children(const QModelIndex& parent) const {
+    const TreeNode* node = tree_.nodeAt(parent);
+    return node ? node->children_ : tree_.roots_;
+  }
+  TreeView& tree_;
+};
+
+bool TreeNode::isExpanded() const { return view_->isExpanded(view_->indexOf(this)); }
+
+void TreeNode::setExpanded(bool expanded) { view_->setExpanded(view_->indexOf(this), expanded); }
+
+TreeView::TreeView(QWidget* parent) : QTreeView(parent), model_(std::make_unique<TreeModel>(*this)) {
   setHeaderHidden(true);
-  setColumnCount(1);
+  setUniformRowHeights(true);  // every row is one line of text with a small picture
   setSelectionMode(QAbstractItemView::SingleSelection);
-  connect(this, &QTreeWidget::itemClicked, this,
-          [this](QTreeWidgetItem* item, int) { emit NodeClick(static_cast<TreeNode*>(item)); });
-  connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { showSelection(); });
+  setModel(model_.get());
+  connect(this, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+    if (TreeNode* node = nodeAt(index)) emit NodeClick(node);
+  });
 }
 
-TreeView::~TreeView() {
-  for (TreeNode* n : pending_) delete n;
-}
+TreeView::~TreeView() { setModel(nullptr); }
 
-TreeNode* TreeView::make(const QString& key, const QString& text, int image, int selectedImage) {
-  if (!key.isEmpty() && byKey_.contains(key))
-    vb::raise(35602, QStringLiteral("Key is not unique in collection"));
-  auto* node = new TreeNode;
-  node->key_ = key;
-  node->image_ = image;
-  node->selectedImage_ = selectedImage;
-  node->setText(0, text);
-  node->setIcon(0, icon(image));
-  return node;
+TreeNode* TreeView::make(const QString& key, const QString& text, int image, int selectedImage,
+                         TreeNode* parent) {
+  TreeNode** slot = nullptr;
+  if (!key.isEmpty()) {
+    slot = &byKey_[key];  // one lookup for the check and the entry
+    if (*slot) vb::raise(35602, QStringLiteral("Key is not unique in collection"));
+  }
+  std::vector<TreeNode*>& siblings = parent ? parent->children_ : roots_;
+  const int row = static_cast<int>(siblings.size());
+  if (!updating_) model_->beginInsert(model_->indexOf(parent), row);
+  TreeNode& node = nodes_.emplace_back();
+  node.key_ = key;
+  node.text_ = text;
+  node.image_ = image;
+  node.selectedImage_ = selectedImage;
+  node.parent_ = parent;
+  node.row_ = row;
+  node.view_ = this;
+  siblings.push_back(&node);
+  if (slot) *slot = &node;
+  if (!updating_) model_->endInsert();
+  return &node;
 }
 
 TreeNode* TreeView::Add(const QString& key, const QString& text, int image, int selectedImage) {
-  TreeNode* node = make(key, text, image, selectedImage);
-  if (updating_)
-    pending_.push_back(node);
-  else
-    addTopLevelItem(node);
-  nodes_.push_back(node);
-  if (!key.isEmpty()) byKey_[key] = node;
-  return node;
+  return make(key, text, image, selectedImage, nullptr);
 }
 
 TreeNode* TreeView::AddChild(const QString& relative, const QString& key, const QString& text, int image,
                              int selectedImage) {
   TreeNode* parent = NodeByKey(relative);
   if (!parent) vb::raise(35601, QStringLiteral("Element not found"));
-  TreeNode* node = make(key, text, image, selectedImage);
-  parent->addChild(node);  // new nodes stay collapsed
-  nodes_.push_back(node);
-  if (!key.isEmpty()) byKey_[key] = node;
-  return node;
+  return make(key, text, image, selectedImage, parent);  // new nodes stay collapsed
 }
 
 void TreeView::Clear() {
-  for (TreeNode* n : pending_) delete n;  // not yet owned by the widget
-  pending_.clear();
-  nodes_.clear();
+  if (!updating_) model_->beginReset();
+  roots_.clear();
   byKey_.clear();
-  clear();
+  nodes_.clear();
+  if (!updating_) model_->endReset();
 }
 
-void TreeView::BeginUpdate() { updating_ = true; }
+void TreeView::reserve(int nodes) { byKey_.reserve(nodes); }
+
+void TreeView::BeginUpdate() {
+  if (updating_) return;
+  updating_ = true;
+  model_->beginReset();
+}
 
 void TreeView::EndUpdate() {
+  if (!updating_) return;
   updating_ = false;
-  if (pending_.empty()) return;
-  const QList<QTreeWidgetItem*> items(pending_.begin(), pending_.end());
-  pending_.clear();
-  addTopLevelItems(items);
+  model_->endReset();
 }
 
 TreeNode* TreeView::Node(int index) const {
   if (index < 1 || index > Count()) vb::raise(35600, QStringLiteral("Index out of bounds"));
-  return nodes_[static_cast<std::size_t>(index - 1)];
+  return const_cast<TreeNode*>(&nodes_[static_cast<std::size_t>(index - 1)]);
 }
 
 TreeNode* TreeView::NodeByKey(const QString& key) const { return byKey_.value(key, nullptr); }
 
-TreeNode* TreeView::SelectedItem() const { return static_cast<TreeNode*>(currentItem()); }
+TreeNode* TreeView::SelectedItem() const { return nodeAt(currentIndex()); }
 
 void TreeView::setSelectedItem(TreeNode* node) {
-  setCurrentItem(node);
-  if (node) scrollToItem(node);
+  const QModelIndex index = indexOf(node);
+  setCurrentIndex(index);
+  if (index.isValid()) scrollTo(index);  // opens the node's parents
+}
+
+QModelIndex TreeView::indexOf(const TreeNode* node) const { return model_->indexOf(node); }
+
+TreeNode* TreeView::nodeAt(const QModelIndex& index) const {
+  if (!index.isValid() || index.model() != model_.get()) return nullptr;
+  return static_cast<TreeNode*>(index.internalPointer());
 }
 
 QIcon TreeView::icon(int index) const {
   if (index < 1 || index > static_cast<int>(images_.size())) return {};
   return images_[static_cast<std::size_t>(index - 1)];
-}
-
-void TreeView::showSelection() {
-  for (TreeNode* n : nodes_) {
-    const bool sel = n->isSelected() && n->selectedImage_ > 0;
-    n->setIcon(0, icon(sel ? n->selectedImage_ : n->image_));
-  }
 }
 
 }  // namespace platform

@@ -2,33 +2,49 @@
 // The tree view with keyed nodes, numbered the original's way: Nodes(i) is 1-based in the order
 // the nodes were added. A node's pictures are indexes (1-based) into the tree's image list;
 // the selected picture shows while the node is the selected one.
-#include <QIcon>
-#include <QString>
-#include <QTreeWidget>
-#include <QTreeWidgetItem>
+//
+// The nodes live in the view's own item model, so a rebuild of tens of thousands of nodes costs
+// little more than reading their rows.
 #include <QHash>
+#include <QIcon>
+#include <QModelIndex>
+#include <QString>
+#include <QTreeView>
+#include <deque>
+#include <memory>
 #include <vector>
 
 namespace platform {
 
-class TreeNode : public QTreeWidgetItem {
+class TreeView;
+class TreeModel;
+
+class TreeNode {
  public:
   QString Key() const { return key_; }
-  QString Text() const { return text(0); }
+  QString Text() const { return text_; }
   // The parent node, or null for a top-level node.
-  TreeNode* Parent() const { return static_cast<TreeNode*>(parent()); }
+  TreeNode* Parent() const { return parent_; }
   int Image() const { return image_; }
   int SelectedImage() const { return selectedImage_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  bool isExpanded() const;
+  void setExpanded(bool expanded);
 
  private:
   friend class TreeView;
-  TreeNode() = default;
+  friend class TreeModel;
   QString key_;
+  QString text_;
   int image_ = 0;
   int selectedImage_ = 0;
+  TreeNode* parent_ = nullptr;
+  int row_ = 0;  // place among its parent's children (or the top-level nodes)
+  std::vector<TreeNode*> children_;
+  TreeView* view_ = nullptr;
 };
 
-class TreeView : public QTreeWidget {
+class TreeView : public QTreeView {
   Q_OBJECT
  public:
   explicit TreeView(QWidget* parent = nullptr);
@@ -42,10 +58,11 @@ class TreeView : public QTreeWidget {
   TreeNode* AddChild(const QString& relative, const QString& key, const QString& text, int image = 0,
                      int selectedImage = 0);
   void Clear();
-  // Between these, new top-level nodes (and the children added to them) are built outside the
-  // widget and go in at once at EndUpdate: a rebuild of thousands of nodes stays quick.
+  // Between these the view is told of the new nodes once, at EndUpdate.
   void BeginUpdate();
   void EndUpdate();
+  // Room for this many keyed nodes, before a large rebuild.
+  void reserve(int nodes);
   int Count() const { return static_cast<int>(nodes_.size()); }
   // Nodes(i), 1-based; raises 35600 "Index out of bounds".
   TreeNode* Node(int index) const;
@@ -55,19 +72,24 @@ class TreeView : public QTreeWidget {
   TreeNode* SelectedItem() const;
   void setSelectedItem(TreeNode* node);
 
+  // The model index of a node of this tree (invalid for null).
+  QModelIndex indexOf(const TreeNode* node) const;
+  TreeNode* nodeAt(const QModelIndex& index) const;
+
  signals:
   // The user clicked a node (not when code selects one).
   void NodeClick(platform::TreeNode* node);
 
  private:
-  TreeNode* make(const QString& key, const QString& text, int image, int selectedImage);
+  friend class TreeModel;
+  TreeNode* make(const QString& key, const QString& text, int image, int selectedImage, TreeNode* parent);
   QIcon icon(int index) const;
-  void showSelection();
 
   std::vector<QIcon> images_;
-  std::vector<TreeNode*> nodes_;
+  std::deque<TreeNode> nodes_;  // in the order added; a deque keeps every node where it is
+  std::vector<TreeNode*> roots_;
   QHash<QString, TreeNode*> byKey_;
-  std::vector<TreeNode*> pending_;  // top-level nodes built during an update
+  std::unique_ptr<TreeModel> model_;
   bool updating_ = false;
 };
 

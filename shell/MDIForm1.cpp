@@ -16,7 +16,9 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 
@@ -141,6 +143,8 @@ void MDIForm1::showClock() {
 
 void MDIForm1::Form_Load() {
   try {
+    // The screen's work area too, for a desktop whose window manager does not maximise.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) window()->setGeometry(screen->availableGeometry());
     window()->setWindowState(Qt::WindowMaximized);
     platform::Screen::setMousePointer(platform::vbHourglass);
     HelpPath = paths::inProgram(paths::Help);

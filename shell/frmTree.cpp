@@ -180,7 +180,10 @@ void frmTree::UpdateTree() {
   store::Result customers, orders;
   const bool haveCustomers = vb::ResumeNext([&] { customers = store::orders::customers(modMain::MainDB()); });
   const bool haveOrders = vb::ResumeNext([&] { orders = store::orders::workorders(modMain::MainDB()); });
-  vb::ResumeNext([&] { TvwCustomer->BeginUpdate(); });
+  vb::ResumeNext([&] {
+    TvwCustomer->reserve(static_cast<int>(customers.size() + orders.size()));
+    TvwCustomer->BeginUpdate();
+  });
   for (const auto& row : customers.rows) {
     vb::ResumeNext([&] { TvwCustomer->Add(kCustomerKey + row[0].toText(), row[1].toText(), 1); });
   }

@@ -266,6 +266,28 @@ class TestForms : public QObject {
     a.Show();
     QCOMPARE(a.activates, 3);
   }
+
+  // A frame holding a window inside it: showing the frame, or activating it again (its own
+  // toolbar taking the focus), activates the window inside, and that only once.
+  void frameActivatesTheWindowInside() {
+    auto& reg = platform::registry();
+    auto& frame = reg.form<frmProbe>();
+    auto& inside = reg.form<frmOther>();
+    frame.Load();
+    inside.Load();
+    inside.window()->setParent(frame.window());
+    frame.Show();
+    QCOMPARE(inside.activates, 1);
+    QCOMPARE(frame.activates, 0);
+    QCOMPARE(reg.lastActive(), &inside);
+    reg.activate(&frame);
+    QCOMPARE(inside.activates, 1);
+    QCOMPARE(frame.activates, 0);
+    // With the window inside gone, the frame takes its own activation.
+    inside.Unload();
+    reg.activate(&frame);
+    QCOMPARE(frame.activates, 1);
+  }
 };
 
 ZB_TEST_CLASS(TestForms)

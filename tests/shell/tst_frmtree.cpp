@@ -61,8 +61,8 @@ class TestFrmTree : public QObject {
     platform::TreeNode* node = tree->NodeByKey(key);
     QVERIFY2(node, qPrintable(key));
     if (node->Parent()) node->Parent()->setExpanded(true);
-    tree->scrollToItem(node);
-    const QRect r = tree->visualItemRect(node);
+    tree->scrollTo(tree->indexOf(node));
+    const QRect r = tree->visualRect(tree->indexOf(node));
     QVERIFY(r.isValid());
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, r.center());
   }

@@ -1,0 +1,154 @@
+// The keyed tree: numbering in the order added, parents, key errors that leave the tree as it
+// was, nodes added inside and outside an update reaching the view, the selected picture, and
+// NodeClick only from the user.
+#include "platform/TreeView.h"
+#include "support/Errors.h"
+#include "support/TestMain.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+using namespace platform;
+
+using TreeStep = std::function<void(TreeView&)>;
+Q_DECLARE_METATYPE(TreeStep)
+
+namespace {
+
+// Two customers with orders, the second customer's order added before the first's.
+std::unique_ptr<TreeView> makeTree(bool inUpdate) {
+  auto tree = std::make_unique<TreeView>();
+  QStyle* style = QApplication::style();
+  tree->setImageList({style->standardIcon(QStyle::SP_DirIcon), style->standardIcon(QStyle::SP_FileIcon),
+                      style->standardIcon(QStyle::SP_DialogApplyButton)});
+  tree->resize(300, 400);
+  if (inUpdate) tree->BeginUpdate();
+  tree->Add(QStringLiteral("N11"), QStringLiteral("Acme"), 1);
+  tree->Add(QStringLiteral("N12"), QStringLiteral("Bolt"), 1);
+  tree->AddChild(QStringLiteral("N12"), QStringLiteral("ID7"), QStringLiteral("Order 7"), 2, 3);
+  tree->AddChild(QStringLiteral("N11"), QStringLiteral("ID8"), QStringLiteral("Order 8"), 2, 3);
+  tree->AddChild(QStringLiteral("N11"), QStringLiteral("ID9"), QStringLiteral("Order 9"), 2, 3);
+  if (inUpdate) tree->EndUpdate();
+  return tree;
+}
+
+// What the view's model shows: each top-level text with its children's texts.
+QStringList shown(const TreeView& tree) {
+  QStringList out;
+  const QAbstractItemModel* m = tree.model();
+  for (int r = 0; r < m->rowCount({}); ++r) {
+    const QModelIndex top = m->index(r, 0, {});
+    QString line = top.data().toString();
+    for (int c = 0; c < m->rowCount(top); ++c) line += QStringLiteral(" / ") + m->index(c, 0, top).data().toString();
+    out << line;
+  }
+  return out;
+}
+
+qint64 iconKey(const TreeView& tree, const TreeNode* node) {
+  return tree.model()->data(tree.indexOf(node), Qt::DecorationRole).value<QIcon>().cacheKey();
+}
+
+}  // namespace
+
+class TestTreeView : public QObject {
+  Q_OBJECT
+ private slots:
+  void nodesInOrderAddedWithParents_data() {
+    QTest::addColumn<bool>("inUpdate");
+    QTest::newRow("one by one") << false;
+    QTest::newRow("inside an update") << true;
+  }
+  void nodesInOrderAddedWithParents() {
+    QFETCH(bool, inUpdate);
+    auto tree = makeTree(inUpdate);
+    QCOMPARE(tree->Count(), 5);
+    QStringList keys;
+    for (int i = 1; i <= tree->Count(); ++i) keys << tree->Node(i)->Key();
+    QCOMPARE(keys, QStringList({"N11", "N12", "ID7", "ID8", "ID9"}));
+    QCOMPARE(tree->NodeByKey(QStringLiteral("ID7"))->Parent(), tree->Node(2));
+    QCOMPARE(tree->Node(1)->Parent(), nullptr);
+    QCOMPARE(tree->Node(1)->childCount(), 2);
+    QCOMPARE(shown(*tree), QStringList({"Acme / Order 8 / Order 9", "Bolt / Order 7"}));
+    QCOMPARE(tree->model()->parent(tree->indexOf(tree->NodeByKey(QStringLiteral("ID9")))),
+             tree->indexOf(tree->Node(1)));
+  }
+
+  void keyErrorsLeaveTheTreeAsItWas_data() {
+    QTest::addColumn<TreeStep>("step");
+    QTest::addColumn<long>("number");
+    using Step = TreeStep;
+    QTest::newRow("key in use") << Step([](TreeView& t) { t.Add(QStringLiteral("ID8"), QStringLiteral("x")); })
+                                << 35602L;
+    QTest::newRow("child key in use")
+        << Step([](TreeView& t) { t.AddChild(QStringLiteral("N12"), QStringLiteral("N11"), QStringLiteral("x")); })
+        << 35602L;
+    QTest::newRow("missing parent")
+        << Step([](TreeView& t) { t.AddChild(QStringLiteral("N99"), QStringLiteral("ID1"), QStringLiteral("x")); })
+        << 35601L;
+    QTest::newRow("index 0") << Step([](TreeView& t) { t.Node(0); }) << 35600L;
+    QTest::newRow("index past the end") << Step([](TreeView& t) { t.Node(6); }) << 35600L;
+  }
+  void keyErrorsLeaveTheTreeAsItWas() {
+    QFETCH(TreeStep, step);
+    QFETCH(long, number);
+    auto tree = makeTree(false);
+    QCOMPARE(zbtest::errorNumber([&] { step(*tree); }), number);
+    QCOMPARE(tree->Count(), 5);
+    QCOMPARE(shown(*tree), QStringList({"Acme / Order 8 / Order 9", "Bolt / Order 7"}));
+    QCOMPARE(tree->NodeByKey(QStringLiteral("ID8"))->Text(), QStringLiteral("Order 8"));
+  }
+
+  void clearEmptiesTreeAndSelection() {
+    auto tree = makeTree(false);
+    tree->setSelectedItem(tree->NodeByKey(QStringLiteral("ID8")));
+    tree->Clear();
+    QCOMPARE(tree->Count(), 0);
+    QCOMPARE(tree->SelectedItem(), nullptr);
+    QCOMPARE(tree->NodeByKey(QStringLiteral("ID8")), nullptr);
+    QCOMPARE(tree->model()->rowCount({}), 0);
+    tree->Add(QStringLiteral("ID8"), QStringLiteral("again"));  // the key is free again
+    QCOMPARE(shown(*tree), QStringList({"again"}));
+  }
+
+  void selectedPictureWhileSelected() {
+    auto tree = makeTree(false);
+    const TreeNode* order = tree->NodeByKey(QStringLiteral("ID8"));
+    const qint64 plain = iconKey(*tree, order);
+    tree->setSelectedItem(tree->NodeByKey(QStringLiteral("ID8")));
+    QVERIFY(iconKey(*tree, order) != plain);
+    tree->setSelectedItem(tree->NodeByKey(QStringLiteral("ID9")));
+    QCOMPARE(iconKey(*tree, order), plain);
+    // A node without a selected picture keeps its own.
+    const qint64 customer = iconKey(*tree, tree->Node(1));
+    tree->setSelectedItem(tree->Node(1));
+    QCOMPARE(iconKey(*tree, tree->Node(1)), customer);
+  }
+
+  void nodeClickOnlyFromTheUser() {
+    auto tree = makeTree(true);
+    tree->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tree.get()));
+    QSignalSpy spy(tree.get(), &TreeView::NodeClick);
+    TreeNode* order = tree->NodeByKey(QStringLiteral("ID7"));
+    tree->setSelectedItem(order);  // opens its customer
+    QCOMPARE(spy.size(), 0);
+    QVERIFY(order->Parent()->isExpanded());
+    QCOMPARE(tree->SelectedItem(), order);
+    TreeNode* other = tree->NodeByKey(QStringLiteral("ID8"));
+    tree->Node(1)->setExpanded(true);
+    const QRect r = tree->visualRect(tree->indexOf(other));
+    QVERIFY(r.isValid());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, r.center());
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).value<TreeNode*>(), other);
+    QCOMPARE(tree->SelectedItem(), other);
+  }
+};
+
+ZB_TEST_CLASS(TestTreeView)
+#include "tst_treeview.moc"
