@@ -151,8 +151,9 @@ void BM_TreeQueriesForwardOnly(benchmark::State& state) {
   double ns = 0;
   for (auto _ : state) {
     t.start();
-    benchmark::DoNotOptimize(readForward(db, "SELECT CustomerID, CompanyName FROM Customers"));
-    benchmark::DoNotOptimize(readForward(db, "SELECT WorkorderID, CustomerID, PurchaseOrderNumber FROM Workorders"));
+    benchmark::DoNotOptimize(readForward(db, "SELECT CustomerID, CompanyName FROM Customers ORDER BY CustomerID"));
+    benchmark::DoNotOptimize(readForward(
+        db, "SELECT WorkorderID, CustomerID, PurchaseOrderNumber FROM Workorders ORDER BY WorkorderID"));
     ns += static_cast<double>(t.nsecsElapsed());
   }
   g_treeBase = ns / static_cast<double>(state.iterations());

@@ -39,6 +39,7 @@ bool DatabaseBox::beforeStep(int step) {
   copyFailed_ = true;
   vb::ResumeNext([&] { closeAfterFailure(); });
   platform::MsgBox(failureText());
+  vb::ResumeNext([&] { afterFailure(); });
   return false;
 }
 

@@ -35,10 +35,11 @@ class DatabaseBox : public TimedProgressBox {
   void showCaptions() override;
 
   // The copy of the box's type: nothing to do gives true. On false the count stops, the box
-  // closes (closeAfterFailure) and failureText() is shown.
+  // closes (closeAfterFailure), failureText() is shown, then afterFailure() runs.
   virtual bool runCopy();
   virtual QString failureText() const;
   virtual void closeAfterFailure() { Unload(); }
+  virtual void afterFailure() {}
 
  private:
   std::vector<CaptionRow> rows_;

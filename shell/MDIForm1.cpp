@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 
@@ -148,6 +149,10 @@ void MDIForm1::Form_Load() {
     window()->setWindowState(Qt::WindowMaximized);
     platform::Screen::setMousePointer(platform::vbHourglass);
     HelpPath = paths::inProgram(paths::Help);
+    // The program's help file: the help key opens it from any of the program's windows.
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), window());
+    helpKey->setContext(Qt::ApplicationShortcut);
+    connect(helpKey, &QShortcut::activated, this, [this] { ignoringErrors([this] { ShowHelp(); }); });
     // The navigation form lives inside the frame.
     ::frmTree().Load();
     if (auto* main = qobject_cast<QMainWindow*>(window())) main->setCentralWidget(::frmTree().window());
@@ -180,11 +185,20 @@ void MDIForm1::Form_QueryUnload(bool& cancel) {
   const int answer = platform::MsgBox(QStringLiteral("Would you like to backup your data now before terminating?"),
                                       platform::vbYesNoCancel + platform::vbQuestion, QStringLiteral("Confirm"));
   if (answer == platform::vbYes) {
+    // The frame and the navigation form are gone while the boxes count; only a backup that
+    // failed (and has said so) brings them back, as if the close was cancelled.
+    QWidget* w = window();
+    const Qt::WindowStates state = w->windowState();
+    w->hide();
     ::frmDB2().m_strType = QStringLiteral("Backup");
     ::frmDB2().Show();
-    // A backup that failed has said so; the program goes on as if the close was cancelled.
-    if (::frmDB2().copyFailed()) cancel = true;
+    if (::frmDB2().copyFailed()) {
+      cancel = true;
+      w->setWindowState(state);
+      Show();
+    }
   } else if (answer == platform::vbNo) {
+    window()->hide();
     ::frmClose().Show();
   } else {
     cancel = true;

@@ -28,6 +28,11 @@ QString frmDB::failureText() const {
   return m_strType == QLatin1String("Restore") ? modDatabase::RestoreErrorText : modDatabase::BackupErrorText;
 }
 
+// A failed restore has left the file as it was: the program goes on as after a restore.
+void frmDB::afterFailure() {
+  if (m_strType == QLatin1String("Restore")) modDatabase::ShowMaintenanceAfterRestore();
+}
+
 void frmDB::followUp() {
   vb::ResumeNext([&] { EndProgress(); });
   if (m_strType == QLatin1String("Restore")) vb::ResumeNext([] { modDatabase::ShowMaintenanceAfterRestore(); });

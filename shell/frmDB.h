@@ -15,6 +15,7 @@ class frmDB : public shell::DatabaseBox {
   bool runCopy() override;
   QString failureText() const override;
   void closeAfterFailure() override { EndProgress(); }
+  void afterFailure() override;
   void followUp() override;
 };
 

@@ -69,11 +69,12 @@ int writeStatus(const Database& db, const vb::Value& id, qint64 status) {
 }
 
 Result customers(const Database& db) {
-  return db.query(QStringLiteral("SELECT CustomerID, CompanyName FROM Customers"));
+  return db.query(QStringLiteral("SELECT CustomerID, CompanyName FROM Customers ORDER BY CustomerID"));
 }
 
 Result workorders(const Database& db) {
-  return db.query(QStringLiteral("SELECT WorkorderID, CustomerID, PurchaseOrderNumber FROM Workorders"));
+  return db.query(QStringLiteral(
+      "SELECT WorkorderID, CustomerID, PurchaseOrderNumber FROM Workorders ORDER BY WorkorderID"));
 }
 
 }  // namespace store::orders

@@ -95,6 +95,7 @@ class TestDatabaseBoxes : public QObject {
   QList<Seen> seen;
   int handOvers = 0;
   int maintenanceShown = 0;
+  qsizetype promptsBeforeMaintenance = -1;  // the boxes shown before the maintenance window
 
   QString live() const { return fx->path(paths::Database); }
   QString backup() const { return fx->path(paths::Backup); }
@@ -118,11 +119,15 @@ class TestDatabaseBoxes : public QObject {
     seen.clear();
     handOvers = 0;
     maintenanceShown = 0;
+    promptsBeforeMaintenance = -1;
     frmDB3().HandOverToUpdater = [this] {
       QVERIFY(QFileInfo(backup()).isFile());
       ++handOvers;
     };
-    fx->registry().module<modDatabase::State>().showMaintenance = [this] { ++maintenanceShown; };
+    fx->registry().module<modDatabase::State>().showMaintenance = [this] {
+      ++maintenanceShown;
+      promptsBeforeMaintenance = fx->fake().prompts().size();
+    };
   }
   void cleanup() {
     if (fx) QVERIFY2(fx->fake().unscripted().isEmpty(), qPrintable(fx->fake().unscripted().join('\n')));
@@ -260,7 +265,8 @@ class TestDatabaseBoxes : public QObject {
     QCOMPARE(hashOf(live()), before);
     QCOMPARE(categories(live()), QStringList{QStringLiteral("Live")});
     QVERIFY(!frmDB().isLoaded());
-    QCOMPARE(maintenanceShown, 0);
+    QCOMPARE(maintenanceShown, 1);  // after the message, as after a restore
+    QCOMPARE(promptsBeforeMaintenance, 1);
   }
 
   void showStatus() {

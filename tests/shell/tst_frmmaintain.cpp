@@ -13,6 +13,7 @@
 #include "support/TestMain.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 #include <optional>
@@ -135,6 +136,28 @@ class TestFrmMaintain : public QObject {
     QVERIFY(frmTree().Visible());
     QCOMPARE(treeTexts(), QStringList{QStringLiteral("Saved Ltd")});
     QVERIFY(frmTree().TvwCustomer->NodeByKey(QStringLiteral("N1%1").arg(id)));
+  }
+
+  // A damaged backup: the file stays as it was and the program goes on as after a restore.
+  void failedRestoreKeepsTheFileAndComesBack() {
+    QFile damaged(backup());
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, 'x'));
+    damaged.close();
+    addCustomer(live(), QStringLiteral("Kept Inc"));
+    start();
+
+    fx->fake().answerMsgBoxes({platform::vbYes, platform::vbOK});
+    frmMaintain().cmdRestoreDB->click();
+
+    QCOMPARE(fx->fake().prompts().size(), 2);  // the question, then the failure
+    QVERIFY(fx->fake().prompts().last().contains(QStringLiteral("Restoring")));
+    QCOMPARE(customers(live()), QStringList{QStringLiteral("Kept Inc")});
+    QVERIFY(frmMaintain().Visible());
+    QVERIFY(modMain::MainDB().isOpen());
+    frmMaintain().cmdCancel->click();
+    QVERIFY(frmTree().Visible());
+    QCOMPARE(treeTexts(), QStringList{QStringLiteral("Kept Inc")});
   }
 
   void repairRebuildsTheTreeFromTheFile() {

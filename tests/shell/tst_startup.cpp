@@ -5,6 +5,8 @@
 #include "platform/Twips.h"
 #include "records/frmCompanySetup.h"
 #include "shell/MDIForm1.h"
+#include "shell/frmClose.h"
+#include "shell/frmDB2.h"
 #include "shell/frmSplash.h"
 #include "shell/frmSrchMsg.h"
 #include "shell/frmTree.h"
@@ -154,6 +156,28 @@ class TestStartup : public QObject {
     QVERIFY(fx->fake().prompts().isEmpty());
   }
 
+  void helpKeyOpensTheHelpFile_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("search box") << "search";
+    QTest::newRow("navigation tree") << "tree";
+    QTest::newRow("company setup") << "setup";
+  }
+  void helpKeyOpensTheHelpFile() {
+    QFETCH(QString, where);
+    startProgram();
+    QWidget* target = MDIForm1().txtSearch.get();
+    if (where == QLatin1String("tree")) {
+      target = frmTree().TvwCustomer.get();
+    } else if (where == QLatin1String("setup")) {
+      frmCompanySetup().Show();
+      target = frmCompanySetup().window();
+      QVERIFY(QTest::qWaitForWindowActive(target));
+    }
+    QTest::keyClick(target, Qt::Key_F1);
+    QCOMPARE(fx->fake().openedDocuments(), QStringList{fx->path(paths::Help)});
+    QVERIFY(fx->fake().sounds().isEmpty());
+  }
+
   void restoredWindowComesBackAtItsSize() {
     startProgram();
     QWidget* w = MDIForm1().window();
@@ -193,6 +217,13 @@ class TestStartup : public QObject {
     startProgram();
     fx->fake().answerMsgBox(answer);
     if (backupBlocked) fx->fake().answerMsgBox(platform::vbOK);
+    bool frameSeenWhileCounting = false;
+    fx->fake().onDoEvents([&] {
+      const bool counting = (frmDB2().isLoaded() && frmDB2().isCounting()) ||
+                            (frmClose().isLoaded() && frmClose().isCounting());
+      QWidget* frame = MDIForm1().windowIfLoaded();
+      if (counting && frame && frame->isVisible()) frameSeenWhileCounting = true;
+    });
 
     MDIForm1().window()->close();  // the close box
 
@@ -207,7 +238,12 @@ class TestStartup : public QObject {
     QCOMPARE(fx->fake().endCodes(), ends ? QList<int>{0} : QList<int>{});
     QCOMPARE(MDIForm1().isLoaded(), !ends);
     QCOMPARE(frmTree().isLoaded(), !ends);
-    if (!ends) QVERIFY(MDIForm1().Visible());
+    // The frame is gone while the boxes count, and back as it was when the program goes on.
+    QVERIFY(!frameSeenWhileCounting);
+    if (!ends) {
+      QVERIFY(MDIForm1().Visible());
+      QVERIFY(MDIForm1().window()->windowState() & Qt::WindowMaximized);
+    }
     QCOMPARE(QFileInfo(backup).isFile(), backupMade);
     if (backupMade) {
       store::Database copy = store::Database::open(backup);
@@ -257,9 +293,13 @@ class TestStartup : public QObject {
         selectedDuring << (tree->SelectedItem() ? tree->SelectedItem()->Text() : QString());
       }
     });
+    const QString currentOrder = frmTree().txtWorkorderID->text();
     MDIForm1().txtSearch->setText(text);
     QTest::keyClick(MDIForm1().txtSearch.get(), Qt::Key_Return);
     QCOMPARE(shown, banners);
+    // A node selected by the search is no click: the current order stays.
+    QCOMPARE(frmTree().txtWorkorderID->text(), currentOrder);
+    QVERIFY(frmTree().CurrentOrderID.isEmpty());
     QVERIFY(!frmSrchMsg().isLoaded());
     if (selected.isEmpty()) {
       QCOMPARE(tree->SelectedItem(), before);
