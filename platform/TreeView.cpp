@@ -149,6 +149,12 @@ void TreeView::setSelectedItem(TreeNode* node) {
   if (index.isValid()) scrollTo(index);  // opens the node's parents
 }
 
+void TreeView::keyPressEvent(QKeyEvent* event) {
+  TreeNode* before = SelectedItem();
+  QTreeView::keyPressEvent(event);
+  if (TreeNode* now = SelectedItem(); now && now != before) emit NodeClick(now);
+}
+
 QModelIndex TreeView::indexOf(const TreeNode* node) const { return model_->indexOf(node); }
 
 TreeNode* TreeView::nodeAt(const QModelIndex& index) const {

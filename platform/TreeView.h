@@ -77,8 +77,11 @@ class TreeView : public QTreeView {
   TreeNode* nodeAt(const QModelIndex& index) const;
 
  signals:
-  // The user clicked a node (not when code selects one).
+  // The user clicked a node, or moved to one with the keys (not when code selects one).
   void NodeClick(platform::TreeNode* node);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   friend class TreeModel;

@@ -1,6 +1,6 @@
 // The keyed tree: numbering in the order added, parents, key errors that leave the tree as it
 // was, nodes added inside and outside an update reaching the view, the selected picture, and
-// NodeClick only from the user.
+// NodeClick only from the user (a click or a move with the keys).
 #include "platform/TreeView.h"
 #include "support/Errors.h"
 #include "support/TestMain.h"
@@ -147,6 +147,13 @@ class TestTreeView : public QObject {
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0).at(0).value<TreeNode*>(), other);
     QCOMPARE(tree->SelectedItem(), other);
+    // Moving with the keys is the user's too; a key that moves nowhere is not.
+    QTest::keyClick(tree.get(), Qt::Key_Down);
+    QCOMPARE(spy.size(), 2);
+    QCOMPARE(spy.at(1).at(0).value<TreeNode*>(), tree->NodeByKey(QStringLiteral("ID9")));
+    tree->setSelectedItem(tree->Node(1));
+    QTest::keyClick(tree.get(), Qt::Key_Up);
+    QCOMPARE(spy.size(), 2);
   }
 };
 
