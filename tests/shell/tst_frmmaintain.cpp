@@ -50,8 +50,7 @@ class TestFrmMaintain : public QObject {
 
   // The frame with the navigation form, then the maintenance window over it.
   void start() {
-    MDIForm1().Show();
-    platform::registry().activate(&frmTree());
+    MDIForm1().Show();  // activates the navigation form inside it
     QVERIFY(QTest::qWaitForWindowExposed(MDIForm1().window()));
     frmMaintain().Show();
   }

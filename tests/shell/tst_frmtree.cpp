@@ -48,10 +48,9 @@ class TestFrmTree : public QObject {
     exec(QStringLiteral("INSERT INTO Payments (WorkorderID, PaymentAmount) VALUES (?, ?)"), {order, amount});
   }
 
-  // The frame shown with the navigation form in it, activated as the program does.
+  // The frame shown with the navigation form in it; showing the frame activates the form.
   void start() {
     MDIForm1().Show();
-    platform::registry().activate(&frmTree());
     QVERIFY(QTest::qWaitForWindowExposed(MDIForm1().window()));
   }
 

@@ -38,7 +38,7 @@ class TestStartup : public QObject {
     frmSplash().Load();
     frmSplash().Timer2_Timer();
     QVERIFY(MDIForm1().isLoaded());
-    platform::registry().activate(&frmTree());  // the focus moves into the frame's child
+    QCOMPARE(platform::registry().lastActive(), &frmTree());  // the frame passed its activation on
     QVERIFY(QTest::qWaitForWindowExposed(MDIForm1().window()));
   }
 
