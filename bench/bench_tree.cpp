@@ -3,6 +3,7 @@
 // order progress box's 100 steps, each refreshing the form, against the sum of their waits.
 #include "support/Generator.h"
 
+#include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "platform/Seams.h"
 #include "shell/MDIForm1.h"
@@ -63,8 +64,8 @@ QString programFolder(int orders, int customers) {
   static std::map<int, QString> made;
   if (auto it = made.find(orders); it != made.end()) return it->second;
   const QString dir = root.filePath(QStringLiteral("p%1").arg(orders));
-  QDir().mkpath(dir + QStringLiteral("/ZeltoDat"));
-  const QString file = dir + QStringLiteral("/ZeltoDat/db2.mdb");
+  QDir().mkpath(dir + QLatin1Char('/') + paths::DataDir);
+  const QString file = dir + QLatin1Char('/') + paths::Database;
   bench::Sizes s;
   s.orders = orders;
   s.customers = customers;

@@ -48,8 +48,6 @@ struct HourglassPointer {
   HourglassPointer& operator=(const HourglassPointer&) = delete;
 };
 
-// The dialog seam gives back the name only, not the filter entry the user left selected, so
-// the entry is read from the name: a ".gif" name is a GIF, anything else a bitmap.
 }  // namespace
 
 void LabelBox::setImage(const QImage& image) {

@@ -9,6 +9,7 @@
 #include "updater/modUpdate.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -160,36 +161,31 @@ void frmVeltrup::Check() {
   ProgressBar1->setValue(3);
   modUpdate::UpdateStatus() = QStringLiteral("Checking For Updated Version ...");
 
-  QString server;
-  try {
-    server = modUpdate::ServerAddress();
-  } catch (const vb::Error& e) {
-    platform::MsgBox(e.Description(), platform::vbOKOnly);
-    CheckFailed();
-    return;
-  }
+  const QString server = modUpdate::ServerAddress();  // a bad setting fails the check (Form_Activate)
   Inet1->setTimeout(modUpdate::TransferTimeoutMs());
 
+  // The page is saved under the one name it is read back from.
+  const QFileInfo pageFile(paths::inProgram(paths::UpdatePage));
   modUpdate::SaveRule page;
+  page.fileName = pageFile.fileName();
   page.check = modUpdate::versionPageProblem;
-  if (!modUpdate::DownloadFile(*Inet1, server + updaterinfo::VersionPagePath,
-                               paths::inProgram(QStringLiteral("Update")), page)) {
+  if (!modUpdate::DownloadFile(*Inet1, server + updaterinfo::VersionPagePath, pageFile.path(), page)) {
     CheckFailed();
     return;
   }
 
   ProgressBar1->setValue(25);
   modUpdate::UpdateStatus() = QStringLiteral("Connected..");
-  QFile saved(paths::inProgram(paths::UpdatePage));
+  QFile saved(pageFile.filePath());
   const QByteArray pageText = saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
   saved.close();
-  const std::optional<QString> field = modUpdate::firstField(pageText);
-  if (!field || !modUpdate::isVersion(*field)) {
-    platform::MsgBox(QStringLiteral("The update server's version page holds no version."), platform::vbOKOnly);
+  // Checked as saved; checked again as read, in case the file changed in between.
+  if (const QString problem = modUpdate::versionPageProblem(pageText); !problem.isEmpty()) {
+    platform::MsgBox(problem, platform::vbOKOnly);
     CheckFailed();
     return;
   }
-  const QString NewVersion = *field;
+  const QString NewVersion = *modUpdate::firstField(pageText);
 
   if (!modUpdate::isNewer(NewVersion, modUpdate::CurrentVersion())) {
     Label1->setText(kNoUpdates);

@@ -1,5 +1,6 @@
 #include "support/Generator.h"
 
+#include "platform/Paths.h"
 #include "store/Database.h"
 #include "store/Table.h"
 
@@ -153,7 +154,7 @@ bool copyShippedDatabase(const QString& path) {
   QFile::remove(path);
   QFile::remove(path + QStringLiteral("-wal"));
   QFile::remove(path + QStringLiteral("-shm"));
-  return QFile::copy(QStringLiteral(ZB_PROGRAM_DIR "/ZeltoDat/db2.mdb"), path) &&
+  return QFile::copy(QStringLiteral(ZB_PROGRAM_DIR "/") + paths::Database, path) &&
          QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
