@@ -64,9 +64,9 @@ void RestoreFromBackup() {
       platform::MsgBox(QStringLiteral("Database Restore Canceled"), platform::vbOKOnly);
       return;
     }
-    modMain::UnloadAllForms();
-    if (platform::registry().loadedForms().size() > 1) {  // a window kept its unsaved work
+    if (!modMain::UnloadAllForms()) {  // a window kept its unsaved work
       platform::MsgBox(QStringLiteral("Database Restore Canceled"), platform::vbOKOnly);
+      ShowMaintenanceAfterRestore();  // the windows already closed come back
       return;
     }
     modMain::CloseMainDB();
@@ -82,8 +82,9 @@ void RepairDatabase() {
   try {
     platform::Screen::setMousePointer(platform::vbHourglass);
     ShowStatus(QStringLiteral("Repairing ") + file, true);
-    modMain::UnloadAllForms();
-    modMain::CloseMainDB();
+    // A window that kept its unsaved work keeps its connection too; the check reads the file
+    // through a connection of its own either way.
+    if (modMain::UnloadAllForms()) modMain::CloseMainDB();
     const int problems = store::checkIntegrity(file).problems;
     platform::Screen::setMousePointer(platform::vbDefault);
     ShowStatus(QString(), false);

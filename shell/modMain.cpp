@@ -132,13 +132,23 @@ bool FileExists(const QString& file) {
   return true;
 }
 
-void UnloadAllForms() {
-  const QList<platform::Form*> loaded = platform::registry().loadedForms();
-  for (auto i = loaded.size() - 1; i >= 1; --i) {
-    platform::Form* f = loaded[i];
-    if (!platform::registry().loadedForms().contains(f)) continue;
-    vb::ResumeNext([&] { f->Unload(); });
+// The list is read afresh after every unload: a window's unload can load another one again (the
+// maintenance window shows the navigation form as it closes), and that one must go too. A window
+// that refuses is skipped from then on.
+bool UnloadAllForms() {
+  platform::Registry& reg = platform::registry();
+  QList<platform::Form*> refused;
+  const qsizetype limit = 4 * reg.loadedForms().size() + 16;  // two windows could keep loading each other
+  for (qsizetype attempts = 0; attempts < limit; ++attempts) {
+    const QList<platform::Form*> loaded = reg.loadedForms();
+    platform::Form* next = nullptr;
+    for (auto i = loaded.size() - 1; i >= 1 && !next; --i)
+      if (!refused.contains(loaded[i])) next = loaded[i];
+    if (!next) break;
+    vb::ResumeNext([&] { next->Unload(); });
+    if (next->isLoaded()) refused.append(next);
   }
+  return reg.loadedForms().size() <= 1;
 }
 
 }  // namespace modMain

@@ -38,6 +38,7 @@ void AutoTab(QLineEdit* from, QWidget* to);
 bool ValidateRequired(QWidget* control, const QString& title);
 bool ValidateZip(QLineEdit* zip, QLineEdit* plusFour);
 bool FileExists(const QString& file);
-void UnloadAllForms();
+// True when only the first loaded window is left.
+bool UnloadAllForms();
 
 }  // namespace modMain

@@ -137,6 +137,23 @@ class TestFrmMaintain : public QObject {
     QVERIFY(frmTree().TvwCustomer->NodeByKey(QStringLiteral("N1%1").arg(id)));
   }
 
+  // The second restore of one maintenance session closes the windows the first brought back.
+  void restoreTwiceInOneSession() {
+    store::backupDatabase(live(), backup());
+    addCustomer(backup(), QStringLiteral("Saved Ltd"));
+    start();
+    for (int round = 0; round < 2; ++round) {
+      addCustomer(live(), QStringLiteral("Lost Inc"));
+      fx->fake().answerMsgBox(platform::vbYes);
+      frmMaintain().cmdRestoreDB->click();
+      QCOMPARE(fx->fake().prompts().size(), round + 1);  // the question only, each time
+      QCOMPARE(customers(live()), QStringList{QStringLiteral("Saved Ltd")});
+      QVERIFY(frmMaintain().Visible());
+    }
+    frmMaintain().cmdCancel->click();
+    QCOMPARE(treeTexts(), QStringList{QStringLiteral("Saved Ltd")});
+  }
+
   // A damaged backup: the file stays as it was and the program goes on as after a restore.
   void failedRestoreKeepsTheFileAndComesBack() {
     QFile damaged(backup());

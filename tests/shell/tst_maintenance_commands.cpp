@@ -79,10 +79,14 @@ class TestMaintenanceCommands : public QObject {
     addCustomer();
     platform::registry().form<stubbornForm>().Load();
     fx->fake().answerMsgBoxes({declined ? platform::vbNo : platform::vbYes, platform::vbOK});
+    int maintenanceShown = 0;
+    platform::registry().module<modDatabase::State>().showMaintenance = [&] { ++maintenanceShown; };
     modDatabase::RestoreFromBackup();
     QCOMPARE(fx->fake().prompts(), (QStringList{kQuestion, QStringLiteral("Database Restore Canceled")}));
     QCOMPARE(fx->fake().msgBoxes().first().title, QStringLiteral("Restore From Backup Data"));
     QCOMPARE(customers(live()), qint64(1));
+    // Refused: the windows already closed come back through the maintenance window.
+    QCOMPARE(maintenanceShown, declined ? 0 : 1);
     platform::registry().form<stubbornForm>().refuse = false;
   }
 
@@ -109,6 +113,19 @@ class TestMaintenanceCommands : public QObject {
     QVERIFY(refreshed);
     QVERIFY(modMain::MainDB().isOpen());
     QCOMPARE(customers(live()), qint64(1));  // nothing is changed
+  }
+
+  // A window that keeps its unsaved work keeps a working connection through the repair.
+  void repairLeavesARefusingWindowsConnectionOpen() {
+    QVERIFY(modMain::OpenDB());
+    const store::Database held = modMain::MainDB();
+    platform::registry().form<stubbornForm>().Load();
+    fx->fake().answerMsgBox(platform::vbOK);
+    modDatabase::RepairDatabase();
+    QVERIFY(platform::registry().form<stubbornForm>().isLoaded());
+    QVERIFY(held.isOpen());
+    QCOMPARE(held.scalar(QStringLiteral("SELECT COUNT(*) FROM Customers")).toLong(), 0);
+    platform::registry().form<stubbornForm>().refuse = false;
   }
 };
 

@@ -28,6 +28,18 @@ class plainForm : public platform::Form {
 };
 template <int N>
 class numberedForm : public plainForm {};
+// Loads a window again as it closes, as the maintenance window shows the navigation form.
+class reloadingForm : public plainForm {
+ protected:
+  void Form_Unload(bool&) override { platform::registry().form<numberedForm<7>>().Load(); }
+};
+class refusingForm : public plainForm {
+ public:
+  bool refuse = true;
+
+ protected:
+  void Form_QueryUnload(bool& cancel) override { cancel = refuse; }
+};
 
 }  // namespace
 
@@ -192,9 +204,28 @@ class TestModMain : public QObject {
     reg.form<numberedForm<3>>().Load();
     reg.form<numberedForm<4>>().Load();
     reg.form<numberedForm<5>>().Load();
-    modMain::UnloadAllForms();
+    QVERIFY(modMain::UnloadAllForms());
     QCOMPARE(reg.loadedForms().size(), 1);
     QCOMPARE(reg.loadedForms().first(), static_cast<platform::Form*>(&reg.form<numberedForm<0>>()));
+  }
+
+  void unloadAllFormsTakesWindowsLoadedOnTheWay_data() {
+    QTest::addColumn<bool>("withRefusing");
+    QTest::newRow("all close") << false;
+    QTest::newRow("one refuses") << true;
+  }
+  void unloadAllFormsTakesWindowsLoadedOnTheWay() {
+    QFETCH(bool, withRefusing);
+    auto& reg = platform::registry();
+    reg.form<numberedForm<0>>().Load();
+    if (withRefusing) reg.form<refusingForm>().Load();
+    reg.form<reloadingForm>().Load();
+    reg.form<numberedForm<7>>().Load();
+    QCOMPARE(modMain::UnloadAllForms(), !withRefusing);
+    QVERIFY(!reg.form<numberedForm<7>>().isLoaded());
+    QVERIFY(!reg.form<reloadingForm>().isLoaded());
+    QCOMPARE(reg.loadedForms().size(), withRefusing ? 2 : 1);
+    reg.form<refusingForm>().refuse = false;
   }
 };
 
