@@ -11,4 +11,6 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "schema failed: ${err}")
 endif()
 file(CHMOD "${OUT}.tmp" PERMISSIONS OWNER_READ OWNER_WRITE)
+# WAL files left by an earlier file of that name would be replayed into the fresh one.
+file(REMOVE "${OUT}-wal" "${OUT}-shm")
 file(RENAME "${OUT}.tmp" "${OUT}")

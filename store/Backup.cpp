@@ -58,6 +58,12 @@ Database openRaw(const QString& path, int flags) {
   return Database(std::move(c));
 }
 
+// A file checked as Database::open checks it, on a read-only connection: checking a backup
+// writes nothing to it (no WAL switch, no -wal/-shm), and a read-only backup is still sound.
+Database openVerified(const QString& path, const SchemaCheck& check) {
+  return Database(detail::openChecked(path, check, SQLITE_OPEN_READONLY));
+}
+
 }  // namespace
 
 bool backupExists(const QString& backupPath) { return QFileInfo(backupPath).isFile(); }
@@ -83,7 +89,7 @@ void backupDatabase(const QString& livePath, const QString& backupPath, const Sc
     // connections are doing.
     live.execute(QStringLiteral("VACUUM INTO ?"), {vb::Value(temp)});
     live.close();
-    Database::open(temp, check).close();  // the checks every opening makes, quick_check included
+    openVerified(temp, check).close();  // the checks every opening makes, quick_check included
   } catch (const vb::Error& e) {
     backupFailed(target, e.Description());
   }
@@ -102,7 +108,7 @@ void restoreDatabase(const QString& backupPath, const QString& livePath, const S
   if (!backupExists(source))
     vb::raise(err::NoBackup, QStringLiteral("There is no backup file '%1'.").arg(source));
   // Refuses a garbage, empty, truncated or foreign backup before the live file is touched.
-  Database backup = Database::open(source, check);
+  Database backup = openVerified(source, check);
 
   const QString live = QFileInfo(livePath).absoluteFilePath();
   const bool existed = QFileInfo::exists(live);

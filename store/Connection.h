@@ -36,6 +36,17 @@ int exec(const Connection& c, const QString& sql, const Params& params = {});
 [[noreturn]] void fail(sqlite3* db);
 [[noreturn]] void notSet();
 
+// Opens an existing file with the given SQLite flags (never creating it) and runs the open
+// checks on it: the header before SQLite touches the file, then application id, layout
+// version, the required tables and quick_check. With SQLITE_OPEN_READWRITE a file that cannot
+// be written is refused. Raises as Database::open does; nothing else is set on the connection.
+std::shared_ptr<Connection> openChecked(const QString& path, const SchemaCheck& check, int flags);
+
+// A table or column name without the brackets that may enclose it ("[Total Hours]").
+QString bareName(const QString& name);
+// The place of the column with that name (case-insensitive, brackets allowed); -1 when none.
+int columnIndex(const std::vector<Column>& columns, const QString& name);
+
 // How a value is bound and read back.
 void bind(sqlite3_stmt* st, int index, const vb::Value& v);
 vb::Value read(sqlite3_stmt* st, int column, Kind kind);

@@ -261,13 +261,44 @@ void checkSchema(const detail::Connection& c, const SchemaCheck& check) {
 
 }  // namespace
 
-int Result::columnIndex(const QString& name) const {
-  QString n = name;
-  if (n.startsWith(QLatin1Char('[')) && n.endsWith(QLatin1Char(']'))) n = n.mid(1, n.size() - 2);
+namespace detail {
+
+std::shared_ptr<Connection> openChecked(const QString& path, const SchemaCheck& check, int flags) {
+  const QString full = QFileInfo(path).absoluteFilePath();
+  checkHeader(full, check);
+  auto c = std::make_shared<Connection>();
+  c->path = full;
+  // Never SQLITE_OPEN_CREATE: a missing file is an error, not a new empty database.
+  const int rc = sqlite3_open_v2(QFile::encodeName(full).constData(), &c->db,
+                                 flags & ~SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    const QString why = c->db ? QString::fromUtf8(sqlite3_errmsg(c->db)) : QStringLiteral("out of memory");
+    c->close();
+    cannotOpen(full, why + QLatin1Char('.'));
+  }
+  sqlite3_busy_timeout(c->db, 5000);
+  if ((flags & SQLITE_OPEN_READWRITE) && sqlite3_db_readonly(c->db, "main") == 1)
+    cannotOpen(full, QStringLiteral("The file cannot be written."));
+  checkSchema(*c, check);
+  return c;
+}
+
+QString bareName(const QString& name) {
+  if (name.size() >= 2 && name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
+    return name.mid(1, name.size() - 2);
+  return name;
+}
+
+int columnIndex(const std::vector<Column>& columns, const QString& name) {
+  const QString n = bareName(name);
   for (std::size_t i = 0; i < columns.size(); ++i)
     if (columns[i].name.compare(n, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
   return -1;
 }
+
+}  // namespace detail
+
+int Result::columnIndex(const QString& name) const { return detail::columnIndex(columns, name); }
 
 const vb::Value& Result::value(std::size_t row, const QString& column) const {
   const int i = columnIndex(column);
@@ -276,22 +307,7 @@ const vb::Value& Result::value(std::size_t row, const QString& column) const {
 }
 
 Database Database::open(const QString& path, const SchemaCheck& check) {
-  const QString full = QFileInfo(path).absoluteFilePath();
-  checkHeader(full, check);
-  auto c = std::make_shared<detail::Connection>();
-  c->path = full;
-  // Never SQLITE_OPEN_CREATE: a missing file is an error, not a new empty database.
-  const int rc = sqlite3_open_v2(QFile::encodeName(full).constData(), &c->db,
-                                 SQLITE_OPEN_READWRITE, nullptr);
-  if (rc != SQLITE_OK) {
-    const QString why = c->db ? QString::fromUtf8(sqlite3_errmsg(c->db)) : QStringLiteral("out of memory");
-    c->close();
-    cannotOpen(full, why + QLatin1Char('.'));
-  }
-  sqlite3_busy_timeout(c->db, 5000);
-  if (sqlite3_db_readonly(c->db, "main") == 1)
-    cannotOpen(full, QStringLiteral("The file cannot be written."));
-  checkSchema(*c, check);
+  auto c = detail::openChecked(path, check, SQLITE_OPEN_READWRITE);
   detail::run(*c, QStringLiteral("PRAGMA journal_mode = WAL"), {}, {});
   return Database(std::move(c));
 }
@@ -359,8 +375,7 @@ void Transaction::rollback() noexcept {
 }
 
 QString quoteName(const QString& name) {
-  QString n = name;
-  if (n.startsWith(QLatin1Char('[')) && n.endsWith(QLatin1Char(']'))) n = n.mid(1, n.size() - 2);
+  QString n = detail::bareName(name);
   n.replace(QLatin1Char('"'), QLatin1String("\"\""));
   return QLatin1Char('"') + n + QLatin1Char('"');
 }

@@ -65,13 +65,7 @@ struct Recordset::State {
     if (!hasCurrent()) noCurrentRecord();
     return rows[static_cast<std::size_t>(pos)];
   }
-  int column(const QString& name) const {
-    QString n = name;
-    if (n.startsWith(QLatin1Char('[')) && n.endsWith(QLatin1Char(']'))) n = n.mid(1, n.size() - 2);
-    for (std::size_t i = 0; i < columns.size(); ++i)
-      if (columns[i].name.compare(n, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
-    return -1;
-  }
+  int column(const QString& name) const { return detail::columnIndex(columns, name); }
   int columnOrRaise(const QString& name) const {
     const int i = column(name);
     if (i < 0)

@@ -27,16 +27,15 @@ std::vector<std::pair<QString, vb::Value>> converted(const TableInfo& t, const F
 
 }  // namespace
 
-int TableInfo::column(const QString& n) const {
+int TableInfo::column(const QString& name) const {
+  const QString n = detail::bareName(name);
   for (std::size_t i = 0; i < columns.size(); ++i)
     if (columns[i].name.compare(n, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
   return -1;
 }
 
 TableInfo tableInfo(const Database& db, const QString& table) {
-  QString bare = table;
-  if (bare.startsWith(QLatin1Char('[')) && bare.endsWith(QLatin1Char(']')))
-    bare = bare.mid(1, bare.size() - 2);
+  const QString bare = detail::bareName(table);
   const Result obj = db.query(
       QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE"),
       {bare});

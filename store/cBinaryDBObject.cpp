@@ -16,12 +16,6 @@ namespace {
 
 constexpr long UpdateWithoutEdit = 3020;  // storing a record that was never started
 
-QString plainName(const QString& name) {
-  if (name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
-    return name.mid(1, name.size() - 2);
-  return name;
-}
-
 struct BlobCloser {
   void operator()(sqlite3_blob* b) const { sqlite3_blob_close(b); }
 };
@@ -99,7 +93,7 @@ void cBinaryDBObject::SaveObject() {
   RaiseStatus(1, {});
   try {
     const TableInfo table = tableInfo(DB, ObjectTableName);
-    const QString blobColumn = plainName(ObjectFieldName);
+    const QString blobColumn = detail::bareName(ObjectFieldName);
     if (table.column(blobColumn) < 0)
       vb::raise(vb::err::ItemNotFound, QStringLiteral("Item not found in this collection."));
     QFile file(FileName);
@@ -118,9 +112,9 @@ void cBinaryDBObject::SaveObject() {
       const vb::Value v = static_cast<std::size_t>(i) < SubFieldData.size()
                               ? SubFieldData[static_cast<std::size_t>(i)] : vb::Value();
       if (v.isNull() || v.isEmpty()) continue;
-      if (table.column(plainName(SubFieldNames[i])) < 0)
+      if (table.column(detail::bareName(SubFieldNames[i])) < 0)
         vb::raise(vb::err::ItemNotFound, QStringLiteral("Item not found in this collection."));
-      fields.emplace_back(plainName(SubFieldNames[i]), v);
+      fields.emplace_back(detail::bareName(SubFieldNames[i]), v);
     }
 
     Transaction tx(DB);
@@ -209,14 +203,13 @@ void cBinaryDBObject::GetObject() {
       RaiseError(0, 4, QString::number(ObjectKey));
       return;
     }
-    const QString column = quoteName(ObjectFieldName);
-    const QString from = quoteName(ObjectTableName);
-    const qint64 size = DB.scalar(QStringLiteral("SELECT length(%1) FROM %2 WHERE rowid = ?").arg(column, from),
-                                  {vb::Value(rowid)}).toLong();
-    if (size > 0) {
+    // One read: a Null column, like an empty one, has nothing stored, so no file is written.
+    const vb::Value stored = DB.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                           .arg(quoteName(ObjectFieldName), quoteName(ObjectTableName)),
+                                       {vb::Value(rowid)}, Kind::Bytes);
+    const QByteArray bytes = stored.isNull() ? QByteArray() : stored.toBytes();
+    if (!bytes.isEmpty()) {
       RaiseStatus(2, {});
-      const QByteArray bytes = DB.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(column, from),
-                                         {vb::Value(rowid)}, Kind::Bytes).toBytes();
       QFile out(FileName);
       if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
         vb::raise(vb::err::PathFileAccess, QStringLiteral("Path/File access error"));

@@ -151,6 +151,24 @@ class TestBackup : public QObject {
     QVERIFY(QFileInfo(backup).isFile());
   }
 
+  void restoreFromAReadOnlyBackupLeavesItAsItWas() {
+    Fixture fx;
+    // A backup in the rollback-journal mode, as a copy of a file no connection has switched.
+    const QString backup = fx.dir.filePath(QStringLiteral("db2BACKUP.mdb"));
+    QVERIFY(QFile::copy(fx.path, backup));
+    QVERIFY(QFile::setPermissions(backup, QFileDevice::ReadOwner));
+    const QByteArray before = readAll(backup);
+
+    const store::Database db = fx.open();
+    db.execute(QStringLiteral("DELETE FROM Orders WHERE Customer = 'Acme'"));
+    store::restoreDatabase(backup, fx.path, storetest::fixtureCheck());
+
+    QCOMPARE(customers(fx.path), (QStringList{"Acme", "Bolt", "Cog"}));
+    QVERIFY(readAll(backup) == before);
+    QVERIFY(!QFileInfo::exists(backup + QStringLiteral("-wal")));
+    QVERIFY(!QFileInfo::exists(backup + QStringLiteral("-shm")));
+  }
+
   void restoreRefusesAnUnsoundBackup_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("garbage") << "garbage";

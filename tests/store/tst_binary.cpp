@@ -276,6 +276,29 @@ class TestBinaryObject : public QObject {
     o.GetObject();  // the file is there now, and KillFile is off
     QCOMPARE(events(errorSpy), QStringList{"0|File Exists: - " + out});
   }
+
+  void getObjectOfNothingStoredWritesNoFile_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("Null") << "NULL";
+    QTest::newRow("empty") << "X''";
+  }
+
+  void getObjectOfNothingStoredWritesNoFile() {
+    QFETCH(QString, stored);
+    Fixture fx;
+    const store::Database db = fx.open();
+    db.execute(QStringLiteral("UPDATE Orders SET Photo = %1 WHERE OrderID = 2").arg(stored));
+    const QString out = fx.dir.filePath(QStringLiteral("out.bmp"));
+    store::cBinaryDBObject o;
+    setUp(o, db, 2, out);
+    QSignalSpy statusSpy(&o, &store::cBinaryDBObject::Status);
+    QSignalSpy errorSpy(&o, &store::cBinaryDBObject::Error);
+    o.GetObject();
+    QCOMPARE(events(errorSpy), QStringList());
+    QCOMPARE(events(statusSpy), (QStringList{"1|Starting Save", "3|Save progress 100% "}));
+    QVERIFY(!QFileInfo::exists(out));
+    QCOMPARE(o.SubFieldData.at(1).toText(), QStringLiteral("Changed"));  // nothing read back
+  }
 };
 
 ZB_TEST_CLASS(TestBinaryObject)
