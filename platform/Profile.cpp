@@ -1,13 +1,13 @@
 #include "platform/Profile.h"
 
+#include "platform/ReplaceFile.h"
+#include "platform/VbError.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -102,41 +102,6 @@ QByteArray lineEnding(const QByteArray& data) {
   return QByteArrayLiteral("\n");
 }
 
-bool writeAll(int fd, const QByteArray& data) {
-  qsizetype done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += n;
-  }
-  return true;
-}
-
-// Writes the whole file anew through a temporary file beside it, so a failure never leaves half
-// a file behind.
-bool replaceFile(const QString& path, const QByteArray& data) {
-  const QFileInfo info(path);
-  const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-  QByteArray tmpl = QFile::encodeName(info.absolutePath() + QLatin1String("/.") + info.fileName() +
-                                      QLatin1String(".XXXXXX"));
-  const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);  // created 0600
-  if (fd < 0) return false;
-  bool ok = writeAll(fd, data) && ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = ::rename(tmpl.constData(), target.constData()) == 0;
-  if (!ok) {
-    ::unlink(tmpl.constData());
-    return false;
-  }
-  const int dir = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
-}
-
 bool breaksLine(const QString& s) {
   return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
 }
@@ -200,7 +165,13 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
     if (!data.isEmpty() && !data.endsWith('\n')) data += eol;
     data += '[' + sec.toUtf8() + ']' + eol + keyLine + eol;
   }
-  return replaceFile(path, data);
+  // Written anew beside the old file, so a failure never leaves half a file behind.
+  try {
+    replaceFile(path, data, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  } catch (const vb::Error&) {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
+#include "platform/ReplaceFile.h"
 #include "platform/VbError.h"
 #include "updater/UpdaterInfo.h"
 
@@ -11,14 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 #include <QUrl>
-#include <cerrno>
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace modUpdate {
 
@@ -140,36 +136,16 @@ namespace {
   vb::raise(vb::err::FileNotFound, QStringLiteral("Could not save %1: %2").arg(path, why));
 }
 
-void syncFolder(const QString& folder) {
-  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-}
-
 void saveChecked(const QString& folder, const QString& name, const QByteArray& bytes, const SaveRule& rule) {
   const QString target = QDir(folder).filePath(name);
   // The folder is not made here: the updater writes only into the folders it was installed with.
   if (!QFileInfo(folder).isDir()) saveFailed(target, QStringLiteral("the folder does not exist"));
-  QTemporaryFile temp(QDir(folder).filePath(QStringLiteral(".") + name + QStringLiteral(".XXXXXX")));
-  temp.setAutoRemove(true);
-  if (!temp.open()) saveFailed(target, temp.errorString());
-  if (temp.write(bytes) != bytes.size() || !temp.flush() || ::fsync(temp.handle()) != 0)
-    saveFailed(target, temp.errorString());
-  if (!temp.setPermissions(rule.permissions)) saveFailed(target, temp.errorString());
-  if (rule.check) {
-    // What is checked is what lies on the disk.
-    QFile written(temp.fileName());
-    if (!written.open(QIODevice::ReadOnly)) saveFailed(target, written.errorString());
-    const QString problem = rule.check(written.readAll());
-    if (!problem.isEmpty()) vb::raise(updater::TransferError, problem);
-  }
-  temp.close();
-  if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
-    saveFailed(target, QString::fromLocal8Bit(std::strerror(errno)));
-  temp.setAutoRemove(false);
-  syncFolder(folder);
+  platform::ReplaceCheck check;
+  if (rule.check)
+    check = [&rule](const QByteArray& written) {
+      if (const QString problem = rule.check(written); !problem.isEmpty()) vb::raise(updater::TransferError, problem);
+    };
+  platform::replaceFile(target, bytes, rule.permissions, check);
 }
 
 }  // namespace
