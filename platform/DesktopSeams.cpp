@@ -1,5 +1,7 @@
 #include "platform/DesktopSeams.h"
 
+#include "platform/MsgBox.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -100,20 +102,18 @@ int DesktopSeams::msgBox(const QString& prompt, int buttons, const QString& titl
   }
 
   std::vector<std::pair<QPushButton*, int>> answers;
-  auto add = [&](QMessageBox::StandardButton b, int answer) {
+  for (int answer : answersOf(buttons)) {
+    QMessageBox::StandardButton b = QMessageBox::Ok;
+    switch (answer) {
+      case vbCancel: b = QMessageBox::Cancel; break;
+      case vbAbort: b = QMessageBox::Abort; break;
+      case vbRetry: b = QMessageBox::Retry; break;
+      case vbIgnore: b = QMessageBox::Ignore; break;
+      case vbYes: b = QMessageBox::Yes; break;
+      case vbNo: b = QMessageBox::No; break;
+      default: break;
+    }
     answers.emplace_back(box.addButton(b), answer);
-  };
-  switch (buttons & 0x7) {
-    case vbOKCancel: add(QMessageBox::Ok, vbOK); add(QMessageBox::Cancel, vbCancel); break;
-    case vbAbortRetryIgnore:
-      add(QMessageBox::Abort, vbAbort); add(QMessageBox::Retry, vbRetry); add(QMessageBox::Ignore, vbIgnore);
-      break;
-    case vbYesNoCancel:
-      add(QMessageBox::Yes, vbYes); add(QMessageBox::No, vbNo); add(QMessageBox::Cancel, vbCancel);
-      break;
-    case vbYesNo: add(QMessageBox::Yes, vbYes); add(QMessageBox::No, vbNo); break;
-    case vbRetryCancel: add(QMessageBox::Retry, vbRetry); add(QMessageBox::Cancel, vbCancel); break;
-    default: add(QMessageBox::Ok, vbOK); break;
   }
   std::size_t def = 0;
   if ((buttons & 0xF00) == vbDefaultButton2) def = 1;

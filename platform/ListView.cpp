@@ -58,12 +58,6 @@ void ListItem::EnsureVisible() {
   if (ListView* l = list()) l->scrollToItem(this);
 }
 
-bool ListItem::operator<(const QTreeWidgetItem& other) const {
-  const ListView* l = list();
-  const int key = l ? l->SortKey() : 0;
-  return text(key).compare(other.text(key), Qt::CaseInsensitive) < 0;
-}
-
 // ---- ListView ----
 
 ListView::ListView(QWidget* parent) : QTreeWidget(parent) {

@@ -38,8 +38,6 @@ class ListItem : public QTreeWidgetItem {
   QString Tag() const { return tag_; }
   void setTag(const QString& tag) { tag_ = tag; }
 
-  bool operator<(const QTreeWidgetItem& other) const override;
-
  private:
   friend class ListView;
   ListItem() = default;

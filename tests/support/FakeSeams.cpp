@@ -1,5 +1,7 @@
 #include "support/FakeSeams.h"
 
+#include "platform/MsgBox.h"
+
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
@@ -7,22 +9,6 @@
 #include <QTest>
 
 namespace zbtest {
-namespace {
-
-// The answers a box of these buttons can give.
-QList<int> possibleAnswers(int buttons) {
-  using namespace platform;
-  switch (buttons & 0x7) {
-    case vbOKCancel: return {vbOK, vbCancel};
-    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
-    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
-    case vbYesNo: return {vbYes, vbNo};
-    case vbRetryCancel: return {vbRetry, vbCancel};
-    default: return {vbOK};
-  }
-}
-
-}  // namespace
 
 FakeSeams::FakeSeams() : now_(QDate(2024, 3, 15), QTime(10, 30, 0)) {}
 
@@ -56,7 +42,7 @@ int FakeSeams::msgBox(const QString& prompt, int buttons, const QString& title) 
   call.answer = msgBoxAnswers_.front();
   msgBoxAnswers_.pop_front();
   msgBoxes_.append(call);
-  if (!possibleAnswers(buttons).contains(call.answer)) {
+  if (!platform::answersOf(buttons).contains(call.answer)) {
     const QByteArray message =
         QStringLiteral("scripted answer %1 is not a button of the MsgBox: %2").arg(call.answer).arg(prompt).toUtf8();
     QTest::qFail(message.constData(), __FILE__, __LINE__);

@@ -1,5 +1,8 @@
 #include "support/Fixture.h"
 
+#include "platform/Paths.h"
+
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -27,21 +30,21 @@ ProgramFixture::ProgramFixture() {
     QTest::qFail("could not make a temporary program folder", __FILE__, __LINE__);
   } else {
     QDir root(dir_.path());
-    root.mkpath(QStringLiteral("ZeltoDat/BitMaps"));
-    root.mkpath(QStringLiteral("Sounds"));
-    root.mkpath(QStringLiteral("Update"));
-    QFile::setPermissions(path(QStringLiteral("ZeltoDat")),
+    const QString pictureDir = QFileInfo(paths::DefaultPicture).path();
+    const QStringList files = {paths::Database, paths::StartSound, paths::VersionFile};
+    root.mkpath(pictureDir);
+    for (const QString& f : files) root.mkpath(QFileInfo(f).path());
+    QFile::setPermissions(path(paths::DataDir),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QStringList files = {QStringLiteral("ZeltoDat/db2.mdb"), QStringLiteral("Sounds/Start.wav"),
-                               QStringLiteral("Update/ver.dat")};
     for (const QString& f : files)
       if (!copyInto(built + QLatin1Char('/') + f, path(f), ownerRW)) missing << f;
-    const QDir bitmaps(built + QStringLiteral("/ZeltoDat/BitMaps"));
+    const QDir bitmaps(built + QLatin1Char('/') + pictureDir);
     const QStringList pictures = bitmaps.entryList(QDir::Files);
-    if (pictures.isEmpty()) missing << QStringLiteral("ZeltoDat/BitMaps/*");
-    for (const QString& p : pictures)
-      if (!copyInto(bitmaps.filePath(p), path(QStringLiteral("ZeltoDat/BitMaps/") + p), ownerRW))
-        missing << QStringLiteral("ZeltoDat/BitMaps/") + p;
+    if (pictures.isEmpty()) missing << pictureDir + QStringLiteral("/*");
+    for (const QString& p : pictures) {
+      const QString f = pictureDir + QLatin1Char('/') + p;
+      if (!copyInto(bitmaps.filePath(p), path(f), ownerRW)) missing << f;
+    }
     if (!missing.isEmpty()) {
       const QByteArray m = ("program folder incomplete, missing: " + missing.join(", ")).toUtf8();
       QTest::qFail(m.constData(), __FILE__, __LINE__);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QTest>
+#include <cstdio>
 #include <cstring>
 
 namespace zbtest {
@@ -31,11 +32,16 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
   QString only;
   if (args.size() > 1 && !args[1].startsWith('-')) only = args.takeAt(1);
-  int failed = 0;
+  int failed = 0, ran = 0;
   for (auto& e : zbtest::entries()) {
     if (!only.isEmpty() && only != QLatin1String(e.name)) continue;
+    ++ran;
     auto obj = e.factory();
     if (QTest::qExec(obj.get(), args) != 0) ++failed;
+  }
+  if (ran == 0) {  // a mistyped class name must not pass
+    std::fprintf(stderr, "no test class %s\n", qPrintable(only));
+    return 1;
   }
   return failed == 0 ? 0 : 1;
 }
