@@ -1,7 +1,10 @@
 // Writes the default pictures and the start sound into a program folder.
+#include "platform/Paths.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -64,12 +67,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QDir dir(QString::fromLocal8Bit(argv[1]));
-  dir.mkpath(QStringLiteral("ZeltoDat/BitMaps"));
-  dir.mkpath(QStringLiteral("Sounds"));
-  bool ok = writePicture(dir.filePath(QStringLiteral("ZeltoDat/BitMaps/Default.jpg")), 96, 96,
-                         QColor(230, 230, 230), QStringLiteral("No Picture"));
-  ok = writePicture(dir.filePath(QStringLiteral("ZeltoDat/BitMaps/BlankLogo.jpg")), 103, 87,
-                    Qt::white, QString()) && ok;
-  ok = writeWav(dir.filePath(QStringLiteral("Sounds/Start.wav"))) && ok;
+  dir.mkpath(QFileInfo(paths::DefaultPicture).path());
+  dir.mkpath(QFileInfo(paths::StartSound).path());
+  bool ok = writePicture(dir.filePath(paths::DefaultPicture), 96, 96, QColor(230, 230, 230),
+                         QStringLiteral("No Picture"));
+  ok = writePicture(dir.filePath(paths::BlankLogo), 103, 87, Qt::white, QString()) && ok;
+  ok = writeWav(dir.filePath(paths::StartSound)) && ok;
   return ok ? 0 : 1;
 }

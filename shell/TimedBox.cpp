@@ -77,14 +77,11 @@ void TimedBox::count() {
 
 const CaptionRow* TimedBox::rowOfBar(const std::vector<CaptionRow>& rows) {
   for (const CaptionRow& row : rows) {
-    const bool holds = stopOnError_ ? [&] {
+    const auto inRange = [&] {
       const int v = readBar();
       return v >= row.first && v <= row.last;
-    }()
-                                    : vb::ResumeNextCondition([&] {
-                                        const int v = readBar();
-                                        return v >= row.first && v <= row.last;
-                                      });
+    };
+    const bool holds = stopOnError_ ? inRange() : vb::ResumeNextCondition(inRange);
     if (holds) return &row;
   }
   return nullptr;
