@@ -1,11 +1,13 @@
 #include "labels/Gif.h"
 
 #include "labels/Ansi.h"
+#include "labels/Code128.h"
 #include "labels/LabelFiles.h"
 #include "platform/VbError.h"
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -38,11 +40,6 @@ constexpr LevelTable kLevelTable;
 inline int fixedIndex(QRgb c) {
   return 25 * kLevelTable.level[qBlue(c)] + 5 * kLevelTable.level[qGreen(c)] +
          kLevelTable.level[qRed(c)];
-}
-
-QRgb rgbOfValue(qint32 value) {
-  const quint32 v = quint32(value);
-  return qRgb(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
 // The string table: the code of (prefix code, pixel) at prefix * 256 + pixel, 0 when absent.
@@ -139,7 +136,7 @@ int nearestEntry(const std::array<QRgb, 256>& colors, QRgb wanted) {
 // An indexed picture is read in place; any other is mapped to the fixed palette into scratch.
 Mapped mapPicture(const QImage& pic, qint32 TransColor, std::vector<std::uint8_t>& scratch) {
   Mapped m;
-  const QRgb trans = rgbOfValue(TransColor);
+  const QRgb trans = bar128::colorFromValue(TransColor).rgb();
   const int w = pic.width(), h = pic.height();
   if (pic.format() == QImage::Format_Indexed8) {
     // A picture with its own colour table keeps it, and its indices.
@@ -197,27 +194,10 @@ struct ScratchLease {
   }
 };
 
-thread_local StringTable* currentTable = nullptr;
-
-}  // namespace
-
-GIF::Indexed GIF::ToIndexed(const QImage& pic, qint32 TransColor) {
-  Indexed out;
-  out.width = pic.width();
-  out.height = pic.height();
-  std::vector<std::uint8_t> scratch;
-  const Mapped m = mapPicture(pic, TransColor, scratch);
-  out.colors = m.colors;
-  out.transparentIndex = m.transparentIndex;
-  out.pixels.resize(std::size_t(out.width) * std::size_t(out.height));
-  for (int y = 0; y < out.height; ++y)
-    std::memcpy(out.pixels.data() + std::size_t(y) * out.width, m.base + y * m.stride,
-                std::size_t(out.width));
-  return out;
-}
-
-std::size_t GIF::code(const std::uint8_t* base, qsizetype stride, int width, int height,
-                      std::vector<std::uint8_t>& out) {
+// Codes the rows of 8-bit indices into out; returns the number of data bytes written. progress
+// hears the share of rows coded, in per cent, after every tenth row.
+std::size_t codeRows(const std::uint8_t* base, qsizetype stride, int width, int height, StringTable& table,
+                     std::vector<std::uint8_t>& out, const std::function<void(int)>& progress) {
   // A code for every pixel at most, a clear code a row and one every 253 strings, the end.
   const std::size_t pixels = std::size_t(width) * std::size_t(height);
   const std::size_t maxCodes = pixels + pixels / kMaxStrings + std::size_t(height) + 2;
@@ -225,7 +205,6 @@ std::size_t GIF::code(const std::uint8_t* base, qsizetype stride, int width, int
   if (out.size() < need) out.resize(need);
   BitWriter bits{out.data()};
 
-  StringTable& table = *currentTable;
   for (int row = 1; row <= height; ++row) {
     const std::uint8_t* p = base + qsizetype(row - 1) * stride;
     table.reset();
@@ -249,7 +228,7 @@ std::size_t GIF::code(const std::uint8_t* base, qsizetype stride, int width, int
       current = p[x];
     }
     bits.put(current);
-    if (row % 10 == 0) emit Progress(int(labels::roundHalfEven(double(row) * 100.0 / height)));
+    if (row % 10 == 0) progress(int(labels::roundHalfEven(double(row) * 100.0 / height)));
   }
   table.reset();
   bits.put(kEndCode);
@@ -257,24 +236,50 @@ std::size_t GIF::code(const std::uint8_t* base, qsizetype stride, int width, int
   return std::size_t(bits.out - out.data());
 }
 
+// Frames n data bytes as sub-blocks of at most 255 bytes at o; returns the end.
+std::uint8_t* putSubBlocks(std::uint8_t* o, const std::uint8_t* data, std::size_t n) {
+  for (std::size_t at = 0; at < n; at += 255) {
+    const std::size_t k = std::min<std::size_t>(255, n - at);
+    *o++ = std::uint8_t(k);
+    std::memcpy(o, data + at, k);
+    o += k;
+  }
+  return o;
+}
+
+}  // namespace
+
+GIF::Indexed GIF::ToIndexed(const QImage& pic, qint32 TransColor) {
+  Indexed out;
+  out.width = pic.width();
+  out.height = pic.height();
+  std::vector<std::uint8_t> scratch;
+  const Mapped m = mapPicture(pic, TransColor, scratch);
+  out.colors = m.colors;
+  out.transparentIndex = m.transparentIndex;
+  out.pixels.resize(std::size_t(out.width) * std::size_t(out.height));
+  for (int y = 0; y < out.height; ++y)
+    std::memcpy(out.pixels.data() + std::size_t(y) * out.width, m.base + y * m.stride,
+                std::size_t(out.width));
+  return out;
+}
+
 QByteArray GIF::LzwData(const std::uint8_t* pixels, int width, int height) {
   ScratchLease lease;
-  StringTable* outer = currentTable;
-  currentTable = &lease.s->table;
-  const std::size_t n = code(pixels, width, width, height, lease.s->data);
-  currentTable = outer;
+  const std::size_t n = codeRows(pixels, width, width, height, lease.s->table, lease.s->data, progress());
   return QByteArray(reinterpret_cast<const char*>(lease.s->data.data()), qsizetype(n));
 }
 
 QByteArray GIF::SubBlocks(const QByteArray& data) {
-  QByteArray out;
-  out.reserve(data.size() + data.size() / 255 + 2);
-  for (qsizetype at = 0; at < data.size(); at += 255) {
-    const qsizetype n = std::min<qsizetype>(255, data.size() - at);
-    out.append(char(n));
-    out.append(data.constData() + at, n);
-  }
+  const std::size_t n = std::size_t(data.size());
+  QByteArray out(qsizetype(n + (n + 254) / 255), Qt::Uninitialized);
+  putSubBlocks(reinterpret_cast<std::uint8_t*>(out.data()),
+               reinterpret_cast<const std::uint8_t*>(data.constData()), n);
   return out;
+}
+
+std::function<void(int)> GIF::progress() {
+  return [this](int percents) { emit Progress(percents); };
 }
 
 QByteArray GIF::Encode(const QImage& pic, bool UseTrans, qint32 TransColor) {
@@ -285,10 +290,7 @@ QByteArray GIF::Encode(const QImage& pic, bool UseTrans, qint32 TransColor) {
   const int W = pic.width(), H = pic.height();
   ScratchLease lease;
   const Mapped m = mapPicture(pic, TransColor, lease.s->pixels);
-  StringTable* outer = currentTable;
-  currentTable = &lease.s->table;
-  const std::size_t n = code(m.base, m.stride, W, H, lease.s->data);
-  currentTable = outer;
+  const std::size_t n = codeRows(m.base, m.stride, W, H, lease.s->table, lease.s->data, progress());
 
   const std::size_t blocks = (n + 254) / 255;
   const std::size_t size = 13 + 768 + (UseTrans ? 8 : 0) + 11 + n + blocks + 2;
@@ -324,13 +326,7 @@ QByteArray GIF::Encode(const QImage& pic, bool UseTrans, qint32 TransColor) {
   put16(H);
   put8(0x07);  // no local table, not interlaced
   put8(8);     // minimum code size
-  const std::uint8_t* data = lease.s->data.data();
-  for (std::size_t at = 0; at < n; at += 255) {
-    const std::size_t k = std::min<std::size_t>(255, n - at);
-    put8(int(k));
-    std::memcpy(o, data + at, k);
-    o += k;
-  }
+  o = putSubBlocks(o, lease.s->data.data(), n);
   put8(0x00);
   put8(0x3B);
   return file;

@@ -11,6 +11,7 @@
 #include <QVector>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class GIF : public QObject {
@@ -53,9 +54,8 @@ class GIF : public QObject {
   void Progress(int Percents);
 
  private:
-  // Codes the rows of 8-bit indices; returns the number of data bytes written into out.
-  std::size_t code(const std::uint8_t* base, qsizetype stride, int width, int height,
-                   std::vector<std::uint8_t>& out);
+  // What the coder calls as the rows go: raises Progress.
+  std::function<void(int)> progress();
 
   bool busy_ = false;
 };
