@@ -13,7 +13,7 @@ void DataControl::setProvider(const QStringList& columns, Provider provider) {
 
 void DataControl::Refresh() {
   if (!provider_)
-    vb::raise(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+    vb::raise(vb::err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
   Rows fresh = provider_();  // may raise; then nothing changes
   rows_ = std::move(fresh);
   emit refreshed();

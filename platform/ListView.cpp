@@ -10,10 +10,6 @@
 namespace platform {
 namespace {
 
-constexpr long InvalidPropertyValue = 380;
-constexpr long IndexOutOfBounds = 35600;
-constexpr long ObjectNotSet = 91;
-
 bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
 }  // namespace
@@ -30,14 +26,14 @@ void ListItem::setText(const vb::Value& v) {
 QString ListItem::SubItems(int i) const {
   const ListView* l = list();
   if (!l || i < 1 || i >= l->ColumnCount())
-    vb::raise(InvalidPropertyValue, QStringLiteral("Invalid property value"));
+    vb::raiseInvalidPropertyValue();
   return text(i);
 }
 
 void ListItem::setSubItems(int i, const vb::Value& v) {
   ListView* l = list();
   if (!l || i < 1 || i >= l->ColumnCount())
-    vb::raise(InvalidPropertyValue, QStringLiteral("Invalid property value"));
+    vb::raiseInvalidPropertyValue();
   QTreeWidgetItem::setText(i, v.toText());
   l->cellChanged(this, i);
 }
@@ -101,12 +97,12 @@ void ListView::clearColumns() {
 }
 
 QString ListView::ColumnText(int index) const {
-  if (index < 1 || index > ColumnCount()) vb::raise(IndexOutOfBounds, QStringLiteral("Index out of bounds"));
+  if (index < 1 || index > ColumnCount()) vb::raiseIndexOutOfBounds();
   return headers_[static_cast<std::size_t>(index - 1)].text;
 }
 
 int ListView::columnWidthTwips(int index) const {
-  if (index < 1 || index > ColumnCount()) vb::raise(IndexOutOfBounds, QStringLiteral("Index out of bounds"));
+  if (index < 1 || index > ColumnCount()) vb::raiseIndexOutOfBounds();
   return headers_[static_cast<std::size_t>(index - 1)].widthTwips;
 }
 
@@ -140,7 +136,7 @@ ListItem* ListView::Add(const vb::Value& text, const QIcon& smallIcon) {
 }
 
 ListItem* ListView::Item(int index) const {
-  if (index < 1 || index > Count()) vb::raise(IndexOutOfBounds, QStringLiteral("Index out of bounds"));
+  if (index < 1 || index > Count()) vb::raiseIndexOutOfBounds();
   return static_cast<ListItem*>(topLevelItem(index - 1));
 }
 
@@ -155,7 +151,7 @@ ListItem* ListView::SelectedItem() const {
 
 ListItem& ListView::SelectedOrRaise() const {
   ListItem* item = SelectedItem();
-  if (!item) vb::raise(ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+  if (!item) vb::raiseObjectNotSet();
   return *item;
 }
 

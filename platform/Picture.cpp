@@ -15,7 +15,7 @@ QImage LoadPicture(const QString& path) {
   QImageReader reader(path);
   reader.setAutoTransform(true);
   QImage image = reader.read();
-  if (image.isNull()) vb::raise(481, QStringLiteral("Invalid picture"));
+  if (image.isNull()) vb::raise(vb::err::InvalidPicture, QStringLiteral("Invalid picture"));
   return image;
 }
 

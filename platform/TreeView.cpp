@@ -82,7 +82,7 @@ TreeNode* TreeView::make(const QString& key, const QString& text, int image, int
   TreeNode** slot = nullptr;
   if (!key.isEmpty()) {
     slot = &byKey_[key];  // one lookup for the check and the entry
-    if (*slot) vb::raise(35602, QStringLiteral("Key is not unique in collection"));
+    if (*slot) vb::raise(vb::err::KeyNotUnique, QStringLiteral("Key is not unique in collection"));
   }
   std::vector<TreeNode*>& siblings = parent ? parent->children_ : roots_;
   const int row = static_cast<int>(siblings.size());
@@ -108,7 +108,7 @@ TreeNode* TreeView::Add(const QString& key, const QString& text, int image, int 
 TreeNode* TreeView::AddChild(const QString& relative, const QString& key, const QString& text, int image,
                              int selectedImage) {
   TreeNode* parent = NodeByKey(relative);
-  if (!parent) vb::raise(35601, QStringLiteral("Element not found"));
+  if (!parent) vb::raise(vb::err::ElementNotFound, QStringLiteral("Element not found"));
   return make(key, text, image, selectedImage, parent);  // new nodes stay collapsed
 }
 
@@ -135,7 +135,7 @@ void TreeView::EndUpdate() {
 }
 
 TreeNode* TreeView::Node(int index) const {
-  if (index < 1 || index > Count()) vb::raise(35600, QStringLiteral("Index out of bounds"));
+  if (index < 1 || index > Count()) vb::raiseIndexOutOfBounds();
   return const_cast<TreeNode*>(&nodes_[static_cast<std::size_t>(index - 1)]);
 }
 

@@ -39,10 +39,28 @@ constexpr long DataTypeMismatch = 3464;
 constexpr long ItemNotFound = 3265;
 constexpr long DatabaseOpen = 3024;
 constexpr long Sql = 3001;
+constexpr long ObjectNotSet = 91;
+constexpr long InvalidPropertyValue = 380;
+constexpr long InvalidPicture = 481;
+constexpr long ObjectClosed = 3704;
+constexpr long IndexOutOfBounds = 35600;
+constexpr long ElementNotFound = 35601;
+constexpr long KeyNotUnique = 35602;
 }  // namespace err
 
 [[noreturn]] inline void raise(long number, const QString& description) {
   throw Error(number, description);
+}
+
+// Errors raised from several places always carry the same text.
+[[noreturn]] inline void raiseIndexOutOfBounds() {
+  raise(err::IndexOutOfBounds, QStringLiteral("Index out of bounds"));
+}
+[[noreturn]] inline void raiseInvalidPropertyValue() {
+  raise(err::InvalidPropertyValue, QStringLiteral("Invalid property value"));
+}
+[[noreturn]] inline void raiseObjectNotSet() {
+  raise(err::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
 }
 
 // Runs one step of a handler that goes on past a failing statement.

@@ -7,6 +7,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
 #include "platform/Twips.h"
+#include "platform/VbError.h"
 #include "records/frmCompanySetup.h"
 #include "shell/frmClose.h"
 #include "shell/frmDB2.h"
@@ -35,7 +36,7 @@ PanelStatusBar::PanelStatusBar(QWidget* parent) : QStatusBar(parent) {
 }
 
 QLabel* PanelStatusBar::panel(int index) const {
-  if (index < 1 || index > PanelCount) vb::raise(35600, QStringLiteral("Index out of bounds"));
+  if (index < 1 || index > PanelCount) vb::raiseIndexOutOfBounds();
   return panels_[static_cast<std::size_t>(index - 1)];
 }
 

@@ -72,9 +72,7 @@ void fail(sqlite3* db) {
   vb::raise(vb::err::Sql, QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
-void notSet() {
-  vb::raise(err::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
-}
+void notSet() { vb::raiseObjectNotSet(); }
 
 void bind(sqlite3_stmt* st, int i, const vb::Value& v) {
   int rc = SQLITE_OK;

@@ -7,6 +7,7 @@
 // within one call, so no statement and no read lock stays open between calls; with the WAL
 // journal the program's connections then never lock one another out.
 #include "platform/Value.h"
+#include "platform/VbError.h"
 #include "store/Convert.h"
 #include "store/Schema.h"
 
@@ -23,7 +24,7 @@ namespace store {
 namespace err {
 constexpr long NotADatabase = 3049;       // missing piece, foreign, empty or damaged file
 constexpr long ObjectInvalid = 3420;      // a closed database, or a set on one
-constexpr long ObjectNotSet = 91;         // a database or set never opened
+constexpr long ObjectNotSet = vb::err::ObjectNotSet;  // a database or set never opened
 }  // namespace err
 
 // Values bound to the statement's "?" in order: Null and Empty as NULL, Currency as its
