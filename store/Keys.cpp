@@ -27,7 +27,10 @@ vb::Value keyParam(const QString& boxText) {
 }
 
 qint64 nextKey(const Database& db, const QString& table, const QString& keyColumn) {
-  const TableInfo t = tableInfo(db, table);
+  return nextKey(db, tableInfo(db, table), keyColumn);
+}
+
+qint64 nextKey(const Database& db, const TableInfo& t, const QString& keyColumn) {
   qint64 top = 0;
   const vb::Value largest =
       db.scalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(quoteName(keyColumn), quoteName(t.name)));
@@ -42,6 +45,11 @@ qint64 nextKey(const Database& db, const QString& table, const QString& keyColum
 }
 
 qint64 insertWithNextKey(const Database& db, const QString& table, const QString& keyColumn,
+                         const FieldValues& fields) {
+  return insertWithNextKey(db, tableInfo(db, table), keyColumn, fields);
+}
+
+qint64 insertWithNextKey(const Database& db, const TableInfo& table, const QString& keyColumn,
                          const FieldValues& fields) {
   Transaction tx(db);
   const qint64 key = nextKey(db, table, keyColumn);

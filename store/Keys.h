@@ -12,9 +12,13 @@ vb::Value keyParam(const QString& boxText);
 // One more than the largest key the table ever had, counting rows since deleted (SQLite's
 // AUTOINCREMENT record), so a key once used never comes back; 1 for a table never used.
 qint64 nextKey(const Database& db, const QString& table, const QString& keyColumn);
+qint64 nextKey(const Database& db, const TableInfo& table, const QString& keyColumn);
 
 // Inserts a row under the next key, drawn and used in one transaction; gives the key.
 qint64 insertWithNextKey(const Database& db, const QString& table, const QString& keyColumn,
+                         const FieldValues& fields);
+// The same, for a caller that has already read the table.
+qint64 insertWithNextKey(const Database& db, const TableInfo& table, const QString& keyColumn,
                          const FieldValues& fields);
 
 }  // namespace store

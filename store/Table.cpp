@@ -25,6 +25,23 @@ std::vector<std::pair<QString, vb::Value>> converted(const TableInfo& t, const F
   return out;
 }
 
+// The UPDATE both updateRow and updateRowByRowid write; `where` is already quoted.
+int updateWhere(const Database& db, const TableInfo& t, const QString& where, const vb::Value& id,
+                const FieldValues& fields) {
+  const auto values = converted(t, fields);
+  if (values.empty()) return 0;
+  QStringList sets;
+  Params params;
+  for (const auto& [name, v] : values) {
+    sets << quoteName(name) + QStringLiteral(" = ?");
+    params.push_back(v);
+  }
+  params.push_back(id);
+  return db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                        .arg(quoteName(t.name), sets.join(QStringLiteral(", ")), where),
+                    params);
+}
+
 }  // namespace
 
 int TableInfo::column(const QString& name) const {
@@ -62,7 +79,10 @@ TableInfo tableInfo(const Database& db, const QString& table) {
 }
 
 qint64 insertRow(const Database& db, const QString& table, const FieldValues& fields) {
-  const TableInfo t = tableInfo(db, table);
+  return insertRow(db, tableInfo(db, table), fields);
+}
+
+qint64 insertRow(const Database& db, const TableInfo& t, const FieldValues& fields) {
   const auto values = converted(t, fields);
   QString sql = QStringLiteral("INSERT INTO %1").arg(quoteName(t.name));
   Params params;
@@ -123,21 +143,19 @@ int insertRows(const Database& db, const QString& table, const QStringList& colu
 
 int updateRow(const Database& db, const QString& table, const vb::Value& key,
               const FieldValues& fields) {
-  const TableInfo t = tableInfo(db, table);
+  return updateRow(db, tableInfo(db, table), key, fields);
+}
+
+int updateRow(const Database& db, const TableInfo& t, const vb::Value& key,
+              const FieldValues& fields) {
   if (t.key.isEmpty())
     vb::raise(vb::err::Sql, QStringLiteral("The table '%1' has no key.").arg(t.name));
-  const auto values = converted(t, fields);
-  if (values.empty()) return 0;
-  QStringList sets;
-  Params params;
-  for (const auto& [name, v] : values) {
-    sets << quoteName(name) + QStringLiteral(" = ?");
-    params.push_back(v);
-  }
-  params.push_back(key);
-  return db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                        .arg(quoteName(t.name), sets.join(QStringLiteral(", ")), quoteName(t.key)),
-                    params);
+  return updateWhere(db, t, quoteName(t.key), key, fields);
+}
+
+int updateRowByRowid(const Database& db, const TableInfo& t, qint64 rowid,
+                     const FieldValues& fields) {
+  return updateWhere(db, t, QStringLiteral("rowid"), vb::Value(rowid), fields);
 }
 
 }  // namespace store

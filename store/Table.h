@@ -28,6 +28,8 @@ using FieldValues = std::vector<std::pair<QString, vb::Value>>;
 
 // Inserts one row; gives its rowid (the key of a table keyed INTEGER PRIMARY KEY).
 qint64 insertRow(const Database& db, const QString& table, const FieldValues& fields);
+// The same, for a caller that has already read the table (saves reading it again).
+qint64 insertRow(const Database& db, const TableInfo& table, const FieldValues& fields);
 // Inserts many rows of the same columns in one transaction, through one prepared statement
 // (for loading data in bulk). Each value is converted as insertRow converts it; an empty box
 // value is written as Null here, since the statement names every column. Gives the rows written.
@@ -36,5 +38,10 @@ int insertRows(const Database& db, const QString& table, const QStringList& colu
 // Writes the given fields of the row with that key; gives the number of rows changed (0 or 1).
 int updateRow(const Database& db, const QString& table, const vb::Value& key,
               const FieldValues& fields);
+int updateRow(const Database& db, const TableInfo& table, const vb::Value& key,
+              const FieldValues& fields);
+// The same, naming the row by its rowid, so it needs no key column.
+int updateRowByRowid(const Database& db, const TableInfo& table, qint64 rowid,
+                     const FieldValues& fields);
 
 }  // namespace store

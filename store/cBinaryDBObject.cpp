@@ -125,26 +125,12 @@ void cBinaryDBObject::SaveObject() {
         if (f.first.compare(table.key, Qt::CaseInsensitive) == 0) keyGiven = true;
       // A new record takes the next key of the table's key rule unless a value names it.
       if (!table.key.isEmpty() && !keyGiven)
-        insertWithNextKey(DB, table.name, table.key, fields);
+        insertWithNextKey(DB, table, table.key, fields);
       else
-        insertRow(DB, table.name, fields);
+        insertRow(DB, table, fields);
       rowid = DB.lastInsertRowId();
-    } else if (!fields.empty()) {
-      QStringList sets;
-      Params params;
-      for (const auto& [name, value] : fields) {
-        const auto stored = toColumn(table.columns[static_cast<std::size_t>(table.column(name))].kind,
-                                     value, name);
-        if (!stored) continue;
-        sets << quoteName(name) + QStringLiteral(" = ?");
-        params.push_back(*stored);
-      }
-      if (!sets.isEmpty()) {
-        params.push_back(vb::Value(rowid));
-        DB.execute(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                       .arg(quoteName(table.name), sets.join(QStringLiteral(", "))),
-                   params);
-      }
+    } else {
+      updateRowByRowid(DB, table, rowid, fields);
     }
     DB.execute(QStringLiteral("UPDATE %1 SET %2 = zeroblob(?) WHERE rowid = ?")
                    .arg(quoteName(table.name), quoteName(blobColumn)),
