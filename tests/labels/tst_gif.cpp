@@ -3,6 +3,7 @@
 #include "LabelTools.h"
 #include "labels/Gif.h"
 #include "labels/LabelFiles.h"
+#include "support/Files.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -134,11 +135,6 @@ QByteArray rgb3(QRgb c) {
   return QByteArray(bytes, 3);
 }
 
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The data sub-blocks of a written file, from the given offset: sizes in order.
 QList<int> subBlockSizes(const QByteArray& file, qsizetype at, qsizetype* end) {
   QList<int> sizes;
@@ -185,7 +181,7 @@ class TestGif : public QObject {
     const QString file = path(trans ? "t.gif" : "p.gif");
     GIF gif;
     QVERIFY(gif.SaveGIF(label, file, trans, kWhite));
-    const QByteArray b = readAll(file);
+    const QByteArray b = zbtest::readFile(file);
     QCOMPARE(b.left(6), QByteArray(trans ? "GIF89a" : "GIF87a"));
     QCOMPARE(uchar(b[6]) | uchar(b[7]) << 8, label.width());
     QCOMPARE(uchar(b[8]) | uchar(b[9]) << 8, 79);
@@ -359,7 +355,7 @@ class TestGif : public QObject {
     const QString file = path(QStringLiteral("indexed.gif"));
     GIF gif;
     QVERIFY(gif.SaveGIF(picture, file, true, 0xFAFAFA));
-    const QByteArray b = readAll(file);
+    const QByteArray b = zbtest::readFile(file);
     for (int i = 0; i < 256; ++i) {
       const QRgb c = i < 4 ? table[i] : qRgb(0, 0, 0);
       QCOMPARE(b.mid(13 + 3 * i, 3), rgb3(c));
@@ -404,8 +400,8 @@ class TestGif : public QObject {
     QVERIFY(outer.SaveGIF(outerPicture, path(QStringLiteral("outer.gif")), false, 0));
     QCOMPARE(saves, 3);
     GIF plain;
-    QCOMPARE(readAll(path(QStringLiteral("outer.gif"))), plain.Encode(outerPicture, false, 0));
-    QCOMPARE(readAll(path(QStringLiteral("inner.gif"))), plain.Encode(innerPicture, true, 0));
+    QCOMPARE(zbtest::readFile(path(QStringLiteral("outer.gif"))), plain.Encode(outerPicture, false, 0));
+    QCOMPARE(zbtest::readFile(path(QStringLiteral("inner.gif"))), plain.Encode(innerPicture, true, 0));
   }
 
   void replacesExistingFile() {
@@ -418,7 +414,7 @@ class TestGif : public QObject {
     const QImage picture = code39Label("AB", Size::Small);
     GIF gif;
     QVERIFY(gif.SaveGIF(picture, file, false, kWhite));
-    QCOMPARE(readAll(file), gif.Encode(picture, false, kWhite));
+    QCOMPARE(zbtest::readFile(file), gif.Encode(picture, false, kWhite));
   }
 
   // A save that fails leaves the old file as it was, and no stray file behind.
@@ -427,7 +423,7 @@ class TestGif : public QObject {
     const QString file = folder.filePath(QStringLiteral("old.gif"));
     GIF gif;
     QVERIFY(gif.SaveGIF(code39Label("OLD", Size::Small), file, false, kWhite));
-    const QByteArray old = readAll(file);
+    const QByteArray old = zbtest::readFile(file);
     try {
       gif.SaveGIF(QImage(32768, 1, QImage::Format_RGB32), file, false, kWhite);
       QFAIL("a picture wider than 32767 pixels was written");
@@ -440,11 +436,11 @@ class TestGif : public QObject {
     } catch (const vb::Error& e) {
       QCOMPARE(e.Number(), vb::err::InvalidProcedureCall);
     }
-    QCOMPARE(readAll(file), old);
+    QCOMPARE(zbtest::readFile(file), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"old.gif"});
     // The object is free again after a failure.
     QVERIFY(gif.SaveGIF(code39Label("NEW", Size::Small), file, false, kWhite));
-    QVERIFY(readAll(file) != old);
+    QVERIFY(zbtest::readFile(file) != old);
   }
 
   void missingFolder() {
@@ -478,7 +474,7 @@ class TestGif : public QObject {
     }
     const QImage picture = code128Label(windowRecord("BMP", Size::Medium));
     labelfiles::SaveBMP(picture, file);
-    QCOMPARE(readAll(file).left(2), QByteArray("BM"));
+    QCOMPARE(zbtest::readFile(file).left(2), QByteArray("BM"));
     const QImage back(file, "BMP");
     QCOMPARE(back.convertToFormat(QImage::Format_RGB32), picture);
     QVERIFY_THROWS_EXCEPTION(vb::Error,

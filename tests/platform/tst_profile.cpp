@@ -1,5 +1,6 @@
 // The settings-file functions: Windows profile lookups, and writes that keep every other byte.
 #include "platform/Profile.h"
+#include "support/Files.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -31,18 +32,6 @@ const QByteArray kFixture =
     "[DBPath]\r\n"
     "Path=second section\r\n";
 
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return QByteArray();
-  return f.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& data) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  QCOMPARE(f.write(data), data.size());
-}
-
 mode_t modeOf(const QString& path) {
   struct stat st {};
   if (::stat(QFile::encodeName(path).constData(), &st) != 0) return 0;
@@ -62,7 +51,7 @@ class ProfileTest : public QObject {
     QVERIFY(dir_.isValid());
     ini_ = dir_.filePath(QStringLiteral("Settings.ini"));
     QFile::remove(ini_);
-    writeAll(ini_, kFixture);
+    QVERIFY(zbtest::writeFile(ini_, kFixture));
   }
 
   void read_data() {
@@ -100,7 +89,7 @@ class ProfileTest : public QObject {
   void readLongValue() {
     const QString value = QString(100, QLatin1Char('a')) + QString(100, QLatin1Char('b')) +
                           QString(100, QLatin1Char('c'));
-    writeAll(ini_, "[Employees]\nCustomDED=" + value.toUtf8() + "\n");
+    QVERIFY(zbtest::writeFile(ini_, "[Employees]\nCustomDED=" + value.toUtf8() + "\n"));
     QCOMPARE(platform::GetPrivateProfileString("Employees", "CustomDED", QString(), ini_), value.left(254));
     QCOMPARE(platform::GetPrivateProfileString("Employees", "CustomDED", QString(), ini_, 11), value.left(10));
   }
@@ -110,7 +99,7 @@ class ProfileTest : public QObject {
     QVERIFY(platform::WritePrivateProfileString("dbpath", "PATH", "/new/db2.mdb", ini_));
     QByteArray expected = kFixture;
     expected.replace("  path = x \r\n", "  path = /new/db2.mdb \r\n");
-    QCOMPARE(readAll(ini_), expected);
+    QCOMPARE(zbtest::readFile(ini_), expected);
     QCOMPARE(platform::GetPrivateProfileString("DBPath", "Path", QString(), ini_), QStringLiteral("/new/db2.mdb"));
   }
 
@@ -118,37 +107,37 @@ class ProfileTest : public QObject {
     QVERIFY(platform::WritePrivateProfileString("SndPath", "Path", "/other.wav", ini_));
     QByteArray expected = kFixture;
     expected.replace("Path=\"/snd/Start.wav\"", "Path=/other.wav");
-    QCOMPARE(readAll(ini_), expected);
+    QCOMPARE(zbtest::readFile(ini_), expected);
   }
 
   void writeNewKeyAfterLastKeyOfSection() {
     QVERIFY(platform::WritePrivateProfileString("Employees", "CustomDED1", "Loan", ini_));
     QByteArray expected = kFixture;
     expected.replace("CustomDED=Union\r\n", "CustomDED=Union\r\nCustomDED1=Loan\r\n");
-    QCOMPARE(readAll(ini_), expected);
+    QCOMPARE(zbtest::readFile(ini_), expected);
     QCOMPARE(platform::GetPrivateProfileString("Employees", "CustomDED1", QString(), ini_), QStringLiteral("Loan"));
   }
 
   void writeNewSectionAtEnd() {
     QVERIFY(platform::WritePrivateProfileString("Company", "Name", "Zelto", ini_));
-    QCOMPARE(readAll(ini_), kFixture + "[Company]\r\nName=Zelto\r\n");
+    QCOMPARE(zbtest::readFile(ini_), kFixture + "[Company]\r\nName=Zelto\r\n");
   }
 
   void writeNewFile() {
     QFile::remove(ini_);
     QVERIFY(platform::WritePrivateProfileString("DBPath", "Path", "/p/db2.mdb", ini_));
-    QCOMPARE(readAll(ini_), QByteArray("[DBPath]\nPath=/p/db2.mdb\n"));
+    QCOMPARE(zbtest::readFile(ini_), QByteArray("[DBPath]\nPath=/p/db2.mdb\n"));
     QCOMPARE(modeOf(ini_), mode_t(0600));
     QVERIFY(platform::WritePrivateProfileString("SndPath", "Path", "/s.wav", ini_));
-    QCOMPARE(readAll(ini_), QByteArray("[DBPath]\nPath=/p/db2.mdb\n[SndPath]\nPath=/s.wav\n"));
+    QCOMPARE(zbtest::readFile(ini_), QByteArray("[DBPath]\nPath=/p/db2.mdb\n[SndPath]\nPath=/s.wav\n"));
   }
 
   void writeFileWithoutLastLineEnd() {
-    writeAll(ini_, "[A]\nk=1");
+    QVERIFY(zbtest::writeFile(ini_, "[A]\nk=1"));
     QVERIFY(platform::WritePrivateProfileString("A", "j", "2", ini_));
-    QCOMPARE(readAll(ini_), QByteArray("[A]\nk=1\nj=2"));
+    QCOMPARE(zbtest::readFile(ini_), QByteArray("[A]\nk=1\nj=2"));
     QVERIFY(platform::WritePrivateProfileString("B", "k", "3", ini_));
-    QCOMPARE(readAll(ini_), QByteArray("[A]\nk=1\nj=2\n[B]\nk=3\n"));
+    QCOMPARE(zbtest::readFile(ini_), QByteArray("[A]\nk=1\nj=2\n[B]\nk=3\n"));
   }
 
   void writeEmptyValue() {
@@ -175,7 +164,7 @@ class ProfileTest : public QObject {
     QVERIFY(::chmod(QFile::encodeName(ini_).constData(), 0400) == 0);
     QVERIFY(!platform::WritePrivateProfileString("DBPath", "Path", "y", ini_));
     QVERIFY(::chmod(QFile::encodeName(ini_).constData(), 0600) == 0);
-    QCOMPARE(readAll(ini_), kFixture);
+    QCOMPARE(zbtest::readFile(ini_), kFixture);
   }
 
   // A value or name that would become other lines of the file is refused, the file untouched.
@@ -196,7 +185,7 @@ class ProfileTest : public QObject {
     QFETCH(QString, key);
     QFETCH(QString, value);
     QVERIFY(!platform::WritePrivateProfileString(section, key, value, ini_));
-    QCOMPARE(readAll(ini_), kFixture);
+    QCOMPARE(zbtest::readFile(ini_), kFixture);
   }
 };
 

@@ -1,6 +1,7 @@
 // Writing a file anew: a refused or failed write leaves the old file and no temporary file.
 #include "platform/ReplaceFile.h"
 #include "platform/VbError.h"
+#include "support/Files.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -11,12 +12,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return QByteArray();
-  return f.readAll();
-}
 
 mode_t modeOf(const QString& path) {
   struct stat st {};
@@ -73,7 +68,7 @@ class ReplaceFileTest : public QObject {
     platform::replaceFile(path, bytes, QFileDevice::Permissions(permissions),
                           [&seen](const QByteArray& written) { seen = written; });
     QCOMPARE(seen, bytes);
-    QCOMPARE(readAll(path), bytes);
+    QCOMPARE(zbtest::readFile(path), bytes);
     QCOMPARE(modeOf(path), mode_t(mode));
     QCOMPARE(filesIn(dir_.path()), QStringList{QStringLiteral("data.bin")});
   }
@@ -103,7 +98,7 @@ class ReplaceFileTest : public QObject {
       QCOMPARE(e.Description(), QStringLiteral("refused"));
     }
     if (existing) {
-      QCOMPARE(readAll(path), QByteArray("old page"));
+      QCOMPARE(zbtest::readFile(path), QByteArray("old page"));
       QCOMPARE(modeOf(path), mode_t(0604));
       QCOMPARE(filesIn(dir_.path()), QStringList{QStringLiteral("page.html")});
     } else {

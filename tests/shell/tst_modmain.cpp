@@ -4,6 +4,7 @@
 #include "platform/Profile.h"
 #include "records/frmCompanySetup.h"
 #include "shell/modMain.h"
+#include "support/Files.h"
 #include "support/Fixture.h"
 #include "support/TestMain.h"
 
@@ -15,11 +16,6 @@
 #include <optional>
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Small windows for the unload order.
 class plainForm : public platform::Form {
@@ -119,7 +115,7 @@ class TestModMain : public QObject {
     QVERIFY(!prompts[0].isEmpty());
     QCOMPARE(fx->fake().msgBoxes().first().title, QStringLiteral("ZeltoBilling"));
     QCOMPARE(QFile::exists(db), present);
-    if (present) QCOMPARE(readAll(db), content);
+    if (present) QCOMPARE(zbtest::readFile(db), content);
     QVERIFY(!modMain::MainDB().isOpen());
   }
 

@@ -4,6 +4,7 @@
 #include "store/Backup.h"
 #include "store/Recordset.h"
 #include "support/Errors.h"
+#include "support/Files.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -16,18 +17,6 @@ using storetest::Fixture;
 using storetest::rawExec;
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // The customers of the Orders table in key order, read through a fresh connection.
 QStringList customers(const QString& path) {
@@ -107,7 +96,7 @@ class TestBackup : public QObject {
     QDir dir(fx.dir.path());
     const QString backup = dir.filePath(QStringLiteral("db2BACKUP.mdb"));
     if (failure == QLatin1String("folder")) QVERIFY(dir.mkdir(QStringLiteral("db2BACKUP.mdb")));
-    if (failure == QLatin1String("garbage")) writeAll(fx.path, QByteArray(8192, 'x'));
+    if (failure == QLatin1String("garbage")) QVERIFY(zbtest::writeFile(fx.path, QByteArray(8192, 'x')));
     if (failure == QLatin1String("missing")) QVERIFY(QFile::remove(fx.path));
 
     QCOMPARE(zbtest::errorNumber([&] { store::backupDatabase(fx.path, backup, storetest::fixtureCheck()); }),
@@ -120,11 +109,11 @@ class TestBackup : public QObject {
     Fixture fx;
     const QString backup = fx.dir.filePath(QStringLiteral("db2BACKUP.mdb"));
     store::backupDatabase(fx.path, backup, storetest::fixtureCheck());
-    const QByteArray before = readAll(backup);
-    writeAll(fx.path, QByteArray(8192, 'x'));
+    const QByteArray before = zbtest::readFile(backup);
+    QVERIFY(zbtest::writeFile(fx.path, QByteArray(8192, 'x')));
     QCOMPARE(zbtest::errorNumber([&] { store::backupDatabase(fx.path, backup, storetest::fixtureCheck()); }),
              store::err::NotADatabase);
-    QCOMPARE(readAll(backup), before);
+    QCOMPARE(zbtest::readFile(backup), before);
   }
 
   void restoreIsSeenByConnectionsAlreadyOpen() {
@@ -157,14 +146,14 @@ class TestBackup : public QObject {
     const QString backup = fx.dir.filePath(QStringLiteral("db2BACKUP.mdb"));
     QVERIFY(QFile::copy(fx.path, backup));
     QVERIFY(QFile::setPermissions(backup, QFileDevice::ReadOwner));
-    const QByteArray before = readAll(backup);
+    const QByteArray before = zbtest::readFile(backup);
 
     const store::Database db = fx.open();
     db.execute(QStringLiteral("DELETE FROM Orders WHERE Customer = 'Acme'"));
     store::restoreDatabase(backup, fx.path, storetest::fixtureCheck());
 
     QCOMPARE(customers(fx.path), (QStringList{"Acme", "Bolt", "Cog"}));
-    QVERIFY(readAll(backup) == before);
+    QVERIFY(zbtest::readFile(backup) == before);
     QVERIFY(!QFileInfo::exists(backup + QStringLiteral("-wal")));
     QVERIFY(!QFileInfo::exists(backup + QStringLiteral("-shm")));
   }
@@ -184,10 +173,10 @@ class TestBackup : public QObject {
     rawExec(fx.path, "INSERT INTO Orders (Customer) SELECT Customer || '2' FROM Orders;"
                      "INSERT INTO Orders (Customer) SELECT Customer || '3' FROM Orders;");
     store::backupDatabase(fx.path, backup, storetest::fixtureCheck());
-    const QByteArray good = readAll(backup);
-    if (kind == QLatin1String("garbage")) writeAll(backup, QByteArray(good.size(), '\x5a'));
-    if (kind == QLatin1String("empty")) writeAll(backup, {});
-    if (kind == QLatin1String("truncated")) writeAll(backup, good.left(good.size() / 2));
+    const QByteArray good = zbtest::readFile(backup);
+    if (kind == QLatin1String("garbage")) QVERIFY(zbtest::writeFile(backup, QByteArray(good.size(), '\x5a')));
+    if (kind == QLatin1String("empty")) QVERIFY(zbtest::writeFile(backup, {}));
+    if (kind == QLatin1String("truncated")) QVERIFY(zbtest::writeFile(backup, good.left(good.size() / 2)));
     if (kind == QLatin1String("foreign")) rawExec(backup, "PRAGMA application_id = 42;");
 
     const store::Database db = fx.open();
@@ -212,10 +201,10 @@ class TestBackup : public QObject {
     const QString backup = fx.dir.filePath(QStringLiteral("db2BACKUP.mdb"));
     if (folder) QVERIFY(QDir(fx.dir.path()).mkdir(QStringLiteral("db2BACKUP.mdb")));
     QVERIFY(!store::backupExists(backup));
-    const QByteArray before = readAll(fx.path);
+    const QByteArray before = zbtest::readFile(fx.path);
     QCOMPARE(zbtest::errorNumber([&] { store::restoreDatabase(backup, fx.path, storetest::fixtureCheck()); }),
              store::err::NoBackup);
-    QCOMPARE(readAll(fx.path), before);
+    QCOMPARE(zbtest::readFile(fx.path), before);
   }
 
   void integrityCheckCountsProblems() {
@@ -233,13 +222,13 @@ class TestBackup : public QObject {
           "SELECT rootpage FROM sqlite_schema WHERE name = 'OrdersCustomer'")).toLong());
       db.close();
     }
-    QByteArray bytes = readAll(fx.path);
+    QByteArray bytes = zbtest::readFile(fx.path);
     const int pageSize = (quint8(bytes[16]) << 8) | quint8(bytes[17]);
     const qsizetype at = bytes.indexOf("Bolt", qsizetype(root - 1) * pageSize);
     QVERIFY(at > 0 && at < qsizetype(root) * pageSize);
     bytes[at + 1] = 'p';
     const QString damaged = fx.dir.filePath(QStringLiteral("damaged.mdb"));
-    writeAll(damaged, bytes);
+    QVERIFY(zbtest::writeFile(damaged, bytes));
 
     const store::IntegrityReport fromFile = store::checkIntegrity(damaged);
     QVERIFY(fromFile.problems > 0);
@@ -253,7 +242,7 @@ class TestBackup : public QObject {
   void integrityCheckOfAFileThatIsNoDatabase() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("db2.mdb"));
-    writeAll(path, QByteArray(8192, 'x'));
+    QVERIFY(zbtest::writeFile(path, QByteArray(8192, 'x')));
     QCOMPARE(store::checkIntegrity(path).problems, 1);
     QCOMPARE(zbtest::errorNumber([&] { store::checkIntegrity(dir.filePath(QStringLiteral("none.mdb"))); }),
              vb::err::DatabaseOpen);

@@ -2,12 +2,12 @@
 #include "StoreFixture.h"
 #include "store/Table.h"
 #include "store/cBinaryDBObject.h"
+#include "support/Files.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -16,17 +16,9 @@ using vb::Value;
 
 namespace {
 
-QByteArray randomBytes(int size) {
-  QByteArray b(size, '\0');
-  QRandomGenerator rng(11);
-  for (char& c : b) c = static_cast<char>(rng.bounded(256));
-  return b;
-}
-
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
   const QString path = dir.filePath(name);
-  QFile f(path);
-  if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+  zbtest::writeFile(path, bytes);
   return path;
 }
 
@@ -90,7 +82,7 @@ class TestBinaryObject : public QObject {
     QFETCH(QStringList, status);
     Fixture fx;
     const store::Database db = fx.open();
-    const QByteArray bytes = randomBytes(size);
+    const QByteArray bytes = zbtest::randomBytes(size, 11);
     const QString file = writeFile(fx.dir, QStringLiteral("logo.bmp"), bytes);
 
     store::cBinaryDBObject o;
@@ -118,7 +110,7 @@ class TestBinaryObject : public QObject {
     Fixture fx;
     const store::Database db = fx.open();
     db.execute(QStringLiteral("DELETE FROM Orders WHERE OrderID = 3"));  // 3 must not come back
-    const QByteArray bytes = randomBytes(1234);
+    const QByteArray bytes = zbtest::randomBytes(1234, 11);
     const QString file = writeFile(fx.dir, QStringLiteral("p.gif"), bytes);
     store::cBinaryDBObject o;
     setUp(o, db, 77, file);
@@ -143,7 +135,7 @@ class TestBinaryObject : public QObject {
     QVERIFY(QFile::copy(QStringLiteral(ZB_PROGRAM_DIR "/ZeltoDat/db2.mdb"), path));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const store::Database db = store::Database::open(path);
-    const QByteArray bytes = randomBytes(25001);
+    const QByteArray bytes = zbtest::randomBytes(25001, 11);
     const QString file = writeFile(dir, QStringLiteral("logo.bmp"), bytes);
 
     store::cBinaryDBObject o;
@@ -205,7 +197,7 @@ class TestBinaryObject : public QObject {
     Fixture fx;
     const store::Database db = fx.open();
     const QString file =
-        writeFile(fx.dir, QStringLiteral("f.bmp"), failure == QLatin1String("empty") ? QByteArray() : randomBytes(25001));
+        writeFile(fx.dir, QStringLiteral("f.bmp"), failure == QLatin1String("empty") ? QByteArray() : zbtest::randomBytes(25001, 11));
     store::cBinaryDBObject o;
     setUp(o, db, 2, file);
     if (failure == QLatin1String("column")) o.ObjectFieldName = QStringLiteral("Picture");
@@ -258,7 +250,7 @@ class TestBinaryObject : public QObject {
   void getObjectWritesTheColumnOut() {
     Fixture fx;
     const store::Database db = fx.open();
-    const QByteArray bytes = randomBytes(4321);
+    const QByteArray bytes = zbtest::randomBytes(4321, 11);
     db.execute(QStringLiteral("UPDATE Orders SET Photo = ? WHERE OrderID = 1"), {Value(bytes)});
     const QString out = fx.dir.filePath(QStringLiteral("out.bmp"));
     store::cBinaryDBObject o;

@@ -3,13 +3,13 @@
 #include "platform/VbError.h"
 #include "store/Keys.h"
 #include "store/Recordset.h"
+#include "support/Files.h"
 #include "support/TestMain.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QTest>
 
 using storetest::Fixture;
@@ -33,19 +33,6 @@ QMap<QString, QByteArray> snapshot(const QString& dir) {
                  hash + QByteArray::number(QFileInfo(path).lastModified().toMSecsSinceEpoch()));
   }
   return files;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
-QByteArray garbage(int size) {
-  QByteArray b(size, '\0');
-  QRandomGenerator rng(7);
-  for (char& c : b) c = static_cast<char>(rng.bounded(256));
-  return b;
 }
 
 }  // namespace
@@ -75,8 +62,8 @@ class TestDatabase : public QObject {
     QFETCH(QString, fragment);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("db2.mdb"));
-    if (file == QLatin1String("empty")) writeFile(path, {});
-    if (file == QLatin1String("garbage")) writeFile(path, garbage(8192));
+    if (file == QLatin1String("empty")) QVERIFY(zbtest::writeFile(path, {}));
+    if (file == QLatin1String("garbage")) QVERIFY(zbtest::writeFile(path, zbtest::randomBytes(8192, 7)));
     if (file == QLatin1String("foreign"))
       rawExec(path, "PRAGMA application_id = 42; PRAGMA user_version = 1;"
                     "CREATE TABLE Orders (a); CREATE TABLE Lines (b);");
@@ -90,7 +77,7 @@ class TestDatabase : public QObject {
       QVERIFY(f.open(QIODevice::ReadWrite));
       QVERIFY(f.size() > 4096);
       f.seek(4096);  // every page but the first, which holds the header and the schema
-      f.write(garbage(static_cast<int>(f.size()) - 4096));
+      f.write(zbtest::randomBytes(static_cast<int>(f.size()) - 4096, 7));
     }
     const auto before = snapshot(dir.path());
     try {

@@ -1,6 +1,7 @@
 // The updater's module: version files, versions, the page's checksum, the server setting, and the
 // updater's independence from the main program.
 #include "platform/Paths.h"
+#include "support/Files.h"
 #include "support/Fixture.h"
 #include "support/TestMain.h"
 #include "updater/Inet.h"
@@ -16,11 +17,6 @@
 #include <optional>
 
 namespace {
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 const QByteArray kDigest = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
 
@@ -137,11 +133,11 @@ class TestModUpdate : public QObject {
     QVERIFY(!QFile::exists(fx.path(updaterinfo::ServerSettings)));
     QCOMPARE(modUpdate::ServerAddress(), QStringLiteral("https://updates.zeltobilling.example"));
     QCOMPARE(modUpdate::TransferTimeoutMs(), 30000);
-    QVERIFY(writeFile(fx.path(updaterinfo::ServerSettings),
-                      "[server]\nAddress = https://mirror.example:8443/\nTransferTimeout=2.5\n"));
+    QVERIFY(zbtest::writeFile(fx.path(updaterinfo::ServerSettings),
+                              "[server]\nAddress = https://mirror.example:8443/\nTransferTimeout=2.5\n"));
     QCOMPARE(modUpdate::ServerAddress(), QStringLiteral("https://mirror.example:8443"));
     QCOMPARE(modUpdate::TransferTimeoutMs(), 2500);
-    QVERIFY(writeFile(fx.path(updaterinfo::ServerSettings), "[Server]\nAddress=http://mirror.example\nTransferTimeout=-1\n"));
+    QVERIFY(zbtest::writeFile(fx.path(updaterinfo::ServerSettings), "[Server]\nAddress=http://mirror.example\nTransferTimeout=-1\n"));
     QVERIFY_THROWS_EXCEPTION(vb::Error, modUpdate::ServerAddress());
     QCOMPARE(modUpdate::TransferTimeoutMs(), 30000);
   }
@@ -163,7 +159,7 @@ class TestModUpdate : public QObject {
     QFETCH(QString, version);
     zbtest::ProgramFixture fx;
     QFile::remove(fx.path(paths::VersionFile));
-    if (present) QVERIFY(writeFile(fx.path(paths::VersionFile), content));
+    if (present) QVERIFY(zbtest::writeFile(fx.path(paths::VersionFile), content));
     frmVeltrup().Load();
     QCOMPARE(modUpdate::CurrentVersion(), version);
     QCOMPARE(modUpdate::UpdateStatus(), QStringLiteral("Idle"));

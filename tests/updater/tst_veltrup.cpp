@@ -1,6 +1,7 @@
 // The updater's check against a real HTTP server on 127.0.0.1.
 #include "UpdateServer.h"
 #include "platform/Paths.h"
+#include "support/Files.h"
 #include "support/Fixture.h"
 #include "support/TestMain.h"
 #include "updater/UpdaterInfo.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QTest>
 #include <optional>
 
@@ -26,24 +26,8 @@ const QString kPagePath = QStringLiteral("/veltrup/update.html");
 const QString kProgramPath = QStringLiteral("/veltrup/ZeltoBilling2.exe");
 const QByteArray kOldPage = "1.0.6,old page kept until a good answer\r\n";
 
-QByteArray randomBytes(int n) {
-  QByteArray b(n, Qt::Uninitialized);
-  for (char& c : b) c = static_cast<char>(QRandomGenerator::global()->bounded(256));
-  return b;
-}
-
 QByteArray hexDigest(const QByteArray& bytes) {
   return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
-QByteArray readFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 }  // namespace
@@ -58,8 +42,8 @@ class TestVeltrup : public QObject {
   zbtest::FakeSeams& fake() { return fx->fake(); }
 
   void useServer(const QString& address, const QString& timeout = QStringLiteral("1.5")) {
-    QVERIFY(writeFile(fx->path(updaterinfo::ServerSettings),
-                      ("[Server]\nAddress=" + address + "\nTransferTimeout=" + timeout + "\n").toUtf8()));
+    QVERIFY(zbtest::writeFile(fx->path(updaterinfo::ServerSettings),
+                              ("[Server]\nAddress=" + address + "\nTransferTimeout=" + timeout + "\n").toUtf8()));
   }
 
   // Loads the window and activates it, which runs the whole check.
@@ -94,8 +78,8 @@ class TestVeltrup : public QObject {
     fx.emplace();
     fx->registry().setTitle(updaterinfo::Title);
     statusSeen.clear();
-    QVERIFY(writeFile(fx->path(paths::VersionFile), "1.0.7\r\n"));
-    QVERIFY(writeFile(fx->path(paths::UpdatePage), kOldPage));
+    QVERIFY(zbtest::writeFile(fx->path(paths::VersionFile), "1.0.7\r\n"));
+    QVERIFY(zbtest::writeFile(fx->path(paths::UpdatePage), kOldPage));
   }
   void cleanup() { fx.reset(); }
 
@@ -126,7 +110,7 @@ class TestVeltrup : public QObject {
     QCOMPARE(frmVeltrup().ProgressBar1->Value(), 3);
     QVERIFY(!frmVeltrup().Timer2->isActive());
     QVERIFY(frmVeltrup().window()->isHidden());
-    QCOMPARE(readFile(fx->path(paths::UpdatePage)), page);
+    QCOMPARE(zbtest::readFile(fx->path(paths::UpdatePage)), page);
     QCOMPARE(statusSeen, QStringList({QStringLiteral("Status: Checking For Updated Version ...")}));
     if (answer == platform::vbYes) {
       QCOMPARE(fake().startedPrograms().size(), 1);
@@ -149,10 +133,10 @@ class TestVeltrup : public QObject {
   void newerVersionIsDownloadedCheckedAndKept() {
     QFETCH(QString, installed);
     QFETCH(QString, offered);
-    QVERIFY(writeFile(fx->path(paths::VersionFile), installed.toUtf8() + "\n"));
+    QVERIFY(zbtest::writeFile(fx->path(paths::VersionFile), installed.toUtf8() + "\n"));
     // An old download of the same name is replaced as a whole.
-    QVERIFY(writeFile(fx->path(paths::DownloadedProgram), randomBytes(500000)));
-    const QByteArray program = randomBytes(300000);
+    QVERIFY(zbtest::writeFile(fx->path(paths::DownloadedProgram), zbtest::randomBytes(500000)));
+    const QByteArray program = zbtest::randomBytes(300000);
     const QByteArray page = offered.toUtf8() + "," + hexDigest(program).toUpper() + "\r\nNews of this version\r\n";
     UpdateServer server({{kPagePath, HttpAnswer{200, page}}, {kProgramPath, HttpAnswer{200, program}}});
     QVERIFY(server.ok());
@@ -167,14 +151,14 @@ class TestVeltrup : public QObject {
     QVERIFY(!frmVeltrup().Timer2->isActive());
     QCOMPARE(statusSeen, QStringList({QStringLiteral("Status: Checking For Updated Version ..."),
                                       QStringLiteral("Status: Downloading Updates..")}));
-    QCOMPARE(readFile(fx->path(paths::UpdatePage)), page);
-    QCOMPARE(readFile(fx->path(paths::DownloadedProgram)), program);
+    QCOMPARE(zbtest::readFile(fx->path(paths::UpdatePage)), page);
+    QCOMPARE(zbtest::readFile(fx->path(paths::DownloadedProgram)), program);
     QCOMPARE(QFileInfo(fx->path(paths::DownloadedProgram)).permissions() & 0x7777,
              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser |
                  QFileDevice::WriteUser | QFileDevice::ExeUser);
     QVERIFY(fake().startedPrograms().isEmpty());
     QCOMPARE(fake().endCodes(), QList<int>({0}));
-    QCOMPARE(readFile(fx->path(paths::VersionFile)), installed.toUtf8() + "\n");
+    QCOMPARE(zbtest::readFile(fx->path(paths::VersionFile)), installed.toUtf8() + "\n");
   }
 
   // Every failure: one message naming what failed, no program file under its name, the old
@@ -187,7 +171,7 @@ class TestVeltrup : public QObject {
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("pageGood");
 
-    const QByteArray program = randomBytes(100000);
+    const QByteArray program = zbtest::randomBytes(100000);
     const QByteArray page = "1.0.8," + hexDigest(program) + "\r\n";
     const HttpAnswer goodPage{200, page};
     const HttpAnswer goodProgram{200, program};
@@ -237,7 +221,7 @@ class TestVeltrup : public QObject {
     QVERIFY2(fake().prompts()[0].contains(message), qPrintable(fake().prompts()[0]));
     QCOMPARE(fake().msgBoxes()[0].title, QStringLiteral("Veltrup"));
     QCOMPARE(fake().msgBoxes()[0].buttons, int(platform::vbOKOnly));
-    QCOMPARE(readFile(fx->path(paths::UpdatePage)), pageGood ? pageAnswer.body : kOldPage);
+    QCOMPARE(zbtest::readFile(fx->path(paths::UpdatePage)), pageGood ? pageAnswer.body : kOldPage);
     verifyNoProgramLeft();
     QCOMPARE(frmVeltrup().ProgressBar1->Value(), 3);
     QVERIFY(!frmVeltrup().Timer2->isActive());
@@ -268,7 +252,7 @@ class TestVeltrup : public QObject {
     QCOMPARE(fake().msgBoxes().size(), 1);
     QVERIFY2(fake().prompts()[0].contains(message), qPrintable(fake().prompts()[0]));
     QVERIFY(statusSeen.isEmpty());
-    QCOMPARE(readFile(fx->path(paths::UpdatePage)), kOldPage);
+    QCOMPARE(zbtest::readFile(fx->path(paths::UpdatePage)), kOldPage);
     verifyNoProgramLeft();
     QCOMPARE(frmVeltrup().ProgressBar1->Value(), 3);
     QVERIFY(!frmVeltrup().Timer2->isActive());
