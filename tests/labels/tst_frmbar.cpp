@@ -3,13 +3,12 @@
 #include "LabelTools.h"
 #include "labels/frmBar.h"
 #include "platform/Paths.h"
-#include "support/Fixture.h"
+#include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <optional>
 
 namespace {
 
@@ -28,9 +27,8 @@ const QString kLong = QStringLiteral("ABCDEFGHIJ0123456789Z");  // 21 characters
 
 }  // namespace
 
-class TestFrmBar : public QObject {
+class TestFrmBar : public zbtest::ProgramTest {
   Q_OBJECT
-  std::optional<zbtest::ProgramFixture> fx;
 
   forms::frmBar& win() { return frmBar(); }
   QString labels() const { return fx->path(paths::BarLabels); }
@@ -39,20 +37,14 @@ class TestFrmBar : public QObject {
     win().Text1->setText(text);
   }
 
- private slots:
-  void init() {
-    fx.emplace();
-    QVERIFY(QDir().mkpath(labels()));
-  }
-  void cleanup() {
-    if (fx) {
-      QVERIFY2(fx->fake().unscripted().isEmpty(), qPrintable(fx->fake().unscripted().join('\n')));
-      QCOMPARE(fx->fake().pendingMsgBoxAnswers(), 0);
-      QCOMPARE(fx->fake().pendingFileAnswers(), 0);
-    }
-    fx.reset();
+ protected:
+  void setUp() override { QVERIFY(QDir().mkpath(labels())); }
+  void tearDown() override {
+    QCOMPARE(fake().pendingMsgBoxAnswers(), 0);
+    QCOMPARE(fake().pendingFileAnswers(), 0);
   }
 
+ private slots:
   void loadSelectsMediumAndBold() {
     win().Show();
     QCOMPARE(win().Caption(), QStringLiteral("    BarCode Label Generator"));

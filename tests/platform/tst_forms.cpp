@@ -3,14 +3,13 @@
 // order of loaded windows, and Activate only on a change of the active window.
 #include "platform/Form.h"
 #include "platform/Registry.h"
-#include "support/Fixture.h"
+#include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <optional>
 
 namespace {
 
@@ -76,14 +75,10 @@ class frmDiscarding : public frmProbe {
 
 }  // namespace
 
-class TestForms : public QObject {
+class TestForms : public zbtest::ProgramTest {
   Q_OBJECT
-  std::optional<zbtest::ProgramFixture> fx;
 
  private slots:
-  void init() { fx.emplace(); }
-  void cleanup() { fx.reset(); }
-
   void touchingAControlLoadsOnce() {
     auto& f = platform::registry().form<frmProbe>();
     f.readOwnControlInLoad = true;

@@ -8,7 +8,7 @@
 #include "shell/modDatabase.h"
 #include "store/Backup.h"
 #include "store/Database.h"
-#include "support/Fixture.h"
+#include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
 #include <QCryptographicHash>
@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
-#include <optional>
 
 namespace {
 
@@ -89,9 +88,8 @@ QByteArray hashOf(const QString& path) {
 
 Q_DECLARE_METATYPE(Box)
 
-class TestDatabaseBoxes : public QObject {
+class TestDatabaseBoxes : public zbtest::ProgramTest {
   Q_OBJECT
-  std::optional<zbtest::ProgramFixture> fx;
   QList<Seen> seen;
   int handOvers = 0;
   int maintenanceShown = 0;
@@ -113,9 +111,8 @@ class TestDatabaseBoxes : public QObject {
     else boxOf(b).Show();
   }
 
- private slots:
-  void init() {
-    fx.emplace();
+ protected:
+  void setUp() override {
     seen.clear();
     handOvers = 0;
     maintenanceShown = 0;
@@ -129,11 +126,8 @@ class TestDatabaseBoxes : public QObject {
       promptsBeforeMaintenance = fx->fake().prompts().size();
     };
   }
-  void cleanup() {
-    if (fx) QVERIFY2(fx->fake().unscripted().isEmpty(), qPrintable(fx->fake().unscripted().join('\n')));
-    fx.reset();
-  }
 
+ private slots:
   void backupIsCheckedBeforeSuccess_data() {
     QTest::addColumn<Box>("box");
     QTest::newRow("frmDB") << Box::DB;

@@ -9,18 +9,16 @@
 #include "shell/modMain.h"
 #include "store/Backup.h"
 #include "store/Database.h"
-#include "support/Fixture.h"
+#include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
-#include <optional>
 
-class TestFrmMaintain : public QObject {
+class TestFrmMaintain : public zbtest::ProgramTest {
   Q_OBJECT
-  std::optional<zbtest::ProgramFixture> fx;
 
   QString live() const { return fx->path(paths::Database); }
   QString backup() const { return fx->path(paths::Backup); }
@@ -55,16 +53,12 @@ class TestFrmMaintain : public QObject {
     frmMaintain().Show();
   }
 
- private slots:
-  void init() {
-    fx.emplace();
+ protected:
+  void setUp() override {
     fx->fake().setClockStep(1000);  // the boxes' waits end at once
   }
-  void cleanup() {
-    if (fx) QVERIFY2(fx->fake().unscripted().isEmpty(), qPrintable(fx->fake().unscripted().join('\n')));
-    fx.reset();
-  }
 
+ private slots:
   void windowHidesTheTreeWhileOpen() {
     start();
     auto& m = frmMaintain();

@@ -4,11 +4,10 @@
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
 #include "store/Database.h"
-#include "support/Fixture.h"
+#include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
 #include <QTest>
-#include <optional>
 
 namespace {
 
@@ -21,9 +20,8 @@ struct Panel {
 
 }  // namespace
 
-class TestFrmTree : public QObject {
+class TestFrmTree : public zbtest::ProgramTest {
   Q_OBJECT
-  std::optional<zbtest::ProgramFixture> fx;
   store::Database db;
 
   void exec(const QString& sql, const store::Params& params = {}) { db.execute(sql, params); }
@@ -72,17 +70,11 @@ class TestFrmTree : public QObject {
             t.Label10->text(), t.Label18->text(), t.Label20->text()};
   }
 
- private slots:
-  void init() {
-    fx.emplace();
-    db = store::Database::open(fx->path(paths::Database));
-  }
-  void cleanup() {
-    if (fx) QVERIFY2(fx->fake().unscripted().isEmpty(), qPrintable(fx->fake().unscripted().join('\n')));
-    db.close();
-    fx.reset();
-  }
+ protected:
+  void setUp() override { db = store::Database::open(fx->path(paths::Database)); }
+  void tearDown() override { db.close(); }
 
+ private slots:
   void treeHoldsCustomersWithTheirOrders() {
     start();
     QCOMPARE(frmTree().TvwCustomer->Count(), 0);

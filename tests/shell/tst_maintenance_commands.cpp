@@ -5,12 +5,11 @@
 #include "shell/modMain.h"
 #include "store/Backup.h"
 #include "store/Database.h"
-#include "support/Fixture.h"
+#include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
 #include <QFile>
 #include <QTest>
-#include <optional>
 
 namespace {
 
@@ -34,9 +33,8 @@ const QString kQuestion = QStringLiteral(
 
 }  // namespace
 
-class TestMaintenanceCommands : public QObject {
+class TestMaintenanceCommands : public zbtest::ProgramTest {
   Q_OBJECT
-  std::optional<zbtest::ProgramFixture> fx;
 
   QString live() const { return fx->path(paths::Database); }
   QString backup() const { return fx->path(paths::Backup); }
@@ -52,16 +50,12 @@ class TestMaintenanceCommands : public QObject {
     db.close();
   }
 
- private slots:
-  void init() {
-    fx.emplace();
+ protected:
+  void setUp() override {
     platform::registry().form<firstForm>().Load();  // stands for the main window
   }
-  void cleanup() {
-    if (fx) QVERIFY2(fx->fake().unscripted().isEmpty(), qPrintable(fx->fake().unscripted().join('\n')));
-    fx.reset();
-  }
 
+ private slots:
   void restoreWithoutBackup() {
     fx->fake().answerMsgBox(platform::vbOK);
     modDatabase::RestoreFromBackup();

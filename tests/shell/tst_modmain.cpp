@@ -5,7 +5,7 @@
 #include "records/frmCompanySetup.h"
 #include "shell/modMain.h"
 #include "support/Files.h"
-#include "support/Fixture.h"
+#include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
 #include <QCryptographicHash>
@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
-#include <optional>
 
 namespace {
 
@@ -39,9 +38,8 @@ class refusingForm : public plainForm {
 
 }  // namespace
 
-class TestModMain : public QObject {
+class TestModMain : public zbtest::ProgramTest {
   Q_OBJECT
-  std::optional<zbtest::ProgramFixture> fx;
 
   QString ini() const { return fx->path(paths::Settings); }
   QString iniValue(const QString& section) const {
@@ -49,12 +47,6 @@ class TestModMain : public QObject {
   }
 
  private slots:
-  void init() { fx.emplace(); }
-  void cleanup() {
-    if (fx) QVERIFY2(fx->fake().unscripted().isEmpty(), qPrintable(fx->fake().unscripted().join('\n')));
-    fx.reset();
-  }
-
   void firstStartSeedsOnlyTheDatabasePath() {
     QVERIFY(!QFile::exists(ini()));
     QVERIFY(modMain::OpenDB());

@@ -12,7 +12,7 @@
 #include "shell/frmTree.h"
 #include "shell/modDatabase.h"
 #include "store/Database.h"
-#include "support/Fixture.h"
+#include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -21,15 +21,13 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTest>
-#include <optional>
 
 namespace {
 const QString CloseQuestion = QStringLiteral("Would you like to backup your data now before terminating?");
 }
 
-class TestStartup : public QObject {
+class TestStartup : public zbtest::ProgramTest {
   Q_OBJECT
-  std::optional<zbtest::ProgramFixture> fx;
 
   QString lockPath() const { return fx->path(paths::RunningLock); }
 
@@ -42,16 +40,12 @@ class TestStartup : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(MDIForm1().window()));
   }
 
- private slots:
-  void init() {
-    fx.emplace();
+ protected:
+  void setUp() override {
     fx->fake().setClockStep(1000);  // the boxes' waits end at once
   }
-  void cleanup() {
-    if (fx) QVERIFY2(fx->fake().unscripted().isEmpty(), qPrintable(fx->fake().unscripted().join('\n')));
-    fx.reset();
-  }
 
+ private slots:
   void splashShowsNameAndVersionAndWaitsToHandOver() {
     frmSplash().Load();
     QCOMPARE(frmSplash().lblProductName->text(), QStringLiteral("ZeltoBilling"));

@@ -5,12 +5,11 @@
 #include "shell/TimedBox.h"
 #include "shell/frmClose.h"
 #include "shell/frmSplash.h"
-#include "support/Fixture.h"
+#include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
 #include <QDialog>
 #include <QTest>
-#include <optional>
 
 namespace {
 
@@ -49,18 +48,11 @@ QList<int> oneToHundred() {
 
 }  // namespace
 
-class TestTimedBox : public QObject {
+class TestTimedBox : public zbtest::ProgramTest {
   Q_OBJECT
-  std::optional<zbtest::ProgramFixture> fx;
   countingBox& box() { return fx->registry().form<countingBox>(); }
 
  private slots:
-  void init() { fx.emplace(); }
-  void cleanup() {
-    if (fx) QVERIFY2(fx->fake().unscripted().isEmpty(), qPrintable(fx->fake().unscripted().join('\n')));
-    fx.reset();
-  }
-
   void showRunsTheWholeCountBeforeReturning() {
     QList<int> seenByOthers;
     fx->fake().onDoEvents([&] {

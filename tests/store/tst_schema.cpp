@@ -1,5 +1,7 @@
 // The shipped database file: its tables, checks, indexes and saved queries, tried on a copy of the
 // file the build made, through the plain C API.
+#include "store/Database.h"
+#include "store/OrderTotals.h"
 #include "support/TestMain.h"
 
 #include <QFile>
@@ -406,35 +408,6 @@ class TestShippedSchema : public QObject {
   void readerStatementsRun_data() {
     QTest::addColumn<QString>("sql");
     const char* const statements[][2] = {
-        {"order status", "Select Workorders.WorkorderID, Workorders.Status FROM Workorders "
-                         "WHERE Workorders.WorkorderID = 1"},
-        {"order row with payments",
-         "SELECT [Workorders].[WorkorderID], [Workorders].[CustomerID], "
-         "[Workorders].[PurchaseOrderNumber], [Workorders].[DateReceived], "
-         "[Workorders].[DateRequired], [Workorders].[SalesTaxRate], "
-         "[Sum Of Payments Query].[Total Payments], [Parts Totals by Workorder].[Parts Total], "
-         "[Labor Totals by Workorder].[Labor Total], ([Parts Total]+[Labor Total]) As Total, "
-         "[Parts Total]+[Labor Total]-[Total Payments] AS AmountDue "
-         "FROM ((Workorders INNER JOIN [Sum Of Payments Query] "
-         "ON [Workorders].[WorkorderID]=[Sum Of Payments Query].[WorkorderID]) "
-         "INNER JOIN [Parts Totals by Workorder] "
-         "ON [Workorders].[WorkorderID]=[Parts Totals by Workorder].[WorkorderID]) "
-         "INNER JOIN [Labor Totals by Workorder] "
-         "ON [Workorders].[WorkorderID]=[Labor Totals by Workorder].[WorkorderID] "
-         "WHERE [Workorders].[WorkorderID] = 1"},
-        {"order row without payments",
-         "SELECT  [Workorders].[CustomerID], [Workorders].[PurchaseOrderNumber], "
-         "[Workorders].[DateReceived], [Workorders].[DateRequired], [Workorders].[SalesTaxRate], "
-         "[Labor Totals by Workorder].[WorkorderID], [Labor Totals by Workorder].[Labor Total], "
-         "[Parts Totals by Workorder].[Parts Total], [Labor Total]+[Parts Total] AS AmountDue "
-         "FROM (Workorders INNER JOIN [Parts Totals by Workorder] "
-         "ON [Workorders].[WorkorderID]=[Parts Totals by Workorder].[WorkorderID]) "
-         "INNER JOIN [Labor Totals by Workorder] "
-         "ON [Workorders].[WorkorderID]=[Labor Totals by Workorder].[WorkorderID] "
-         "WHERE [Workorders].[WorkorderID] = 1"},
-        {"tax", "SELECT Total, [Grand Total] FROM TotalTax WHERE WorkorderID = 1"},
-        {"amount due", "SELECT [Amount Due] FROM Total WHERE WorkorderID = 1"},
-        {"tree", "SELECT WorkorderID, CustomerID, PurchaseOrderNumber FROM Workorders"},
         {"parts list",
          "SELECT CategoryID, StockTotal.StockTotal, Parts.PartID, Parts.UnitsStock, Parts.PartName, "
          "Parts.PartDescription, Parts.UnitPrice, Parts.PartCode FROM Parts, StockTotal "
@@ -485,6 +458,21 @@ class TestShippedSchema : public QObject {
     QFETCH(QString, sql);
     const Outcome o = db_->run(sql);
     QVERIFY2(o.rc == SQLITE_OK, qPrintable(o.error));
+  }
+
+  // The navigation form's own reads, called as the form calls them.
+  void orderReadsRun() {
+    db_.reset();
+    const store::Database db = store::Database::open(dir_->filePath(QStringLiteral("db2.mdb")));
+    const vb::Value id{qint64(1)};
+    QCOMPARE(store::orders::rowWithPayments(db, id).size(), std::size_t(0));
+    QCOMPARE(store::orders::rowWithoutPayments(db, id).size(), std::size_t(0));
+    QCOMPARE(store::orders::tax(db, id).size(), std::size_t(0));
+    QCOMPARE(store::orders::amountDue(db, id).size(), std::size_t(0));
+    QVERIFY(!store::orders::hasPayments(db, id));
+    QCOMPARE(store::orders::status(db, id).size(), std::size_t(0));
+    QCOMPARE(store::orders::customers(db).size(), std::size_t(0));
+    QCOMPARE(store::orders::workorders(db).size(), std::size_t(0));
   }
 
   void orderTotals_data() {

@@ -2,7 +2,7 @@
 #include "UpdateServer.h"
 #include "platform/Paths.h"
 #include "support/Files.h"
-#include "support/Fixture.h"
+#include "support/ProgramTest.h"
 #include "support/TestMain.h"
 #include "updater/UpdaterInfo.h"
 #include "updater/frmVeltrup.h"
@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
-#include <optional>
 
 using zbtest::HttpAnswer;
 using zbtest::UpdateServer;
@@ -32,14 +31,11 @@ QByteArray hexDigest(const QByteArray& bytes) {
 
 }  // namespace
 
-class TestVeltrup : public QObject {
+class TestVeltrup : public zbtest::ProgramTest {
   Q_OBJECT
 
  private:
-  std::optional<zbtest::ProgramFixture> fx;
   QStringList statusSeen;  // the status line whenever a transfer has started
-
-  zbtest::FakeSeams& fake() { return fx->fake(); }
 
   void useServer(const QString& address, const QString& timeout = QStringLiteral("1.5")) {
     QVERIFY(zbtest::writeFile(fx->path(updaterinfo::ServerSettings),
@@ -73,16 +69,15 @@ class TestVeltrup : public QObject {
     QVERIFY2(pageStrays.isEmpty(), qPrintable(pageStrays.join(", ")));
   }
 
- private slots:
-  void init() {
-    fx.emplace();
+ protected:
+  void setUp() override {
     fx->registry().setTitle(updaterinfo::Title);
     statusSeen.clear();
     QVERIFY(zbtest::writeFile(fx->path(paths::VersionFile), "1.0.7\r\n"));
     QVERIFY(zbtest::writeFile(fx->path(paths::UpdatePage), kOldPage));
   }
-  void cleanup() { fx.reset(); }
 
+ private slots:
   void sameVersionAsksToRestart_data() {
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<int>("answer");
