@@ -1,5 +1,6 @@
 #include "platform/ReplaceFile.h"
 
+#include "platform/Temporaries.h"
 #include "platform/VbError.h"
 
 #include <QFile>
@@ -107,8 +108,7 @@ void syncFolder(const QString& folder) {
 void replaceFile(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions,
                  const ReplaceCheck& check) {
   const QFileInfo info(path);
-  Temporary temp(QFile::encodeName(info.absolutePath() + QLatin1String("/.") + info.fileName() +
-                                   QLatin1String(".XXXXXX")));
+  Temporary temp(QFile::encodeName(temporaryTemplate(info.absoluteFilePath())));
   if (temp.fd() < 0) saveFailed(path, errno);
   if (!writeAll(temp.fd(), bytes) || ::fchmod(temp.fd(), modeOf(permissions)) != 0 || ::fsync(temp.fd()) != 0)
     saveFailed(path, errno);

@@ -1,11 +1,13 @@
 // Writing a file anew: a refused or failed write leaves the old file and no temporary file.
 #include "platform/ReplaceFile.h"
+#include "platform/Temporaries.h"
 #include "platform/VbError.h"
 #include "support/Files.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -128,6 +130,23 @@ class ReplaceFileTest : public QObject {
     }
     QCOMPARE(filesIn(dir_.path()), QStringList{QStringLiteral("taken")});
     QVERIFY(QDir(dir_.filePath(QStringLiteral("taken"))).isEmpty());
+  }
+
+  // What a killed write left goes; the file itself and every file of another name stay.
+  void leftTemporariesAreRemoved() {
+    const QString target = dir_.filePath(QStringLiteral("db2BACKUP.mdb"));
+    const QStringList left = {"db2BACKUP.mdb.zbtmp-a1B2c3", "db2BACKUP.mdb.zbtmp-a1B2c3-journal",
+                              "db2BACKUP.mdb.zbtmp-Zz9yY8-wal", "db2BACKUP.mdb.zbtmp-Zz9yY8-shm"};
+    const QStringList kept = {"db2BACKUP.mdb", "db2BACKUP.mdb.zbtmp-short", "db2BACKUP.mdb.zbtmp-a1B2c3.old",
+                              "db2BACKUP.mdb.XXXXXX", "db2.mdb.zbtmp-a1B2c3", "my db2BACKUP.mdb.zbtmp-a1B2c3"};
+    for (const QString& name : left + kept) QVERIFY(zbtest::writeFile(dir_.filePath(name), "x"));
+    QCOMPARE(platform::removeTemporaries(target), int(left.size()));
+    QStringList expected = kept;
+    expected.sort();
+    QCOMPARE(filesIn(dir_.path()), expected);
+    // A write's own temporary carries the marker.
+    QVERIFY(platform::isTemporaryOf(QFileInfo(platform::temporaryTemplate(target)).fileName().replace('X', 'q'),
+                                    QStringLiteral("db2BACKUP.mdb")));
   }
 };
 

@@ -61,11 +61,11 @@ class TestVeltrup : public zbtest::ProgramTest {
 
   void verifyNoProgramLeft() {
     QVERIFY(!QFileInfo::exists(fx->path(paths::DownloadedProgram)));
-    const QStringList strays = QDir(fx->dir()).entryList({QStringLiteral(".ZeltoBilling2*")},
+    const QStringList strays = QDir(fx->dir()).entryList({QStringLiteral("ZeltoBilling2*.zbtmp-*")},
                                                         QDir::Files | QDir::Hidden);
     QVERIFY2(strays.isEmpty(), qPrintable(strays.join(", ")));
     const QStringList pageStrays =
-        QDir(fx->path(QStringLiteral("Update"))).entryList({QStringLiteral(".update.html*")}, QDir::Files | QDir::Hidden);
+        QDir(fx->path(QStringLiteral("Update"))).entryList({QStringLiteral("update.html.zbtmp-*")}, QDir::Files | QDir::Hidden);
     QVERIFY2(pageStrays.isEmpty(), qPrintable(pageStrays.join(", ")));
   }
 
