@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 
 namespace platform {
 
@@ -87,6 +88,7 @@ TreeNode* TreeView::make(const QString& key, const QString& text, int image, int
   std::vector<TreeNode*>& siblings = parent ? parent->children_ : roots_;
   const int row = static_cast<int>(siblings.size());
   if (!updating_) model_->beginInsert(model_->indexOf(parent), row);
+  ++revision_;
   TreeNode& node = nodes_.emplace_back();
   node.key_ = key;
   node.text_ = text;
@@ -113,11 +115,27 @@ TreeNode* TreeView::AddChild(const QString& relative, const QString& key, const 
 }
 
 void TreeView::Clear() {
+  ++revision_;
   if (!updating_) model_->beginReset();
   roots_.clear();
   byKey_.clear();
   nodes_.clear();
   if (!updating_) model_->endReset();
+  scrollToStart();
+}
+
+void TreeView::ResetView() {
+  if (updating_) return;  // EndUpdate resets the view anyway
+  model_->beginReset();
+  model_->endReset();
+  scrollToStart();
+}
+
+// A reset keeps the scroll bars where they were until the next layout; an emptied or reset
+// tree starts at its top.
+void TreeView::scrollToStart() {
+  verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+  horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }
 
 void TreeView::reserve(int nodes) { byKey_.reserve(nodes); }

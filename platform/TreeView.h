@@ -58,6 +58,11 @@ class TreeView : public QTreeView {
   TreeNode* AddChild(const QString& relative, const QString& key, const QString& text, int image = 0,
                      int selectedImage = 0);
   void Clear();
+  // The view starts over on the nodes it holds, as after a Clear and the same nodes added
+  // again: every node collapsed, none current or selected, scrolled to the top.
+  void ResetView();
+  // Moves on with every node added and every Clear: two equal values mean the same nodes.
+  quint64 revision() const { return revision_; }
   // Between these the view is told of the new nodes once, at EndUpdate.
   void BeginUpdate();
   void EndUpdate();
@@ -87,6 +92,7 @@ class TreeView : public QTreeView {
   friend class TreeModel;
   TreeNode* make(const QString& key, const QString& text, int image, int selectedImage, TreeNode* parent);
   QIcon icon(int index) const;
+  void scrollToStart();
 
   std::vector<QIcon> images_;
   std::deque<TreeNode> nodes_;  // in the order added; a deque keeps every node where it is
@@ -94,6 +100,7 @@ class TreeView : public QTreeView {
   QHash<QString, TreeNode*> byKey_;
   std::unique_ptr<TreeModel> model_;
   bool updating_ = false;
+  quint64 revision_ = 0;
 };
 
 }  // namespace platform

@@ -29,8 +29,16 @@ const QString kMoney = QStringLiteral("$#,##0.00;(#,##0.00)");
 const QString kNone = QStringLiteral(" (0.00)");
 const QString kCustomerKey = QStringLiteral("N1");
 const QString kOrderKey = QStringLiteral("ID");
+constexpr int kRowGap = 6;  // pixels between the panel's rows
 
 QString money(const vb::Value& v) { return vb::Format(v, kMoney); }
+
+// The frame's status-bar panel 2 or 3: "Currently > 12 Customers".
+void showCount(int panel, qsizetype count, const char* what) {
+  vb::ResumeNext([&] {
+    ::MDIForm1().sbStatus->setPanelText(panel, QStringLiteral("Currently > %1 %2").arg(count).arg(QLatin1String(what)));
+  });
+}
 
 void setColor(QLabel* label, const QColor& color) {
   QPalette p = label->palette();
@@ -51,73 +59,88 @@ QWidget* frmTree::createWindow() {
   auto* w = new QWidget(nullptr, Qt::Window);
   w->setWindowTitle(QStringLiteral("frmTree"));
   auto* outer = new QHBoxLayout(w);
+  outer->addWidget(makeTree(w));
 
+  auto* right = new QVBoxLayout;
+  outer->addLayout(right, 1);
+  PB = new XP_ProgressBar(w);
+  PB->setFixedSize(twips(1500), twips(250));
+  right->addWidget(PB.get(), 0, Qt::AlignRight);
+  LvwOrders = new platform::ListView(w);
+  LvwOrders->setFixedHeight(twips(900));
+  right->addWidget(LvwOrders.get());
+  right->addWidget(makePanel(w), 1);
+
+  makeHiddenBoxes(w);
+  // Loaded again while the frame stands (after a restore or a repair): back inside the frame.
+  if (::MDIForm1().isLoaded())
+    if (auto* frame = qobject_cast<QMainWindow*>(::MDIForm1().windowIfLoaded())) frame->setCentralWidget(w);
+  return w;
+}
+
+QWidget* frmTree::makeTree(QWidget* w) {
   TvwCustomer = new platform::TreeView(w);
   QStyle* style = QApplication::style();
   TvwCustomer->setImageList({style->standardIcon(QStyle::SP_DirIcon), style->standardIcon(QStyle::SP_FileIcon),
                              style->standardIcon(QStyle::SP_DialogApplyButton)});
   TvwCustomer->setMinimumWidth(twips(3500));
-  outer->addWidget(TvwCustomer.get());
   connect(TvwCustomer.get(), &platform::TreeView::NodeClick, this,
           [this](platform::TreeNode* node) { TvwCustomer_NodeClick(node); });
+  return TvwCustomer.get();
+}
 
-  auto* right = new QVBoxLayout;
-  outer->addLayout(right, 1);
-  LvwOrders = new platform::ListView(w);
-  LvwOrders->setFixedHeight(twips(900));
-  right->addWidget(LvwOrders.get());
-
+// Seven rows of a heading and its value, top-aligned: each row as high as its largest font
+// plus a small gap, whatever the frame's size; the free height stays below them.
+QWidget* frmTree::makePanel(QWidget* w) {
   auto* panel = new QWidget(w);
   panel->setAutoFillBackground(true);
   QPalette pal = panel->palette();
   pal.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xC0));
   panel->setPalette(pal);
   auto* grid = new QGridLayout(panel);
-  right->addWidget(panel, 1);
+  grid->setVerticalSpacing(kRowGap);
 
-  const QFont amount = platform::font(QStringLiteral("Tahoma"), 15.75);
-  grid->addWidget(heading(QStringLiteral("  Customer Name"), panel), 0, 0);
-  lblName = new QLabel(panel);
-  lblName->setFont(platform::font(QStringLiteral("MS Sans Serif"), 13.5, true));
-  grid->addWidget(lblName.get(), 0, 1, 1, 2);
-  grid->addWidget(heading(QStringLiteral("Order ID"), panel), 1, 0);
+  const QString tahoma = QStringLiteral("Tahoma");
+  const QFont amount = platform::font(tahoma, 15.75);
+  struct Row {
+    const char* heading;
+    platform::Ctl<QLabel>* value;
+    QFont font;
+    platform::Ctl<QLabel>* caption = nullptr;  // a heading the fill rewrites
+    int column = 1;                            // 2 leaves room for a label before the value
+  };
+  const Row rows[] = {{"  Customer Name", &lblName, platform::font(QStringLiteral("MS Sans Serif"), 13.5, true)},
+                      {"Order ID", &Label2, platform::font(tahoma, 14.25, true), nullptr, 2},
+                      {"Order Amount", &Label7, amount},
+                      {"Tax Amount", &Label17, amount},
+                      {"Total Due", &Label10, platform::font(tahoma, 20.25, true)},
+                      {"Total Payments", &Label8, amount},
+                      {"Amount Remaining", &Label18, platform::font(tahoma, 24, true), &Label20}};
+  int r = 0;
+  for (const Row& row : rows) {
+    QLabel* caption = heading(QString::fromUtf8(row.heading), panel);
+    if (row.caption) *row.caption = caption;
+    grid->addWidget(caption, r, 0);
+    *row.value = new QLabel(panel);
+    QLabel* value = row.value->get();
+    value->setFont(row.font);
+    value->setFixedHeight(QFontMetrics(row.font).height());  // an empty label keeps its row
+    grid->addWidget(value, r, row.column, 1, 3 - row.column);
+    ++r;
+  }
+  // "Order" centred before the order id.
   Label24 = new QLabel(panel);
   Label24->setAlignment(Qt::AlignCenter);
   grid->addWidget(Label24.get(), 1, 1);
-  Label2 = new QLabel(panel);
-  Label2->setFont(platform::font(QStringLiteral("Tahoma"), 14.25, true));
-  grid->addWidget(Label2.get(), 1, 2);
-
-  struct Row {
-    const char* caption;
-    platform::Ctl<QLabel>* label;
-    QFont font;
-  };
-  const Row rows[] = {{"Order Amount", &Label7, amount},
-                      {"Tax Amount", &Label17, amount},
-                      {"Total Due", &Label10, platform::font(QStringLiteral("Tahoma"), 20.25, true)},
-                      {"Total Payments", &Label8, amount}};
-  int r = 2;
-  for (const Row& row : rows) {
-    grid->addWidget(heading(QString::fromUtf8(row.caption), panel), r, 0);
-    *row.label = new QLabel(panel);
-    (*row.label)->setFont(row.font);
-    grid->addWidget(row.label->get(), r, 1, 1, 2);
-    ++r;
-  }
-  Label20 = heading(QStringLiteral("Amount Remaining"), panel);
-  grid->addWidget(Label20.get(), r, 0);
-  Label18 = new QLabel(panel);
-  Label18->setFont(platform::font(QStringLiteral("Tahoma"), 24, true));
-  grid->addWidget(Label18.get(), r, 1, 1, 2);
+  grid->setColumnStretch(2, 1);
   Label1 = new QLabel(panel);
   Label1->setFixedHeight(2);
-  grid->addWidget(Label1.get(), r + 1, 0, 1, 3);
+  grid->addWidget(Label1.get(), r, 0, 1, 3);
+  grid->setRowStretch(r + 1, 1);
+  return panel;
+}
 
-  PB = new XP_ProgressBar(w);
-  PB->setFixedSize(twips(1500), twips(250));
-  right->insertWidget(0, PB.get(), 0, Qt::AlignRight);
-
+void frmTree::makeHiddenBoxes(QWidget* w) {
   Label25 = new QLabel(w);
   Label25->setVisible(false);
   txtWorkorderID = new QLineEdit(QStringLiteral("(Null)"), w);
@@ -127,10 +150,6 @@ QWidget* frmTree::createWindow() {
   Text4 = new QLineEdit(w);
   for (QLineEdit* box : {txtWorkorderID.get(), txtPONumber.get(), Text1.get(), Text2.get(), Text4.get()})
     box->setVisible(false);
-  // Loaded again while the frame stands (after a restore or a repair): back inside the frame.
-  if (::MDIForm1().isLoaded())
-    if (auto* frame = qobject_cast<QMainWindow*>(::MDIForm1().windowIfLoaded())) frame->setCentralWidget(w);
-  return w;
 }
 
 void frmTree::Form_Load() {
@@ -175,7 +194,20 @@ void frmTree::RefreshTree() {
   platform::Screen::setMousePointer(platform::vbDefault);
 }
 
+// A rebuild when anything may have changed; else the same nodes, shown as a rebuild leaves them
+// (all collapsed, none selected, at the top) with the same counts.
 void frmTree::UpdateTree() {
+  store::ChangeMark mark;  // taken before the reads: a write during them shows at the next call
+  vb::ResumeNext([&] { mark = store::ChangeMark::of(modMain::MainDB()); });
+  if (treeIsCurrent(mark)) {
+    vb::ResumeNext([&] { TvwCustomer->ResetView(); });
+    showCount(2, built_.customers, "Customers");
+    showCount(3, built_.orders, "Workorders");
+    platform::DoEvents();
+    return;
+  }
+  built_ = Built();
+
   vb::ResumeNext([&] { TvwCustomer->Clear(); });
   store::Result customers, orders;
   const bool haveCustomers = vb::ResumeNext([&] { customers = store::orders::customers(modMain::MainDB()); });
@@ -195,16 +227,18 @@ void frmTree::UpdateTree() {
     });
   }
   vb::ResumeNext([&] { TvwCustomer->EndUpdate(); });
-  if (haveCustomers)
-    vb::ResumeNext([&] {
-      ::MDIForm1().sbStatus->setPanelText(
-          2, QStringLiteral("Currently > %1 Customers").arg(customers.size()));
-    });
-  if (haveOrders)
-    vb::ResumeNext([&] {
-      ::MDIForm1().sbStatus->setPanelText(3, QStringLiteral("Currently > %1 Workorders").arg(orders.size()));
-    });
+  const auto customerCount = static_cast<qsizetype>(customers.size());
+  const auto orderCount = static_cast<qsizetype>(orders.size());
+  if (haveCustomers) showCount(2, customerCount, "Customers");
+  if (haveOrders) showCount(3, orderCount, "Workorders");
+  if (haveCustomers && haveOrders)
+    vb::ResumeNext([&] { built_ = {TvwCustomer.get(), TvwCustomer->revision(), mark, customerCount, orderCount}; });
   platform::DoEvents();
+}
+
+bool frmTree::treeIsCurrent(const store::ChangeMark& now) {
+  return built_.tree && isLoaded() && built_.tree == TvwCustomer.get() &&
+         built_.revision == TvwCustomer->revision() && built_.mark.sameAs(now);
 }
 
 void frmTree::TvwCustomer_NodeClick(platform::TreeNode* node) {
@@ -317,6 +351,9 @@ void frmTree::showStatus(const vb::Value& status) {
   });
 }
 
+// The reads of the order row and of the database, and the status writes, may fail one by one:
+// each keeps its own guard. Writes to the form's own labels and boxes cannot; each group of
+// them has one.
 void frmTree::FillInfo() {
   vb::Value id;
   try {
@@ -332,8 +369,10 @@ void frmTree::FillInfo() {
     if (!st.empty()) stored = st.value(0, QStringLiteral("Status"));
   });
   GetTax();
-  vb::ResumeNext([&] { Label2->setText(CurrentOrderID); });
-  vb::ResumeNext([&] { Label24->setText(QStringLiteral("Order")); });
+  vb::ResumeNext([&] {
+    Label2->setText(CurrentOrderID);
+    Label24->setText(QStringLiteral("Order"));
+  });
 
   // A sub-item of the order row that is empty, or no row at all.
   auto missing = [&](int i) {
@@ -351,12 +390,14 @@ void frmTree::FillInfo() {
   const bool noPayments =
       vb::ResumeNextCondition([&] { return !store::orders::hasPayments(modMain::MainDB(), id); });
   if (noPayments) {
-    vb::ResumeNext([&] { Text1->setText(QString()); });
-    vb::ResumeNext([&] { Label17->setText(QStringLiteral(" ")); });
-    vb::ResumeNext([&] { Text2->setText(QString()); });
-    vb::ResumeNext([&] { Text4->setText(QString()); });
-    vb::ResumeNext([&] { Label18->setText(QStringLiteral(" ")); });
-    vb::ResumeNext([&] { PB->setVisible(true); });
+    vb::ResumeNext([&] {
+      Text1->setText(QString());
+      Label17->setText(QStringLiteral(" "));
+      Text2->setText(QString());
+      Text4->setText(QString());
+      Label18->setText(QStringLiteral(" "));
+      PB->setVisible(true);
+    });
     storeStatus(id, 10);
   } else {
     vb::ResumeNext([&] { PB->setVisible(true); });
@@ -369,12 +410,16 @@ void frmTree::FillInfo() {
   bool remaining = true;
   vb::ResumeNext([&] { remaining = QString::compare(Text4->text(), QStringLiteral("(0.00)"), Qt::CaseSensitive) < 0; });
   if (remaining) {
-    vb::ResumeNext([&] { setColor(Label18.get(), Qt::black); });
-    vb::ResumeNext([&] { Label20->setText(QStringLiteral("Amount Remaining")); });
+    vb::ResumeNext([&] {
+      setColor(Label18.get(), Qt::black);
+      Label20->setText(QStringLiteral("Amount Remaining"));
+    });
   } else {
-    vb::ResumeNext([&] { Label20->setText(QStringLiteral("Change Due")); });
-    vb::ResumeNext([&] { setColor(Label18.get(), QColor(0xFF, 0, 0)); });
-    vb::ResumeNext([&] { PB->setValue(100); });
+    vb::ResumeNext([&] {
+      Label20->setText(QStringLiteral("Change Due"));
+      setColor(Label18.get(), QColor(0xFF, 0, 0));
+      PB->setValue(100);
+    });
     storeStatus(id, 100);
   }
 
@@ -383,8 +428,10 @@ void frmTree::FillInfo() {
   bool paidUp = false;
   vb::ResumeNext([&] { paidUp = Text4->text() == QStringLiteral("$0.00"); });
   if (paidUp) {
-    vb::ResumeNext([&] { PB->setVisible(true); });
-    vb::ResumeNext([&] { PB->setValue(100); });
+    vb::ResumeNext([&] {
+      PB->setVisible(true);
+      PB->setValue(100);
+    });
     storeStatus(id, 100);
   }
 }

@@ -7,10 +7,12 @@
 #include "platform/Form.h"
 #include "platform/ListView.h"
 #include "platform/TreeView.h"
+#include "store/ChangeMark.h"
 #include "store/Recordset.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace forms {
 
@@ -58,12 +60,27 @@ class frmTree : public platform::Form {
   void Form_Unload(bool& cancel) override;
 
  private:
+  QWidget* makeTree(QWidget* w);
+  QWidget* makePanel(QWidget* w);
+  void makeHiddenBoxes(QWidget* w);
   void setUpListView();
   void FillFields();
   void ShowCustomerName();
   void RefreshTree();
   void storeStatus(const vb::Value& id, qint64 status);
   void showStatus(const vb::Value& status);
+
+  // What the last complete rebuild read: its nodes stand as long as the database shows no
+  // write since (same tree, same connection, same change mark).
+  struct Built {
+    QPointer<platform::TreeView> tree;
+    quint64 revision = 0;
+    store::ChangeMark mark;
+    qsizetype customers = 0;
+    qsizetype orders = 0;
+  };
+  Built built_;
+  bool treeIsCurrent(const store::ChangeMark& now);
 };
 
 }  // namespace forms

@@ -6,6 +6,7 @@
 #include "support/TestMain.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -34,6 +35,15 @@ std::unique_ptr<TreeView> makeTree(bool inUpdate) {
   tree->AddChild(QStringLiteral("N11"), QStringLiteral("ID9"), QStringLiteral("Order 9"), 2, 3);
   if (inUpdate) tree->EndUpdate();
   return tree;
+}
+
+// Enough customers, each with one order, to scroll a small view.
+constexpr int kCustomers = 60;
+void addCustomers(TreeView& tree) {
+  for (int i = 1; i <= kCustomers; ++i) {
+    tree.Add(QStringLiteral("N1%1").arg(i), QStringLiteral("Customer %1").arg(i), 1);
+    tree.AddChild(QStringLiteral("N1%1").arg(i), QStringLiteral("ID%1").arg(i), QStringLiteral("Order %1").arg(i), 2, 3);
+  }
 }
 
 // What the view's model shows: each top-level text with its children's texts.
@@ -113,6 +123,47 @@ class TestTreeView : public QObject {
     QCOMPARE(tree->model()->rowCount({}), 0);
     tree->Add(QStringLiteral("ID8"), QStringLiteral("again"));  // the key is free again
     QCOMPARE(shown(*tree), QStringList({"again"}));
+  }
+
+  // A view reset on the same nodes leaves the view as a rebuild does: the same nodes, every one
+  // collapsed, none current or selected, scrolled back to the top.
+  void resetViewStartsOverLikeARebuild_data() {
+    QTest::addColumn<TreeStep>("step");
+    QTest::addColumn<bool>("sameNodes");
+    QTest::newRow("reset view") << TreeStep([](TreeView& t) { t.ResetView(); }) << true;
+    QTest::newRow("clear and refill") << TreeStep([](TreeView& t) {
+      t.Clear();
+      t.BeginUpdate();
+      addCustomers(t);
+      t.EndUpdate();
+    }) << false;
+  }
+  void resetViewStartsOverLikeARebuild() {
+    QFETCH(TreeStep, step);
+    QFETCH(bool, sameNodes);
+    TreeView tree;
+    tree.resize(200, 150);
+    addCustomers(tree);
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    const QStringList before = shown(tree);
+    tree.setSelectedItem(tree.NodeByKey(QStringLiteral("ID%1").arg(kCustomers)));  // opens the last customer
+    tree.Node(3)->setExpanded(true);
+    QCoreApplication::processEvents();
+    QVERIFY(tree.verticalScrollBar()->value() > 0);
+    const quint64 revision = tree.revision();
+
+    step(tree);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown(tree), before);
+    QCOMPARE(tree.revision() == revision, sameNodes);
+    for (int i = 1; i <= tree.Count(); ++i) QVERIFY2(!tree.Node(i)->isExpanded(), qPrintable(tree.Node(i)->Key()));
+    QCOMPARE(tree.SelectedItem(), nullptr);
+    QVERIFY(!tree.selectionModel()->hasSelection());
+    QCOMPARE(tree.verticalScrollBar()->value(), 0);
+    // The view still works on the kept nodes.
+    tree.setSelectedItem(tree.NodeByKey(QStringLiteral("ID1")));
+    QCOMPARE(tree.SelectedItem(), tree.NodeByKey(QStringLiteral("ID1")));
   }
 
   void selectedPictureWhileSelected() {
