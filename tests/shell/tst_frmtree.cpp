@@ -64,6 +64,18 @@ class TestFrmTree : public zbtest::ProgramTest {
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, r.center());
   }
 
+  // Every node in the order added: key, text and parent key.
+  QStringList nodes() {
+    QStringList out;
+    platform::TreeView* tree = frmTree().TvwCustomer.get();
+    for (int i = 1; i <= tree->Count(); ++i) {
+      const platform::TreeNode* n = tree->Node(i);
+      out << n->Key() + QLatin1Char('|') + n->Text() + QLatin1Char('|') + (n->Parent() ? n->Parent()->Key() : QString());
+    }
+    return out;
+  }
+  QStringList counts() { return {MDIForm1().sbStatus->PanelText(2), MDIForm1().sbStatus->PanelText(3)}; }
+
   Panel panel() {
     auto& t = frmTree();
     return {t.Label7->text(), t.Label8->text(), t.Label17->text(),
@@ -268,6 +280,92 @@ class TestFrmTree : public zbtest::ProgramTest {
     QCOMPARE(fx->fake().sounds().size(), 3);
     QCOMPARE(t.CurrentOrderID, QString::number(first));
     QCOMPARE(t.lblName->text(), QStringLiteral("  Acme"));
+  }
+
+  // Whether or not anything was written since, a rebuild shows the same nodes, all collapsed,
+  // none selected, with the counts; the current order, its row and the panel stay.
+  void rebuildUndoesExpandAndSelection_data() {
+    QTest::addColumn<bool>("write");
+    QTest::newRow("nothing written") << false;
+    QTest::newRow("an order's number written") << true;
+  }
+  void rebuildUndoesExpandAndSelection() {
+    QFETCH(bool, write);
+    exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (1, 'Acme'), (2, 'Bolt')"));
+    const qint64 order = addOrder(1, 10, vb::Value::Null());
+    addOrder(2, 10, vb::Value::Null());
+    addParts(order, 1, dollars(10));
+    addLabour(order, 1, dollars(10));
+    addPayment(order, dollars(5));  // partly paid: the click stores no progress number
+    start();
+    auto& t = frmTree();
+    platform::TreeView* tree = t.TvwCustomer.get();
+    const QStringList before = nodes();
+    const QStringList shownCounts = counts();
+    click(QStringLiteral("ID%1").arg(order));  // opens Acme
+    tree->NodeByKey(QStringLiteral("N12"))->setExpanded(true);
+    const Panel filled = panel();
+    QCOMPARE(tree->SelectedItem(), tree->NodeByKey(QStringLiteral("ID%1").arg(order)));
+    MDIForm1().sbStatus->setPanelText(2, QString());
+    MDIForm1().sbStatus->setPanelText(3, QString());
+    const quint64 revision = tree->revision();
+    if (write)
+      exec(QStringLiteral("UPDATE Workorders SET PurchaseOrderNumber = 'P-1' WHERE WorkorderID = ?"), {order});
+
+    t.UpdateTree();
+    QCOMPARE(tree->revision() == revision, !write);  // nothing written: the same nodes kept
+    QCOMPARE(nodes(), before);
+    for (int i = 1; i <= tree->Count(); ++i) QVERIFY2(!tree->Node(i)->isExpanded(), qPrintable(tree->Node(i)->Key()));
+    QCOMPARE(tree->SelectedItem(), nullptr);
+    QVERIFY(!tree->selectionModel()->hasSelection());
+    QCOMPARE(counts(), shownCounts);
+    QCOMPARE(t.CurrentOrderID, QString::number(order));
+    QCOMPARE(t.txtWorkorderID->text(), QString::number(order));
+    QCOMPARE(t.LvwOrders->Count(), 1);
+    QCOMPARE(panel().remaining, filled.remaining);
+    QCOMPARE(panel().totalDue, filled.totalDue);
+    QCOMPARE(t.lblName->text(), QStringLiteral("  Acme"));
+  }
+
+  // A write through any connection, or a new connection, shows at the next rebuild.
+  void changesShowAtTheNextRebuild_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("expectedCounts");
+    const QString acme = QStringLiteral("N11|Acme|");
+    const QString order = QStringLiteral("ID1|Order 1|N11");
+    QTest::newRow("customer added through a second open of the file")
+        << "added" << QStringList({acme, QStringLiteral("N12|Bolt|"), order})
+        << QStringList({"Currently > 2 Customers", "Currently > 1 Workorders"});
+    QTest::newRow("customer renamed through MainDB")
+        << "renamed" << QStringList({QStringLiteral("N11|Acme Repairs|"), order})
+        << QStringList({"Currently > 1 Customers", "Currently > 1 Workorders"});
+    QTest::newRow("order deleted through MainDB")
+        << "deleted" << QStringList({acme}) << QStringList({"Currently > 1 Customers", "Currently > 0 Workorders"});
+    QTest::newRow("database opened again, nothing written")
+        << "reopened" << QStringList({acme, order})
+        << QStringList({"Currently > 1 Customers", "Currently > 1 Workorders"});
+  }
+  void changesShowAtTheNextRebuild() {
+    QFETCH(QString, change);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, expectedCounts);
+    exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (1, 'Acme')"));
+    QCOMPARE(addOrder(1, 0, vb::Value::Null()), qint64(1));
+    start();
+    frmTree().UpdateTree();  // a second rebuild on an unchanged file
+    QCOMPARE(nodes(), QStringList({QStringLiteral("N11|Acme|"), QStringLiteral("ID1|Order 1|N11")}));
+
+    if (change == QLatin1String("added"))
+      exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (2, 'Bolt')"));
+    if (change == QLatin1String("renamed"))
+      modMain::MainDB().execute(QStringLiteral("UPDATE Customers SET CompanyName = 'Acme Repairs' WHERE CustomerID = 1"));
+    if (change == QLatin1String("deleted"))
+      modMain::MainDB().execute(QStringLiteral("DELETE FROM Workorders WHERE WorkorderID = 1"));
+    if (change == QLatin1String("reopened")) QVERIFY(modMain::OpenDB());
+    frmTree().UpdateTree();
+    QCOMPARE(nodes(), expected);
+    QCOMPARE(counts(), expectedCounts);
   }
 
   void frameRefreshBlanksOnlyTheLabels() {

@@ -1,0 +1,64 @@
+// The change mark: equal only on the same open connection with nothing written in between,
+// by this connection or any other.
+#include "StoreFixture.h"
+#include "store/ChangeMark.h"
+#include "support/Errors.h"
+#include "support/TestMain.h"
+
+#include <QTest>
+#include <functional>
+
+using storetest::Fixture;
+
+using Between = std::function<void(const store::Database& mine, const store::Database& other)>;
+Q_DECLARE_METATYPE(Between)
+
+class TestChangeMark : public QObject {
+  Q_OBJECT
+ private slots:
+  void equalOnlyWithoutAWrite_data() {
+    QTest::addColumn<Between>("between");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("nothing") << Between([](const auto&, const auto&) {}) << true;
+    QTest::newRow("reads on both") << Between([](const store::Database& mine, const store::Database& other) {
+      mine.query(QStringLiteral("SELECT * FROM Orders"));
+      other.query(QStringLiteral("SELECT * FROM Orders"));
+    }) << true;
+    QTest::newRow("a write here") << Between([](const store::Database& mine, const auto&) {
+      mine.execute(QStringLiteral("UPDATE Orders SET Quantity = 6 WHERE OrderID = 1"));
+    }) << false;
+    QTest::newRow("a write on another connection") << Between([](const auto&, const store::Database& other) {
+      other.execute(QStringLiteral("DELETE FROM Lines WHERE LineID = 3"));
+    }) << false;
+    QTest::newRow("a write rolled back here") << Between([](const store::Database& mine, const auto&) {
+      store::Transaction t(mine);
+      mine.execute(QStringLiteral("UPDATE Orders SET Quantity = 6 WHERE OrderID = 1"));
+    }) << false;
+  }
+  void equalOnlyWithoutAWrite() {
+    QFETCH(Between, between);
+    QFETCH(bool, same);
+    Fixture fx;
+    const store::Database mine = fx.open();
+    const store::Database other = fx.open();
+    const store::ChangeMark before = store::ChangeMark::of(mine);
+    between(mine, other);
+    QCOMPARE(before.sameAs(store::ChangeMark::of(mine)), same);
+  }
+
+  void anotherOrAClosedConnectionNeverEquals() {
+    Fixture fx;
+    store::Database mine = fx.open();
+    const store::Database other = fx.open();
+    const store::ChangeMark here = store::ChangeMark::of(mine);
+    QVERIFY(!here.sameAs(store::ChangeMark::of(other)));
+    QVERIFY(!store::ChangeMark().sameAs(store::ChangeMark()));
+    mine.close();
+    QVERIFY(!here.sameAs(here));
+    QCOMPARE(zbtest::errorNumber([&] { store::ChangeMark::of(mine); }), store::err::ObjectInvalid);
+    QCOMPARE(zbtest::errorNumber([] { store::ChangeMark::of(store::Database()); }), store::err::ObjectNotSet);
+  }
+};
+
+ZB_TEST_CLASS(TestChangeMark)
+#include "tst_changemark.moc"
