@@ -1,6 +1,8 @@
 // The navigation form on a large file: one tree rebuild against a forward-only read of the same
-// queries on the same connection, one order click on 50,000 orders against 1,000, and the
-// order progress box's 100 steps, each refreshing the form, against the sum of their waits.
+// queries on the same connection, one order click on 50,000 orders against 1,000, the order
+// progress box's 100 steps, each refreshing the form, against the sum of their waits, and on
+// 100,000 orders the form's activation with nothing written since the last against one order
+// click (with the share of the activation's table set).
 #include "support/Generator.h"
 
 #include "platform/Paths.h"
@@ -12,6 +14,7 @@
 #include "shell/modMain.h"
 #include "store/Database.h"
 #include "store/OrderTotals.h"
+#include "store/Recordset.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -95,6 +98,7 @@ class Program {
   std::unique_ptr<platform::Registry> registry_;
 };
 
+double g_activate = 0, g_activateTable = 0, g_clickLarge = 0;
 double g_progress = 0, g_progressWaits = 0, g_tree = 0, g_treeClear = 0, g_treeLayer = 0, g_treeBase = 0, g_clickBig = 0, g_clickSmall = 0;
 
 void BM_UpdateTree(benchmark::State& state) {
@@ -200,6 +204,38 @@ void orderClick(benchmark::State& state, int orders, int customers, double& resu
 
 void BM_OrderClick1000(benchmark::State& state) { orderClick(state, 1000, 200, g_clickSmall); }
 void BM_OrderClick50000(benchmark::State& state) { orderClick(state, 50000, 10000, g_clickBig); }
+void BM_OrderClick100000(benchmark::State& state) { orderClick(state, 100000, 20000, g_clickLarge); }
+
+// The form activated again with nothing written since: the frame shown, so the tree was built
+// once by the first activation.
+void BM_FormActivateUnchanged(benchmark::State& state) {
+  Program program(programFolder(100000, 20000));
+  ::MDIForm1().Show();
+  auto& tree = ::frmTree();
+  QElapsedTimer t;
+  double ns = 0;
+  for (auto _ : state) {
+    t.start();
+    tree.runActivate();
+    ns += static_cast<double>(t.nsecsElapsed());
+  }
+  g_activate = ns / static_cast<double>(state.iterations());
+  state.counters["nodes"] = tree.TvwCustomer->Count();
+}
+
+// The activation's first step alone: the table set over Workorders.
+void BM_ActivateTableSet(benchmark::State& state) {
+  Program program(programFolder(100000, 20000));
+  store::Recordset rs;
+  QElapsedTimer t;
+  double ns = 0;
+  for (auto _ : state) {
+    t.start();
+    rs = store::Recordset::openTable(modMain::MainDB(), QStringLiteral("Workorders"));
+    ns += static_cast<double>(t.nsecsElapsed());
+  }
+  g_activateTable = ns / static_cast<double>(state.iterations());
+}
 
 // The order progress box's count as the orders window shows it: every step rebuilds the tree,
 // refills the order row and, while an amount is shown, the tax and amount labels. (The orders
@@ -248,6 +284,9 @@ BENCHMARK(BM_UpdateTree)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_OrderClick1000)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_OrderClick50000)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_OrderProgressBox)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_OrderClick100000)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_FormActivateUnchanged)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ActivateTableSet)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
@@ -268,5 +307,10 @@ int main(int argc, char** argv) {
   if (g_progressWaits > 0)
     std::printf("order progress box, 100 steps / sum of their waits: %.2f (reported)\n",
                 g_progress / g_progressWaits);
+  if (g_clickLarge > 0)
+    std::printf("Form_Activate, nothing written / order click, 100,000 orders: %.2f (goal: within 3)\n",
+                g_activate / g_clickLarge);
+  if (g_activate > 0)
+    std::printf("  of which the Workorders table set: %.0f%%\n", 100 * g_activateTable / g_activate);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
+#include <QMainWindow>
 #include <QTest>
 
 namespace {
@@ -366,6 +367,43 @@ class TestFrmTree : public zbtest::ProgramTest {
     frmTree().UpdateTree();
     QCOMPARE(nodes(), expected);
     QCOMPARE(counts(), expectedCounts);
+  }
+
+  // The panel's seven rows stand at the top whatever the frame's size, each row its font's height
+  // plus a small gap, filled or empty; the free height is below the last.
+  void panelRowsAreTopAligned() {
+    start();
+    auto& t = frmTree();
+    const QList<QLabel*> values = {t.lblName.get(), t.Label2.get(),  t.Label7.get(), t.Label17.get(),
+                                   t.Label10.get(), t.Label8.get(), t.Label18.get()};
+    QWidget* panel = values.first()->parentWidget();
+    auto tops = [&] {
+      QList<int> out;
+      for (QLabel* l : values) out << l->geometry().top();
+      return out;
+    };
+    QList<QList<int>> seen;
+    for (const QSize size : {QSize(900, 600), QSize(1400, 1100)}) {
+      QMainWindow* frame = qobject_cast<QMainWindow*>(MDIForm1().window());
+      frame->showNormal();
+      frame->setFixedSize(size);
+      for (QLabel* l : values) l->setText(size.height() > 700 ? QStringLiteral(" $1.00") : QString());
+      QTRY_COMPARE(frame->size(), size);
+      QCoreApplication::processEvents();
+      for (int i = 0; i < values.size(); ++i) {
+        QLabel* l = values[i];
+        QCOMPARE(l->height(), QFontMetrics(l->font()).height());
+        const int next = i + 1 < values.size() ? values[i + 1]->geometry().top() : -1;
+        if (next >= 0) {
+          const int gap = next - l->geometry().bottom() - 1;
+          QVERIFY2(gap >= 0 && gap <= 12, qPrintable(QStringLiteral("row %1: gap %2").arg(i).arg(gap)));
+        }
+      }
+      QVERIFY(values.first()->geometry().top() <= 12);
+      QVERIFY(panel->height() - values.last()->geometry().bottom() > 100);
+      seen << tops();
+    }
+    QCOMPARE(seen[1], seen[0]);
   }
 
   void frameRefreshBlanksOnlyTheLabels() {
