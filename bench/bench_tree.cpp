@@ -98,11 +98,30 @@ class Program {
   std::unique_ptr<platform::Registry> registry_;
 };
 
-double g_activate = 0, g_activateTable = 0, g_clickLarge = 0;
+double g_activate = 0, g_activateTable = 0, g_clickLarge = 0, g_treeKept = 0;
 double g_progress = 0, g_progressWaits = 0, g_tree = 0, g_treeClear = 0, g_treeLayer = 0, g_treeBase = 0, g_clickBig = 0, g_clickSmall = 0;
 
+// A full rebuild: a write before each one, so that the tree cannot keep its nodes.
 void BM_UpdateTree(benchmark::State& state) {
   Program program(programFolder(50000, 10000));
+  QElapsedTimer t;
+  double ns = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    modMain::MainDB().execute(QStringLiteral("UPDATE Customers SET CompanyName = CompanyName WHERE CustomerID = 1"));
+    state.ResumeTiming();
+    t.start();
+    ::frmTree().UpdateTree();
+    ns += static_cast<double>(t.nsecsElapsed());
+  }
+  g_tree = ns / static_cast<double>(state.iterations());
+  state.counters["nodes"] = ::frmTree().TvwCustomer->Count();
+}
+
+// Nothing written since the last rebuild: the nodes stay.
+void BM_UpdateTreeUnchanged(benchmark::State& state) {
+  Program program(programFolder(50000, 10000));
+  ::frmTree().UpdateTree();
   QElapsedTimer t;
   double ns = 0;
   for (auto _ : state) {
@@ -110,8 +129,7 @@ void BM_UpdateTree(benchmark::State& state) {
     ::frmTree().UpdateTree();
     ns += static_cast<double>(t.nsecsElapsed());
   }
-  g_tree = ns / static_cast<double>(state.iterations());
-  state.counters["nodes"] = ::frmTree().TvwCustomer->Count();
+  g_treeKept = ns / static_cast<double>(state.iterations());
 }
 
 // Where the rebuild's time goes: emptying a tree of 60,000 nodes, which each rebuild does first.
@@ -281,6 +299,7 @@ BENCHMARK(BM_TreeQueriesForwardOnly)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(BM_TreeQueriesThroughDataLayer)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_TreeClear)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_UpdateTree)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_UpdateTreeUnchanged)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_OrderClick1000)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_OrderClick50000)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_OrderProgressBox)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -302,6 +321,8 @@ int main(int argc, char** argv) {
     std::printf("  of which the data layer's reads / forward-only read: %.2f\n", g_treeLayer / g_treeBase);
   if (g_treeBase > 0)
     std::printf("  of which emptying the tree / forward-only read: %.2f\n", g_treeClear / g_treeBase);
+  if (g_treeBase > 0)
+    std::printf("UpdateTree, nothing written / forward-only read: %.4f (reported)\n", g_treeKept / g_treeBase);
   if (g_clickSmall > 0)
     std::printf("order click 50,000 / 1,000 orders: %.2f (goal: within 1.5)\n", g_clickBig / g_clickSmall);
   if (g_progressWaits > 0)

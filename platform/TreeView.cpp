@@ -124,7 +124,7 @@ void TreeView::Clear() {
   scrollToStart();
 }
 
-void TreeView::ResetView() {
+void TreeView::resetView() {
   if (updating_) return;  // EndUpdate resets the view anyway
   model_->beginReset();
   model_->endReset();

@@ -60,7 +60,7 @@ class TreeView : public QTreeView {
   void Clear();
   // The view starts over on the nodes it holds, as after a Clear and the same nodes added
   // again: every node collapsed, none current or selected, scrolled to the top.
-  void ResetView();
+  void resetView();
   // Moves on with every node added and every Clear: two equal values mean the same nodes.
   quint64 revision() const { return revision_; }
   // Between these the view is told of the new nodes once, at EndUpdate.

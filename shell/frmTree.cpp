@@ -200,7 +200,7 @@ void frmTree::UpdateTree() {
   store::ChangeMark mark;  // taken before the reads: a write during them shows at the next call
   vb::ResumeNext([&] { mark = store::ChangeMark::of(modMain::MainDB()); });
   if (treeIsCurrent(mark)) {
-    vb::ResumeNext([&] { TvwCustomer->ResetView(); });
+    vb::ResumeNext([&] { TvwCustomer->resetView(); });
     showCount(2, built_.customers, "Customers");
     showCount(3, built_.orders, "Workorders");
     platform::DoEvents();

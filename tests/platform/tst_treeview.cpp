@@ -130,7 +130,7 @@ class TestTreeView : public QObject {
   void resetViewStartsOverLikeARebuild_data() {
     QTest::addColumn<TreeStep>("step");
     QTest::addColumn<bool>("sameNodes");
-    QTest::newRow("reset view") << TreeStep([](TreeView& t) { t.ResetView(); }) << true;
+    QTest::newRow("reset view") << TreeStep([](TreeView& t) { t.resetView(); }) << true;
     QTest::newRow("clear and refill") << TreeStep([](TreeView& t) {
       t.Clear();
       t.BeginUpdate();
