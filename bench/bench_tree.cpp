@@ -98,7 +98,7 @@ class Program {
   std::unique_ptr<platform::Registry> registry_;
 };
 
-double g_activate = 0, g_activateTable = 0, g_clickLarge = 0, g_treeKept = 0;
+double g_activate = 0, g_activateTable = 0, g_clickLarge = 0, g_treeKept = 0, g_treeKeptLarge = 0;
 double g_progress = 0, g_progressWaits = 0, g_tree = 0, g_treeClear = 0, g_treeLayer = 0, g_treeBase = 0, g_clickBig = 0, g_clickSmall = 0;
 
 // A full rebuild: a write before each one, so that the tree cannot keep its nodes.
@@ -119,8 +119,8 @@ void BM_UpdateTree(benchmark::State& state) {
 }
 
 // Nothing written since the last rebuild: the nodes stay.
-void BM_UpdateTreeUnchanged(benchmark::State& state) {
-  Program program(programFolder(50000, 10000));
+void updateTreeUnchanged(benchmark::State& state, int orders, int customers, double& result) {
+  Program program(programFolder(orders, customers));
   ::frmTree().UpdateTree();
   QElapsedTimer t;
   double ns = 0;
@@ -129,7 +129,12 @@ void BM_UpdateTreeUnchanged(benchmark::State& state) {
     ::frmTree().UpdateTree();
     ns += static_cast<double>(t.nsecsElapsed());
   }
-  g_treeKept = ns / static_cast<double>(state.iterations());
+  result = ns / static_cast<double>(state.iterations());
+}
+void BM_UpdateTreeUnchanged(benchmark::State& state) { updateTreeUnchanged(state, 50000, 10000, g_treeKept); }
+// What the activation does besides its table set, on the file of the activation case.
+void BM_UpdateTreeUnchanged100000(benchmark::State& state) {
+  updateTreeUnchanged(state, 100000, 20000, g_treeKeptLarge);
 }
 
 // Where the rebuild's time goes: emptying a tree of 60,000 nodes, which each rebuild does first.
@@ -306,6 +311,7 @@ BENCHMARK(BM_OrderProgressBox)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_OrderClick100000)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_FormActivateUnchanged)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ActivateTableSet)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_UpdateTreeUnchanged100000)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 
@@ -333,5 +339,7 @@ int main(int argc, char** argv) {
                 g_activate / g_clickLarge);
   if (g_activate > 0)
     std::printf("  of which the Workorders table set: %.0f%%\n", 100 * g_activateTable / g_activate);
+  if (g_clickLarge > 0)
+    std::printf("  the rest (UpdateTree, nothing written) / order click: %.3f\n", g_treeKeptLarge / g_clickLarge);
   return 0;
 }

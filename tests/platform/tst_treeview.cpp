@@ -1,6 +1,7 @@
 // The keyed tree: numbering in the order added, parents, key errors that leave the tree as it
-// was, nodes added inside and outside an update reaching the view, the selected picture, and
-// NodeClick only from the user (a click or a move with the keys).
+// was, nodes added inside and outside an update reaching the view, a view reset that leaves the
+// view as a rebuild does, the selected picture, and NodeClick only from the user (a click or a
+// move with the keys).
 #include "platform/TreeView.h"
 #include "support/Errors.h"
 #include "support/TestMain.h"
