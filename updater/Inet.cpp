@@ -38,7 +38,16 @@ QString Inet::refusal(const QUrl& url) {
       .arg(shown);
 }
 
-QByteArray Inet::OpenURL(const QString& address) {
+QString Inet::sizeText(qint64 bytes) {
+  constexpr qint64 kib = 1024;
+  if (bytes > 0 && bytes % (kib * kib) == 0) return QStringLiteral("%1 MiB").arg(bytes / (kib * kib));
+  if (bytes > 0 && bytes % kib == 0) return QStringLiteral("%1 KiB").arg(bytes / kib);
+  return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+QString Inet::secondsText(int ms) { return QStringLiteral("%1 seconds").arg(ms / 1000.0); }
+
+QByteArray Inet::OpenURL(const QString& address, const Limits& limits) {
   const QUrl url(address, QUrl::StrictMode);
   if (const QString why = refusal(url); !why.isEmpty()) vb::raise(TransferError, why);
   if (executing_) vb::raise(TransferError, QStringLiteral("Still executing last request"));
@@ -54,34 +63,65 @@ QByteArray Inet::OpenURL(const QString& address) {
 
   std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
       manager_->get(request), [](QNetworkReply* r) { r->deleteLater(); });
+  // Qt reads from the server only as fast as the body is taken, holding a little ahead.
+  reply->setReadBufferSize(1024 * 1024);
   executing_ = true;
-  bool timedOut = false;
+  enum class Stop { None, Silence, Deadline, TooLarge };
+  Stop stop = Stop::None;
+  QByteArray body;
   QEventLoop loop;
   QTimer idle;
   idle.setSingleShot(true);
   QTimer deadline;
   deadline.setSingleShot(true);
-  auto giveUp = [&] {
-    timedOut = true;
+  auto giveUp = [&](Stop why) {
+    if (stop == Stop::None) stop = why;
     reply->abort();
   };
-  connect(&idle, &QTimer::timeout, &loop, giveUp);
-  connect(&deadline, &QTimer::timeout, &loop, giveUp);
-  auto alive = [&] { idle.start(timeoutMs_); };
-  connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, alive);
-  connect(reply.get(), &QNetworkReply::downloadProgress, &loop, alive);
+  // Read as it comes, so a body past the limit stops at the piece that passes it.
+  auto take = [&] {
+    body += reply->read(limits.maxBytes + 1 - body.size());
+    if (body.size() > limits.maxBytes) giveUp(Stop::TooLarge);
+  };
+  connect(&idle, &QTimer::timeout, &loop, [&] { giveUp(Stop::Silence); });
+  connect(&deadline, &QTimer::timeout, &loop, [&] { giveUp(Stop::Deadline); });
+  connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
+    idle.start(timeoutMs_);
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (!length.isValid() || length.toLongLong() <= limits.maxBytes) return;
+    // Refused at once; the abort waits until Qt has left its header handling, where it would
+    // report the abort and the closing connection as two errors.
+    stop = Stop::TooLarge;
+    QTimer::singleShot(0, &loop, [&] { reply->abort(); });
+  });
+  connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
+    idle.start(timeoutMs_);
+    if (stop == Stop::None) take();
+  });
   connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
   idle.start(timeoutMs_);
-  deadline.start(deadlineMs_);
+  deadline.start(limits.deadlineMs > 0 ? limits.deadlineMs : 1);
   emit transferStarted(address);
   if (!reply->isFinished()) loop.exec();
   idle.stop();
   deadline.stop();
+  if (stop == Stop::None) take();
   executing_ = false;
 
   const QString shown = url.toDisplayString();
-  if (timedOut)
-    vb::raise(TransferError, QStringLiteral("The update server did not answer in time (%1).").arg(shown));
+  switch (stop) {
+    case Stop::TooLarge:
+      vb::raise(TransferError, QStringLiteral("The update server sends more for %1 than the updater takes: at most %2.")
+                                   .arg(shown, sizeText(limits.maxBytes)));
+    case Stop::Silence:
+      vb::raise(TransferError, QStringLiteral("The update server did not answer in time (%1): it was silent for %2.")
+                                   .arg(shown, secondsText(timeoutMs_)));
+    case Stop::Deadline:
+      vb::raise(TransferError, QStringLiteral("The update server did not finish sending %1 within %2.")
+                                   .arg(shown, secondsText(limits.deadlineMs)));
+    case Stop::None:
+      break;
+  }
   const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   if (!statusAttr.isValid())
     vb::raise(TransferError,
@@ -93,7 +133,6 @@ QByteArray Inet::OpenURL(const QString& address) {
                                  .arg(status)
                                  .arg(reason, shown));
   }
-  const QByteArray body = reply->readAll();
   const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
   if (reply->error() != QNetworkReply::NoError ||
       (length.isValid() && length.toLongLong() != body.size()))

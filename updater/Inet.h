@@ -1,8 +1,9 @@
 #pragma once
 // The updater's HTTP transfer: one GET at a time, returning the whole body when the transfer has
 // ended, like the transfer control the updater was built around. The call lets the message loop
-// run meanwhile (so the window's timers keep the status line up to date) and is bounded in time:
-// it gives up when no data arrives for the time-out, and after the deadline whatever happens.
+// run meanwhile (so the window's timers keep the status line up to date) and is bounded: it gives
+// up when the server is silent for the time-out, when the whole transfer outlasts its deadline, and
+// when the body grows past its largest size, whatever the server does.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -22,16 +23,26 @@ class Inet : public QObject {
 
   bool StillExecuting() const { return executing_; }
 
-  // Milliseconds without any data from the server before the transfer is given up.
+  // What one transfer may take: the body's bytes and the whole transfer's milliseconds.
+  struct Limits {
+    qint64 maxBytes;
+    int deadlineMs;
+  };
+
+  // The longest silence, in milliseconds, between two pieces of the server's answer.
   void setTimeout(int ms) { timeoutMs_ = ms > 0 ? ms : 1; }
   int timeout() const { return timeoutMs_; }
-  // Milliseconds a whole transfer may take.
-  void setDeadline(int ms) { deadlineMs_ = ms > 0 ? ms : 1; }
 
   // GETs the address and returns the body. Raises vb::Error (TransferError) with a description
-  // when the address is refused, the server cannot be reached, does not answer in time, answers
-  // with a status other than 2xx, sends less than it announced or sends nothing.
-  QByteArray OpenURL(const QString& address);
+  // when the address is refused, the server cannot be reached, is silent for the time-out, does
+  // not finish within the deadline, announces or sends more than maxBytes, answers with a status
+  // other than 2xx, sends less than it announced or sends nothing. The body is taken as it
+  // arrives, so a larger one is stopped as soon as it passes maxBytes.
+  QByteArray OpenURL(const QString& address, const Limits& limits);
+
+  // "64 KiB", "256 MiB", "100 bytes"; "1.5 seconds".
+  static QString sizeText(qint64 bytes);
+  static QString secondsText(int ms);
 
   // Empty when the address may be fetched, else why not: only https, and plain http only to this
   // computer's own loopback address.
@@ -46,7 +57,6 @@ class Inet : public QObject {
   QNetworkAccessManager* manager_;
   bool executing_ = false;
   int timeoutMs_ = 30000;
-  int deadlineMs_ = 30 * 60 * 1000;
 };
 
 }  // namespace updater

@@ -18,9 +18,16 @@ inline QString versionText() {
 inline const QString ServerSettings = QStringLiteral("Update/server.ini");
 inline const QString ServerSection = QStringLiteral("Server");
 inline const QString AddressKey = QStringLiteral("Address");
-inline const QString TimeoutKey = QStringLiteral("TransferTimeout");  // seconds without data
+inline const QString TimeoutKey = QStringLiteral("TransferTimeout");  // seconds of silence
 inline const QString DefaultAddress = QStringLiteral("https://updates.zeltobilling.example");
 constexpr int DefaultTimeoutMs = 30000;
+
+// What a server may send. The version page is a line of text: it ends within a few silences
+// whatever the server does. The program file may take long on a slow line, but not forever.
+constexpr qint64 VersionPageMaxBytes = 64 * 1024;
+constexpr int VersionPageSilences = 3;  // its whole transfer: at most 3 x TransferTimeout
+constexpr qint64 ProgramMaxBytes = 256 * 1024 * 1024;
+constexpr int ProgramDeadlineMs = 30 * 60 * 1000;
 
 // The two resources on the server; their paths are fixed.
 inline const QString VersionPagePath = QStringLiteral("/veltrup/update.html");

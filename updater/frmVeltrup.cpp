@@ -127,6 +127,8 @@ QWidget* frmVeltrup::createWindow() {
 
 void frmVeltrup::Form_Load() {
   checked_ = false;
+  // A download killed half-way left its temporary beside the file it was to replace.
+  modUpdate::RemoveDownloadTemporaries();
   // The main program starts the updater minimised.
   window()->setWindowState(Qt::WindowNoState);
   modUpdate::UpdateStatus() = QStringLiteral("Idle");
@@ -168,6 +170,7 @@ void frmVeltrup::Check() {
   const QFileInfo pageFile(paths::inProgram(paths::UpdatePage));
   modUpdate::SaveRule page;
   page.fileName = pageFile.fileName();
+  page.limits = {updaterinfo::VersionPageMaxBytes, updaterinfo::VersionPageSilences * Inet1->timeout()};
   page.check = modUpdate::versionPageProblem;
   if (!modUpdate::DownloadFile(*Inet1, server + updaterinfo::VersionPagePath, pageFile.path(), page)) {
     CheckFailed();

@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/Profile.h"
 #include "platform/ReplaceFile.h"
+#include "platform/Temporaries.h"
 #include "platform/VbError.h"
 #include "updater/UpdaterInfo.h"
 
@@ -130,6 +131,11 @@ int TransferTimeoutMs() {
   return std::max(1, static_cast<int>(std::lround(seconds * 1000)));
 }
 
+void RemoveDownloadTemporaries() {
+  platform::removeTemporaries(paths::inProgram(paths::UpdatePage));
+  platform::removeTemporaries(paths::inProgram(paths::DownloadedProgram));
+}
+
 namespace {
 
 [[noreturn]] void saveFailed(const QString& path, const QString& why) {
@@ -153,7 +159,7 @@ void saveChecked(const QString& folder, const QString& name, const QByteArray& b
 bool DownloadFile(updater::Inet& Inet, const QString& URL, const QString& Folder, const SaveRule& rule) {
   if (Inet.StillExecuting()) return false;
   try {
-    const QByteArray bytes = Inet.OpenURL(URL);
+    const QByteArray bytes = Inet.OpenURL(URL, rule.limits);
     const qsizetype slash = URL.lastIndexOf(QLatin1Char('/'));
     const QString name = !rule.fileName.isEmpty() ? rule.fileName : slash < 0 ? QString() : URL.mid(slash + 1);
     if (name.isEmpty()) saveFailed(QDir(Folder).filePath(name), QStringLiteral("the address names no file"));

@@ -3,6 +3,7 @@
 // server setting, the version comparison and the download procedure.
 #include "platform/Registry.h"
 #include "updater/Inet.h"
+#include "updater/UpdaterInfo.h"
 
 #include <QByteArray>
 #include <QFileDevice>
@@ -50,8 +51,13 @@ QString ServerAddress();
 // The transfer's time-out from the same file, in milliseconds.
 int TransferTimeoutMs();
 
+// Removes what killed downloads left beside the version page and the program file; those two
+// files and every other stay.
+void RemoveDownloadTemporaries();
+
 struct SaveRule {
   QString fileName;  // empty: the address's last path segment
+  updater::Inet::Limits limits{updaterinfo::ProgramMaxBytes, updaterinfo::ProgramDeadlineMs};
   // Run on the written temporary file's content before it gets its name; a non-empty answer is
   // the failure's description, and the temporary file is deleted.
   std::function<QString(const QByteArray&)> check;

@@ -15,6 +15,9 @@ UpdateServer::UpdateServer(const QMap<QString, HttpAnswer>& answers) {
     a[QStringLiteral("body")] = QString::fromLatin1(it->body.toBase64());
     if (it->length >= 0) a[QStringLiteral("length")] = it->length;
     a[QStringLiteral("hang")] = it->hang;
+    a[QStringLiteral("announce")] = it->announce;
+    a[QStringLiteral("repeat")] = it->repeat;
+    a[QStringLiteral("drip")] = it->drip;
     config[it.key()] = a;
   }
   const QString configPath = dir_.filePath(QStringLiteral("answers.json"));

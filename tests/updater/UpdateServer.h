@@ -14,6 +14,9 @@ struct HttpAnswer {
   QByteArray body;
   qint64 length = -1;  // the announced Content-Length; -1: the body's size
   bool hang = false;   // accept the request, never answer
+  bool announce = true;  // send a Content-Length; without one the closed connection ends the body
+  int repeat = 1;        // the body sent this many times
+  double drip = 0;       // seconds between the body's bytes, sent one at a time; 0: all at once
 };
 
 class UpdateServer {

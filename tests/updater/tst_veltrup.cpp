@@ -24,6 +24,13 @@ namespace {
 const QString kPagePath = QStringLiteral("/veltrup/update.html");
 const QString kProgramPath = QStringLiteral("/veltrup/ZeltoBilling2.exe");
 const QByteArray kOldPage = "1.0.6,old page kept until a good answer\r\n";
+constexpr qint64 kPageLimit = 64 * 1024;
+constexpr qint64 kProgramLimit = 256 * 1024 * 1024;
+
+// A version page filled up to `size` bytes after its first line.
+QByteArray paddedPage(const QByteArray& firstLine, qint64 size) {
+  return firstLine + QByteArray(size - firstLine.size(), 'x');
+}
 
 QByteArray hexDigest(const QByteArray& bytes) {
   return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
@@ -85,6 +92,7 @@ class TestVeltrup : public zbtest::ProgramTest {
     QTest::newRow("same, yes") << QByteArray("1.0.7") << int(platform::vbYes);
     QTest::newRow("older, yes") << QByteArray("\"1.0.6\"\n") << int(platform::vbYes);
     QTest::newRow("same with a zero part") << QByteArray("1.0.7.0,no digest needed") << int(platform::vbNo);
+    QTest::newRow("page of the largest size") << paddedPage("1.0.7\r\n", kPageLimit) << int(platform::vbNo);
   }
   void sameVersionAsksToRestart() {
     QFETCH(QByteArray, page);
@@ -163,6 +171,7 @@ class TestVeltrup : public zbtest::ProgramTest {
     QTest::addColumn<bool>("serverUp");
     QTest::addColumn<HttpAnswer>("pageAnswer");
     QTest::addColumn<HttpAnswer>("programAnswer");
+    QTest::addColumn<QString>("timeout");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("pageGood");
 
@@ -170,45 +179,76 @@ class TestVeltrup : public zbtest::ProgramTest {
     const QByteArray page = "1.0.8," + hexDigest(program) + "\r\n";
     const HttpAnswer goodPage{200, page};
     const HttpAnswer goodProgram{200, program};
-    QTest::newRow("server down") << false << goodPage << goodProgram
-                                 << QStringLiteral("Could not reach the update server") << false;
-    QTest::newRow("page 404") << true << HttpAnswer{404, "no such page"} << goodProgram
-                              << QStringLiteral("The update server answered 404") << false;
-    QTest::newRow("page 500") << true << HttpAnswer{500, page} << goodProgram
-                              << QStringLiteral("The update server answered 500") << false;
-    QTest::newRow("program 404") << true << goodPage << HttpAnswer{404, "gone"}
-                                 << QStringLiteral("The update server answered 404") << true;
-    QTest::newRow("program 500") << true << goodPage << HttpAnswer{500, program}
-                                 << QStringLiteral("The update server answered 500") << true;
-    QTest::newRow("page truncated") << true << HttpAnswer{200, page, page.size() + 100} << goodProgram
-                                    << QStringLiteral("broke off") << false;
-    QTest::newRow("program truncated") << true << goodPage << HttpAnswer{200, program, program.size() + 5000}
-                                       << QStringLiteral("broke off") << true;
-    QTest::newRow("digest differs") << true << HttpAnswer{200, "1.0.8," + hexDigest("another program") + "\r\n"}
-                                    << goodProgram << QStringLiteral("does not match the checksum") << true;
-    QTest::newRow("page never answers") << true << HttpAnswer{200, page, -1, true} << goodProgram
-                                        << QStringLiteral("did not answer in time") << false;
-    QTest::newRow("program never answers") << true << goodPage << HttpAnswer{200, program, -1, true}
-                                           << QStringLiteral("did not answer in time") << true;
-    QTest::newRow("empty page") << true << HttpAnswer{200, ""} << goodProgram
-                                << QStringLiteral("sent nothing") << false;
-    QTest::newRow("blank page") << true << HttpAnswer{200, "   "} << goodProgram
-                                << QStringLiteral("version page holds no version") << false;
-    QTest::newRow("page of no version") << true << HttpAnswer{200, "<html>Hello</html>\n"} << goodProgram
-                                        << QStringLiteral("holds no valid version") << false;
-    QTest::newRow("newer page without digest") << true << HttpAnswer{200, "1.0.8\r\n"} << goodProgram
-                                               << QStringLiteral("gives no checksum for version 1.0.8") << true;
+    auto row = [](const char* name, bool serverUp, const HttpAnswer& pageAnswer, const HttpAnswer& programAnswer,
+                  const QString& message, bool pageGood, const QString& timeout = QStringLiteral("1.5")) {
+      QTest::newRow(name) << serverUp << pageAnswer << programAnswer << timeout << message << pageGood;
+    };
+    row("server down", false, goodPage, goodProgram, QStringLiteral("Could not reach the update server"), false);
+    row("page 404", true, HttpAnswer{404, "no such page"}, goodProgram,
+        QStringLiteral("The update server answered 404"), false);
+    row("page 500", true, HttpAnswer{500, page}, goodProgram, QStringLiteral("The update server answered 500"), false);
+    row("program 404", true, goodPage, HttpAnswer{404, "gone"}, QStringLiteral("The update server answered 404"), true);
+    row("program 500", true, goodPage, HttpAnswer{500, program}, QStringLiteral("The update server answered 500"),
+        true);
+    row("page truncated", true, HttpAnswer{200, page, page.size() + 100}, goodProgram, QStringLiteral("broke off"),
+        false);
+    row("program truncated", true, goodPage, HttpAnswer{200, program, program.size() + 5000},
+        QStringLiteral("broke off"), true);
+    row("digest differs", true, HttpAnswer{200, "1.0.8," + hexDigest("another program") + "\r\n"}, goodProgram,
+        QStringLiteral("does not match the checksum"), true);
+    row("page never answers", true, HttpAnswer{200, page, -1, true}, goodProgram,
+        QStringLiteral("did not answer in time"), false);
+    row("program never answers", true, goodPage, HttpAnswer{200, program, -1, true},
+        QStringLiteral("did not answer in time"), true);
+    row("empty page", true, HttpAnswer{200, ""}, goodProgram, QStringLiteral("sent nothing"), false);
+    row("blank page", true, HttpAnswer{200, "   "}, goodProgram, QStringLiteral("version page holds no version"),
+        false);
+    row("page of no version", true, HttpAnswer{200, "<html>Hello</html>\n"}, goodProgram,
+        QStringLiteral("holds no valid version"), false);
+    row("newer page without digest", true, HttpAnswer{200, "1.0.8\r\n"}, goodProgram,
+        QStringLiteral("gives no checksum for version 1.0.8"), true);
+
+    // Sizes: what is announced beyond the limit is refused at once, what is sent beyond it is
+    // stopped as it passes.
+    const QString pageTooLarge = QStringLiteral("than the updater takes: at most 64 KiB");
+    const QString programTooLarge = QStringLiteral("than the updater takes: at most 256 MiB");
+    row("page announced past its limit", true, HttpAnswer{200, page, kPageLimit + 1}, goodProgram, pageTooLarge,
+        false);
+    HttpAnswer longPage{200, paddedPage(page, kPageLimit + 1)};
+    longPage.announce = false;
+    row("page sent past its limit", true, longPage, goodProgram, pageTooLarge, false);
+    row("program announced past its limit", true, goodPage, HttpAnswer{200, program, kProgramLimit + 1},
+        programTooLarge, true);
+    HttpAnswer endlessProgram{200, zbtest::randomBytes(1024 * 1024, 7)};
+    endlessProgram.announce = false;
+    endlessProgram.repeat = 257;
+    row("program sent past its limit", true, goodPage, endlessProgram, programTooLarge, true);
+
+    // Times: a page that drips in never outlasts three silences; a program file may take long,
+    // but never falls silent for longer than the setting.
+    HttpAnswer drippingPage{200, paddedPage(page, 2000)};
+    drippingPage.drip = 0.05;
+    row("page drips past its bound", true, drippingPage, goodProgram,
+        QStringLiteral("did not finish sending %1/veltrup/update.html within 2.4 seconds"), false,
+        QStringLiteral("0.8"));
+    HttpAnswer stallingProgram{200, program};
+    stallingProgram.drip = 5;
+    row("program stalls between bytes", true, goodPage, stallingProgram,
+        QStringLiteral("did not answer in time (%1/veltrup/ZeltoBilling2.exe): it was silent for 0.8 seconds"), true,
+        QStringLiteral("0.8"));
   }
   void failedTransfersLeaveNothingBehind() {
     QFETCH(bool, serverUp);
     QFETCH(HttpAnswer, pageAnswer);
     QFETCH(HttpAnswer, programAnswer);
+    QFETCH(QString, timeout);
     QFETCH(QString, message);
     QFETCH(bool, pageGood);
     UpdateServer server({{kPagePath, pageAnswer}, {kProgramPath, programAnswer}});
     QVERIFY(server.ok());
     if (!serverUp) server.stop();
-    useServer(server.address());
+    useServer(server.address(), timeout);
+    message.replace(QStringLiteral("%1"), server.address());
     fake().answerMsgBox(platform::vbOK);
     runCheck();
 
@@ -270,6 +310,27 @@ class TestVeltrup : public zbtest::ProgramTest {
     QVERIFY(!QFileInfo::exists(fx->path(QStringLiteral("Update"))));
     QCOMPARE(frmVeltrup().ProgressBar1->Value(), 3);
     QVERIFY(!fake().ended());
+  }
+
+  // What killed downloads left goes at the start; the files they were to replace and every
+  // other file stay as they are.
+  void startRemovesDownloadTemporaries() {
+    const QStringList left = {QStringLiteral("ZeltoBilling2.zbtmp-a1B2c3"), QStringLiteral("ZeltoBilling2.zbtmp-Z9y8X7"),
+                              QStringLiteral("Update/update.html.zbtmp-Q1w2E3")};
+    const QStringList foreign = {
+        paths::DownloadedProgram, paths::UpdatePage, paths::VersionFile,
+        QStringLiteral("ZeltoBilling2.bak"), QStringLiteral("ZeltoBilling2.zbtmp-short"),
+        QStringLiteral("ZeltoBilling2.zbtmp-a1B2c3.txt"), QStringLiteral("ZeltoBilling.zbtmp-a1B2c3"),
+        QStringLiteral("Update/ver.dat.zbtmp-Q1w2E3"), QStringLiteral("Update/update.html.old")};
+    for (const QString& name : left + foreign) QVERIFY(zbtest::writeFile(fx->path(name), name.toUtf8()));
+    QVERIFY(QDir(fx->dir()).mkdir(QStringLiteral("ZeltoBilling2.zbtmp-d1r2c3")));
+
+    frmVeltrup().Load();
+
+    for (const QString& name : left) QVERIFY2(!QFileInfo::exists(fx->path(name)), qPrintable(name));
+    for (const QString& name : foreign) QCOMPARE(zbtest::readFile(fx->path(name)), name.toUtf8());
+    QVERIFY(QFileInfo(fx->path(QStringLiteral("ZeltoBilling2.zbtmp-d1r2c3"))).isDir());
+    QVERIFY(fake().msgBoxes().isEmpty());
   }
 
   void secondsCountWhileTheCheckRuns() {

@@ -5,10 +5,13 @@ Usage: update_server.py CONFIG.json [LIFETIME_SECONDS]
 
 Binds 127.0.0.1 on a free port, prints the port on stdout and serves the answers the JSON file
 gives per request path:
-  {"/veltrup/update.html": {"status": 200, "body": "<base64>", "length": 123, "hang": false}}
+  {"/veltrup/update.html": {"status": 200, "body": "<base64>", "length": 123, "hang": false,
+                            "announce": true, "repeat": 1, "drip": 0}}
 "length" overrides the Content-Length header (a larger value gives a truncated body: the
-connection closes after the body). "hang" accepts the request and never answers. Any other path
-gets a 404. The server ends itself after LIFETIME_SECONDS (default 60) whatever happens.
+connection closes after the body); "announce": false sends none, so only the closed connection
+ends the body. "repeat" sends the body that many times. "drip" sends the body one byte at a time,
+that many seconds apart, after the headers. "hang" accepts the request and never answers. Any
+other path gets a 404. The server ends itself after LIFETIME_SECONDS (default 60) whatever happens.
 """
 import base64
 import json
@@ -34,14 +37,28 @@ def main():
                 time.sleep(lifetime)
                 return
             body = base64.b64decode(answer.get("body", ""))
+            repeat = int(answer.get("repeat", 1))
+            drip = float(answer.get("drip", 0))
             self.send_response(int(answer.get("status", 200)))
             self.send_header("Content-Type", "application/octet-stream")
-            self.send_header("Content-Length", str(answer.get("length", len(body))))
+            if answer.get("announce", True):
+                self.send_header("Content-Length", str(answer.get("length", len(body) * repeat)))
             self.send_header("Connection", "close")
             self.end_headers()
-            self.wfile.write(body)
-            self.wfile.flush()
             self.close_connection = True
+            try:
+                self.wfile.flush()
+                for _ in range(repeat):
+                    if drip > 0:
+                        for i in range(len(body)):
+                            self.wfile.write(body[i:i + 1])
+                            self.wfile.flush()
+                            time.sleep(drip)
+                    else:
+                        self.wfile.write(body)
+                self.wfile.flush()
+            except (BrokenPipeError, ConnectionResetError):
+                pass  # the client gave up
 
         def log_message(self, *args):
             pass
