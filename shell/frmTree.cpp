@@ -338,7 +338,7 @@ void frmTree::GetTax() {
 
 void frmTree::storeStatus(const vb::Value& id, qint64 status) {
   vb::ResumeNext([&] {
-    if (store::orders::writeStatus(modMain::MainDB(), id, status) > 0) showStatus(vb::Value(status));
+    if (store::orders::writeStatus(modMain::MainDB(), id, status)) showStatus(vb::Value(status));
   });
 }
 

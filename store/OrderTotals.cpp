@@ -64,8 +64,12 @@ Result status(const Database& db, const vb::Value& id) {
                   {id});
 }
 
-int writeStatus(const Database& db, const vb::Value& id, qint64 status) {
-  return db.execute(QStringLiteral("UPDATE Workorders SET Status = ? WHERE WorkorderID = ?"), {status, id});
+bool writeStatus(const Database& db, const vb::Value& id, qint64 status) {
+  // An unchanged number is not written again: a write would make the tree rebuild for nothing.
+  if (db.execute(QStringLiteral("UPDATE Workorders SET Status = ? WHERE WorkorderID = ? AND Status IS NOT ?"),
+                 {status, id, status}) > 0)
+    return true;
+  return !orders::status(db, id).empty();
 }
 
 Result customers(const Database& db) {

@@ -22,8 +22,8 @@ bool hasPayments(const Database& db, const vb::Value& id);
 
 // WorkorderID and Status of the order (no row when there is no such order).
 Result status(const Database& db, const vb::Value& id);
-// Stores the order's progress number; gives the number of rows changed.
-int writeStatus(const Database& db, const vb::Value& id, qint64 status);
+// Stores the order's progress number; false when there is no such order.
+bool writeStatus(const Database& db, const vb::Value& id, qint64 status);
 
 // The tree's lists, in the order the database gives them.
 Result customers(const Database& db);

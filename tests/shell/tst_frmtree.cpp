@@ -329,6 +329,26 @@ class TestFrmTree : public zbtest::ProgramTest {
     QCOMPARE(t.lblName->text(), QStringLiteral("  Acme"));
   }
 
+  // The progress number of an order without payments is written once: clicking it again writes
+  // nothing, so the next rebuild keeps the tree, and the bar still shows the number.
+  void storedProgressIsNotWrittenAgain() {
+    exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (1, 'Acme')"));
+    const qint64 order = addOrder(1, 10, vb::Value::Null());
+    addParts(order, 1, dollars(10));
+    addLabour(order, 1, dollars(10));
+    start();
+    platform::TreeView* tree = frmTree().TvwCustomer.get();
+    click(QStringLiteral("ID%1").arg(order));
+    QCOMPARE(statusOf(order), vb::Value(qint64(10)));
+    frmTree().UpdateTree();
+    frmTree().PB->setValue(0);
+    click(QStringLiteral("ID%1").arg(order));
+    QCOMPARE(frmTree().PB->Value(), 10);
+    const quint64 revision = tree->revision();
+    frmTree().UpdateTree();
+    QCOMPARE(tree->revision(), revision);
+  }
+
   // A write through any connection, or a new connection, shows at the next rebuild.
   void changesShowAtTheNextRebuild_data() {
     QTest::addColumn<QString>("change");
