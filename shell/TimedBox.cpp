@@ -92,8 +92,14 @@ void TimedBox::Form_Load() {
   boxLoad();
 }
 
+// A box that hands over to another (backup, then the closing box) is off the screen before the
+// next one counts; a box whose unload is cancelled comes back.
 void TimedBox::Form_Unload(bool& cancel) {
+  QWidget* w = windowIfLoaded();
+  const bool wasVisible = w && w->isVisible();
+  if (wasVisible) w->hide();
   boxUnload(cancel);
+  if (cancel && wasVisible && windowIfLoaded() == w) w->show();
   if (!cancel && hourglassWhileLoaded_) platform::Screen::setMousePointer(platform::vbDefault);
 }
 
