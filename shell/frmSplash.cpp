@@ -13,6 +13,8 @@
 
 #include <QDialog>
 #include <QLockFile>
+#include <QPixmap>
+#include <utility>
 #include <memory>
 
 namespace {
@@ -49,17 +51,25 @@ frmSplash::frmSplash() : TimedProgressBox(QStringLiteral("frmSplash"), 20) {
 
 QWidget* frmSplash::createWindow() {
   QDialog* w = makeBoxWindow(6000, 3600);
+  auto* image = new QLabel(w);
+  image->setGeometry(platform::twips(240), platform::twips(300), platform::twips(1440), platform::twips(1440));
+  image->setAlignment(Qt::AlignCenter);
+  image->setPixmap(QPixmap(paths::inProgram(paths::SplashPicture)));
+  picture = image;
+  // Name, version and the branding beside the picture.
   const QFont big = platform::font(QStringLiteral("Arial"), 12, true);
-  QLabel* name = makeLabel(w, 240, 600, 5520, 360, true);
+  const QFont small = platform::font(QStringLiteral("MS Sans Serif"), 8.25);
+  QLabel* name = makeLabel(w, 1920, 420, 3840, 360, true);
   name->setFont(big);
   lblProductName = name;
-  QLabel* version = makeLabel(w, 240, 1080, 5520, 360, true);
+  QLabel* version = makeLabel(w, 1920, 840, 3840, 360, true);
   version->setFont(big);
   lblVersion = version;
-  QLabel* brand = makeLabel(w, 240, 1680, 5520, 300, true, QStringLiteral("Work orders, billing and payments"));
-  brand->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25));
+  for (const auto& [top, text] : {std::pair{1380, QStringLiteral("Work orders, billing and payments")},
+                                  std::pair{1620, QStringLiteral("Customers, stock, labels and payroll")}})
+    makeLabel(w, 1920, top, 3840, 300, true, text)->setFont(small);
   QLabel* label = makeLabel(w, 240, 2400, 5520, 300, false);
-  label->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25));
+  label->setFont(small);
   Label3 = label;
   PB = makeBar(w, 32768, 5, platform::twips(240), platform::twips(2760), w->width() - 2 * platform::twips(240),
                platform::twips(330));

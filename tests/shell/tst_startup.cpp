@@ -12,11 +12,14 @@
 #include "shell/frmTree.h"
 #include "shell/modDatabase.h"
 #include "store/Database.h"
+#include "support/Grab.h"
 #include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
@@ -60,6 +63,28 @@ class TestStartup : public zbtest::ProgramTest {
     QCOMPARE(frmSplash().Timer2->interval(), 8000);
     QVERIFY(!MDIForm1().isLoaded());
     QCOMPARE(platform::Screen::MousePointer(), int(platform::vbHourglass));
+  }
+
+  // The picture and the branding show inside the window, clear of one another.
+  void splashShowsItsPictureAndBranding() {
+    frmSplash().Load();
+    QWidget* w = frmSplash().window();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    zbtest::keepGrab(w, QStringLiteral("frmSplash"));
+    QLabel* picture = frmSplash().picture.get();
+    QVERIFY(picture->isVisible());
+    QCOMPARE(picture->pixmap().size(), QImage(fx->path(paths::SplashPicture)).size());
+    QVERIFY(!picture->pixmap().isNull());
+    QStringList texts;
+    const QList<QLabel*> labels = w->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+      QVERIFY2(w->rect().contains(label->geometry()), qPrintable(label->text()));
+      if (label == picture || label->text().isEmpty()) continue;
+      texts << label->text();
+      QVERIFY2(!label->geometry().intersects(picture->geometry()), qPrintable(label->text()));
+      QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+    }
+    QVERIFY(texts.contains(QStringLiteral("Work orders, billing and payments")));
   }
 
   void secondCopyIsRefused() {
@@ -148,6 +173,31 @@ class TestStartup : public zbtest::ProgramTest {
     QCOMPARE(fx->fake().openedDocuments(),
              key == QLatin1String("Help") ? QStringList{fx->path(paths::Help)} : QStringList{});
     QVERIFY(fx->fake().prompts().isEmpty());
+  }
+
+  // Loaded hidden while the frame loads, the company window comes up centred on the frame,
+  // wherever the frame is.
+  void companySetupComesUpCentredOnTheFrame_data() {
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("frame maximised") << true;
+    QTest::newRow("frame at its normal place") << false;
+  }
+  void companySetupComesUpCentredOnTheFrame() {
+    QFETCH(bool, maximised);
+    startProgram();
+    QVERIFY(frmCompanySetup().isLoaded());
+    QVERIFY(!frmCompanySetup().Visible());
+    QWidget* frame = MDIForm1().window();
+    if (!maximised) {
+      frame->showNormal();
+      QTRY_COMPARE(frame->pos(), forms::MDIForm1::normalGeometry().topLeft());
+    }
+    forms::MDIForm1::button(MDIForm1().Toolbar1.get(), QStringLiteral("Setup"))->trigger();
+    QWidget* setup = frmCompanySetup().window();
+    QVERIFY(setup->isVisible());
+    zbtest::keepGrab(frame, QStringLiteral("MDIForm1"));
+    const QPoint offset = setup->frameGeometry().center() - frame->frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
   }
 
   void helpKeyOpensTheHelpFile_data() {
