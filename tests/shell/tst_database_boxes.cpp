@@ -8,6 +8,7 @@
 #include "shell/modDatabase.h"
 #include "store/Backup.h"
 #include "store/Database.h"
+#include "support/Grab.h"
 #include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
@@ -182,7 +183,11 @@ class TestDatabaseBoxes : public zbtest::ProgramTest {
     };
     fx->fake().onDoEvents([&] {
       if (b.isCounting() && b.windowIfLoaded()->isVisible()) shownWhileCounting = true;
-      if (frmClose().isLoaded() && frmClose().isCounting()) noteHandOver();
+      if (b.isCounting() && b.PB->Value() == 50) zbtest::keepGrab(b.window(), b.name());
+      if (frmClose().isLoaded() && frmClose().isCounting()) {
+        noteHandOver();
+        if (frmClose().PB->Value() == 50) zbtest::keepGrab(frmClose().window(), frmClose().name());
+      }
     });
     if (box == Box::DB3) frmDB3().HandOverToUpdater = noteHandOver;
     b.m_strType = QStringLiteral("Backup");
