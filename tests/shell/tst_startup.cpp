@@ -41,9 +41,10 @@ class TestStartup : public zbtest::ProgramTest {
 
   QString lockPath() const { return fx->path(paths::RunningLock); }
 
-  // Another process holding the lock file's lock, as a running copy does, until it ends.
+  // Another process holding the lock file's lock, as a running copy does, until it ends (its
+  // command, which waits for its input to close, does not inherit the lock).
   bool holdInOtherProcess(QProcess& holder) {
-    holder.start(QStringLiteral("flock"), {QStringLiteral("-n"), lockPath(), QStringLiteral("-c"),
+    holder.start(QStringLiteral("flock"), {QStringLiteral("-n"), QStringLiteral("-o"), lockPath(), QStringLiteral("-c"),
                                            QStringLiteral("echo held; exec cat")});
     return holder.waitForStarted() && holder.waitForReadyRead() && holder.readAll() == "held\n";
   }
