@@ -61,13 +61,20 @@ bool writePicture(const QString& path, int w, int h, const QColor& fill, const Q
   return img.save(path, "JPG");
 }
 
-// The start-up window's picture: an invoice sheet with a coin on it.
-bool writeSplashPicture(const QString& path) {
-  const int size = 96;
+// A square picture on a transparent ground, drawn by `draw`, written as PNG.
+template <class Draw>
+bool writeDrawing(const QString& path, int size, Draw draw) {
   QImage img(size, size, QImage::Format_ARGB32);
   img.fill(Qt::transparent);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
+  draw(p);
+  p.end();
+  return img.save(path, "PNG");
+}
+
+// The start-up window's picture: an invoice sheet with a coin on it.
+void drawSplashPicture(QPainter& p) {
   // The sheet, its corner folded.
   const QPolygonF sheet({{14, 6}, {62, 6}, {78, 22}, {78, 88}, {14, 88}});
   p.setPen(QPen(QColor(90, 90, 90), 1.5));
@@ -94,17 +101,10 @@ bool writeSplashPicture(const QString& path) {
   p.setFont(sign);
   p.setPen(QColor(120, 80, 0));
   p.drawText(QRectF(46, 48, 40, 40), Qt::AlignCenter, QStringLiteral("$"));
-  p.end();
-  return img.save(path, "PNG");
 }
 
 // The database tools' picture: a stack of disks.
-bool writeDatabasePicture(const QString& path) {
-  const int size = 64;
-  QImage img(size, size, QImage::Format_ARGB32);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+void drawDatabasePicture(QPainter& p) {
   const QRectF body(10, 10, 44, 44);
   const qreal rim = 10;  // height of an end's ellipse
   QLinearGradient side(body.left(), 0, body.right(), 0);
@@ -126,8 +126,6 @@ bool writeDatabasePicture(const QString& path) {
     p.drawArc(QRectF(body.left(), y - rim / 2, body.width(), rim), 180 * 16, 180 * 16);
   p.setBrush(QColor(200, 225, 250));
   p.drawEllipse(QRectF(body.left(), body.top(), body.width(), rim));
-  p.end();
-  return img.save(path, "PNG");
 }
 
 }  // namespace
@@ -144,8 +142,8 @@ int main(int argc, char** argv) {
   bool ok = writePicture(dir.filePath(paths::DefaultPicture), 96, 96, QColor(230, 230, 230),
                          QStringLiteral("No Picture"));
   ok = writePicture(dir.filePath(paths::BlankLogo), 103, 87, Qt::white, QString()) && ok;
-  ok = writeSplashPicture(dir.filePath(paths::SplashPicture)) && ok;
-  ok = writeDatabasePicture(dir.filePath(paths::DatabasePicture)) && ok;
+  ok = writeDrawing(dir.filePath(paths::SplashPicture), 96, drawSplashPicture) && ok;
+  ok = writeDrawing(dir.filePath(paths::DatabasePicture), 64, drawDatabasePicture) && ok;
   ok = writeWav(dir.filePath(paths::StartSound)) && ok;
   return ok ? 0 : 1;
 }
