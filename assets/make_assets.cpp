@@ -8,6 +8,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRadialGradient>
 #include <cmath>
 #include <cstdio>
 
@@ -58,6 +61,73 @@ bool writePicture(const QString& path, int w, int h, const QColor& fill, const Q
   return img.save(path, "JPG");
 }
 
+// A square picture on a transparent ground, drawn by `draw`, written as PNG.
+template <class Draw>
+bool writeDrawing(const QString& path, int size, Draw draw) {
+  QImage img(size, size, QImage::Format_ARGB32);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  draw(p);
+  p.end();
+  return img.save(path, "PNG");
+}
+
+// The start-up window's picture: an invoice sheet with a coin on it.
+void drawSplashPicture(QPainter& p) {
+  // The sheet, its corner folded.
+  const QPolygonF sheet({{14, 6}, {62, 6}, {78, 22}, {78, 88}, {14, 88}});
+  p.setPen(QPen(QColor(90, 90, 90), 1.5));
+  p.setBrush(Qt::white);
+  p.drawPolygon(sheet);
+  p.setBrush(QColor(215, 215, 215));
+  p.drawPolygon(QPolygonF({{62, 6}, {62, 22}, {78, 22}}));
+  // Its heading and lines of text.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 128, 0));
+  p.drawRect(QRectF(20, 12, 36, 8));
+  p.setBrush(QColor(170, 170, 170));
+  for (int y = 30; y <= 70; y += 8) p.drawRect(QRectF(20, y, y < 54 ? 50 : 28, 3));
+  // The coin.
+  QRadialGradient gold(QPointF(64, 66), 22, QPointF(58, 60));
+  gold.setColorAt(0, QColor(255, 236, 140));
+  gold.setColorAt(1, QColor(205, 150, 20));
+  p.setPen(QPen(QColor(150, 105, 10), 1.5));
+  p.setBrush(gold);
+  p.drawEllipse(QPointF(66, 68), 20, 20);
+  QFont sign(QStringLiteral("DejaVu Sans"));
+  sign.setPixelSize(26);
+  sign.setBold(true);
+  p.setFont(sign);
+  p.setPen(QColor(120, 80, 0));
+  p.drawText(QRectF(46, 48, 40, 40), Qt::AlignCenter, QStringLiteral("$"));
+}
+
+// The database tools' picture: a stack of disks.
+void drawDatabasePicture(QPainter& p) {
+  const QRectF body(10, 10, 44, 44);
+  const qreal rim = 10;  // height of an end's ellipse
+  QLinearGradient side(body.left(), 0, body.right(), 0);
+  side.setColorAt(0, QColor(70, 110, 160));
+  side.setColorAt(0.45, QColor(175, 205, 240));
+  side.setColorAt(1, QColor(50, 85, 135));
+  p.setPen(QPen(QColor(30, 50, 85), 1.5));
+  p.setBrush(side);
+  QPainterPath cylinder;
+  cylinder.moveTo(body.left(), body.top() + rim / 2);
+  cylinder.lineTo(body.left(), body.bottom() - rim / 2);
+  cylinder.arcTo(QRectF(body.left(), body.bottom() - rim, body.width(), rim), 180, 180);
+  cylinder.lineTo(body.right(), body.top() + rim / 2);
+  cylinder.arcTo(QRectF(body.left(), body.top(), body.width(), rim), 0, -180);
+  p.drawPath(cylinder);
+  // The bands between the disks.
+  p.setBrush(Qt::NoBrush);
+  for (qreal y : {body.top() + 15, body.top() + 28})
+    p.drawArc(QRectF(body.left(), y - rim / 2, body.width(), rim), 180 * 16, 180 * 16);
+  p.setBrush(QColor(200, 225, 250));
+  p.drawEllipse(QRectF(body.left(), body.top(), body.width(), rim));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,6 +142,8 @@ int main(int argc, char** argv) {
   bool ok = writePicture(dir.filePath(paths::DefaultPicture), 96, 96, QColor(230, 230, 230),
                          QStringLiteral("No Picture"));
   ok = writePicture(dir.filePath(paths::BlankLogo), 103, 87, Qt::white, QString()) && ok;
+  ok = writeDrawing(dir.filePath(paths::SplashPicture), 96, drawSplashPicture) && ok;
+  ok = writeDrawing(dir.filePath(paths::DatabasePicture), 64, drawDatabasePicture) && ok;
   ok = writeWav(dir.filePath(paths::StartSound)) && ok;
   return ok ? 0 : 1;
 }

@@ -3,9 +3,12 @@
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
 #include "platform/Picture.h"
+#include "platform/Placement.h"
 #include "platform/Twips.h"
+#include "shell/MDIForm1.h"
 #include "shell/modMain.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -105,6 +108,14 @@ void frmCompanySetup::Form_Load() {
 void frmCompanySetup::Form_Unload(bool& cancel) {
   (void)cancel;
   rsSetup = store::Recordset();
+}
+
+// Loaded hidden during the frame's load, before the frame has its place: placed each time it
+// comes up, centred on the frame.
+bool frmCompanySetup::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowIfLoaded() && event->type() == QEvent::Show && !event->spontaneous())
+    platform::centreOn(windowIfLoaded(), ::MDIForm1().windowIfLoaded());
+  return Form::eventFilter(watched, event);
 }
 
 void frmCompanySetup::FillSetupFields() {

@@ -43,6 +43,7 @@ class frmCompanySetup : public platform::Form {
   QWidget* createWindow() override;
   void Form_Load() override;
   void Form_Unload(bool& cancel) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace forms

@@ -3,24 +3,31 @@
 #include "controls/progressbar/XP_ProgressBar.h"
 #include "platform/Fonts.h"
 #include "platform/MsgBox.h"
+#include "platform/Paths.h"
 #include "platform/Twips.h"
 #include "shell/modDatabase.h"
 
-#include <QApplication>
 #include <QDialog>
-#include <QStyle>
+#include <QImage>
 
 namespace shell {
 
 DatabaseBox::DatabaseBox(const QString& name, std::vector<CaptionRow> rows, int copyStep)
     : TimedProgressBox(name, 60), rows_(std::move(rows)), copyStep_(copyStep) {}
 
+// A program folder without the picture shows none; the boxes work on.
+QPixmap DatabaseBox::picture(int size) {
+  const QImage image(paths::inProgram(paths::DatabasePicture));
+  if (image.isNull()) return {};
+  return QPixmap::fromImage(image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 QWidget* DatabaseBox::createWindow() {
   QDialog* w = makeBoxWindow(4680, 2040);
-  auto* picture = new QLabel(w);
-  picture->setGeometry(8, 8, 32, 32);
-  picture->setPixmap(QApplication::style()->standardIcon(QStyle::SP_DriveHDIcon).pixmap(32, 32));
-  Picture1 = picture;
+  auto* box = new QLabel(w);
+  box->setGeometry(8, 8, 32, 32);
+  box->setPixmap(picture(32));
+  Picture1 = box;
   QLabel* progress = makeLabel(w, 720, 180, 3840, 300, true);
   progress->setFont(platform::font(QStringLiteral("MS Sans Serif"), 9.75, true));
   lblProgress = progress;

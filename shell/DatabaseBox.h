@@ -6,6 +6,7 @@
 #include "shell/TimedBox.h"
 
 #include <QLabel>
+#include <QPixmap>
 #include <QString>
 #include <vector>
 
@@ -23,6 +24,9 @@ class DatabaseBox : public TimedProgressBox {
 
   // "Backup" or "Restore"; set by the caller before showing the box, kept across an unload.
   QString m_strType;
+
+  // The picture of the database tools (these boxes and the maintenance window), square.
+  static QPixmap picture(int size);
 
   int copyStep() const { return copyStep_; }
   // Whether the last count's copy failed (it then stopped the count).

@@ -3,6 +3,7 @@
 #include "controls/progressbar/XP_ProgressBar.h"
 #include "platform/Clock.h"
 #include "platform/MousePointer.h"
+#include "platform/Placement.h"
 #include "platform/Registry.h"
 #include "platform/Twips.h"
 
@@ -10,7 +11,6 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
-#include <QScreen>
 
 namespace shell {
 namespace {
@@ -39,13 +39,7 @@ TimedBox::TimedBox(const QString& name, std::uint32_t waitMs) : Form(name), wait
 void TimedBox::Show(bool modal) {
   if (counting_) return;
   Load();
-  if (QWidget* w = windowIfLoaded(); w && !w->isVisible()) {
-    const QWidget* owner = QApplication::activeWindow();
-    QRect area;
-    if (owner && owner != w) area = owner->frameGeometry();
-    else if (const QScreen* s = QGuiApplication::primaryScreen()) area = s->availableGeometry();
-    if (area.isValid()) w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
-  }
+  if (QWidget* w = windowIfLoaded(); w && !w->isVisible()) platform::centreOn(w, QApplication::activeWindow());
   Form::Show(modal);
 }
 
@@ -92,8 +86,14 @@ void TimedBox::Form_Load() {
   boxLoad();
 }
 
+// A box that hands over to another (backup, then the closing box) is off the screen before the
+// next one counts; a box whose unload is cancelled comes back.
 void TimedBox::Form_Unload(bool& cancel) {
+  QWidget* w = windowIfLoaded();
+  const bool wasVisible = w && w->isVisible();
+  if (wasVisible) w->hide();
   boxUnload(cancel);
+  if (cancel && wasVisible && windowIfLoaded() == w) w->show();
   if (!cancel && hourglassWhileLoaded_) platform::Screen::setMousePointer(platform::vbDefault);
 }
 

@@ -69,7 +69,8 @@ class TimedBox : public platform::Form {
   void Form_Activate() override;
   void Form_Load() override;
   void Form_Unload(bool& cancel) override;
-  // The box's own load and unload, after the pointer handling above.
+  // The box's own load and unload, after the pointer handling above. The unload runs with the
+  // box already hidden, so a box it shows counts alone on the screen.
   virtual void boxLoad() {}
   virtual void boxUnload(bool& cancel) { (void)cancel; }
   bool eventFilter(QObject* watched, QEvent* event) override;

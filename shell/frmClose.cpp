@@ -25,7 +25,9 @@ QWidget* frmClose::createWindow() {
   progress->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25, true));
   lblProgress = progress;
   PB = makeBar(w, 255, 2, (w->width() - 193) / 2, platform::twips(540), 193, platform::twips(330));
-  lblStatus = makeLabel(w, 120, 1020, 3240, 300, true);
+  QLabel* status = makeLabel(w, 120, 1020, 3240, 300, true);
+  status->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25));
+  lblStatus = status;
   return w;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Focus.h"
 #include "platform/Fonts.h"
 #include "platform/MsgBox.h"
+#include "platform/Placement.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
 #include "shell/frmDB.h"
@@ -10,9 +11,9 @@
 #include "shell/modDatabase.h"
 #include "shell/modMain.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include <QFontMetrics>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using platform::twips;
 
@@ -38,10 +39,17 @@ QWidget* frmMaintain::createWindow() {
   auto* w = new QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
   w->setWindowTitle(QString());
   w->setFont(platform::font(QStringLiteral("MS Sans Serif"), 9.75, true));
-  w->setFixedSize(twips(5400), twips(4200));
+
+  const QString caption = QStringLiteral("      Database Maintaince");
+  const QFont headingFont = platform::font(QStringLiteral("Tahoma"), 18, true);
+  // The heading and the window grow until the whole caption shows in the substitute font.
+  const int margin = twips(240);
+  const int headingLeft = twips(600);
+  const int width = std::max(twips(5400), headingLeft + QFontMetrics(headingFont).horizontalAdvance(caption) + margin);
+  w->setFixedSize(width, twips(4200));
 
   Label2 = new QLabel(w);
-  Label2->setGeometry(0, 0, twips(5400), twips(720));
+  Label2->setGeometry(0, 0, width, twips(720));
   Label2->setAutoFillBackground(true);
   QPalette strip = Label2->palette();
   strip.setColor(QPalette::Window, strip.color(QPalette::Highlight));
@@ -49,10 +57,11 @@ QWidget* frmMaintain::createWindow() {
 
   Picture1 = new QLabel(w);
   Picture1->setGeometry(twips(120), twips(120), twips(480), twips(480));
+  Picture1->setPixmap(shell::DatabaseBox::picture(twips(480)));
 
-  Label1 = new QLabel(QStringLiteral("      Database Maintaince"), w);
-  Label1->setGeometry(twips(600), 0, twips(4800), twips(720));
-  Label1->setFont(platform::font(QStringLiteral("Tahoma"), 18, true));
+  Label1 = new QLabel(caption, w);
+  Label1->setGeometry(headingLeft, 0, width - headingLeft, twips(720));
+  Label1->setFont(headingFont);
   Label1->setAutoFillBackground(true);
   QPalette heading = Label1->palette();
   heading.setColor(QPalette::Window, heading.color(QPalette::Highlight));
@@ -60,7 +69,7 @@ QWidget* frmMaintain::createWindow() {
   Label1->setPalette(heading);
 
   Frame1 = new QGroupBox(QStringLiteral("Maintaince"), w);
-  Frame1->setGeometry(twips(240), twips(900), twips(4920), twips(2520));
+  Frame1->setGeometry(margin, twips(900), width - 2 * margin, twips(2520));
   auto* commands = new QVBoxLayout(Frame1.get());
   cmdRestoreDB = new QPushButton(QStringLiteral("&Restore Database"), Frame1.get());
   cmdRepairDB = new QPushButton(QStringLiteral("&Repair Database"), Frame1.get());
@@ -68,17 +77,14 @@ QWidget* frmMaintain::createWindow() {
   for (QPushButton* b : {cmdRestoreDB.get(), cmdRepairDB.get(), cmdBckupData.get()}) commands->addWidget(b);
 
   cmdCancel = new QPushButton(QStringLiteral("&Close"), w);
-  cmdCancel->setGeometry(twips(3720), twips(3540), twips(1440), twips(480));
+  cmdCancel->setGeometry(width - margin - twips(1440), twips(3540), twips(1440), twips(480));
 
   connect(cmdRestoreDB.get(), &QPushButton::clicked, this, [this] { cmdRestoreDB_Click(); });
   connect(cmdRepairDB.get(), &QPushButton::clicked, this, [this] { cmdRepairDB_Click(); });
   connect(cmdBckupData.get(), &QPushButton::clicked, this, [this] { cmdBckupData_Click(); });
   connect(cmdCancel.get(), &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
-  }
+  platform::centreOn(w, nullptr);
   return w;
 }
 

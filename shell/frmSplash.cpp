@@ -7,35 +7,58 @@
 #include "platform/MousePointer.h"
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
+#include "platform/RunLock.h"
+#include "platform/Temporaries.h"
 #include "platform/Twips.h"
 #include "shell/AppInfo.h"
 #include "shell/MDIForm1.h"
 
 #include <QDialog>
-#include <QLockFile>
-#include <memory>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <utility>
 
 namespace {
 
 // The lock of this run: kept by the registry, so it is held until the program ends.
 struct RunningCopy : platform::ModuleState {
-  std::unique_ptr<QLockFile> lock;
+  platform::RunLock lock;
 };
 
-// True when another copy of the program holds the program folder's lock. A lock left by a copy
-// that was killed is stale and taken over; a folder where no lock can be made does not stop
-// the program.
-bool anotherCopyRunning() {
+// What a killed backup or settings write left beside its file. Only the copy holding the lock
+// removes them: another copy's may be in use.
+void removeLeftTemporaries() {
+  for (const QString& file : {paths::Backup, paths::Database, paths::Settings})
+    platform::removeTemporaries(paths::inProgram(file));
+}
+
+// Whether this start goes on: it holds the program folder's lock, or no lock can be made there
+// (a folder without write access does not stop the program). Otherwise it says why and ends.
+bool mayRun() {
   auto& state = platform::registry().module<RunningCopy>();
-  if (state.lock && state.lock->isLocked()) return false;
-  auto lock = std::make_unique<QLockFile>(paths::inProgram(paths::RunningLock));
-  // Held for the whole run: only a dead owner makes it stale, never its age.
-  lock->setStaleLockTime(0);
-  if (lock->tryLock(0)) {
-    state.lock = std::move(lock);
-    return false;
+  if (state.lock.held()) return true;
+  const QString path = paths::inProgram(paths::RunningLock);
+  switch (state.lock.take(path)) {
+    case platform::RunLock::Outcome::Taken:
+      removeLeftTemporaries();
+      return true;
+    case platform::RunLock::Outcome::Unavailable:
+      return true;
+    case platform::RunLock::Outcome::HeldElsewhere:
+      platform::MsgBox(QStringLiteral("This program is already running"), platform::vbOKOnly);
+      platform::seams().endProgram(0);
+      return false;
+    case platform::RunLock::Outcome::NotAFile:
+      break;
   }
-  return lock->error() == QLockFile::LockFailedError;
+  const QString what = QFileInfo(path).isDir() ? QStringLiteral("a folder") : QStringLiteral("not a file");
+  platform::MsgBox(QStringLiteral("The program keeps its lock file at %1, but that is %2.\n"
+                                  "Remove it, then start the program again.")
+                       .arg(QDir::toNativeSeparators(path), what),
+                   platform::vbOKOnly + platform::vbCritical);
+  platform::seams().endProgram(1);
+  return false;
 }
 
 }  // namespace
@@ -49,17 +72,25 @@ frmSplash::frmSplash() : TimedProgressBox(QStringLiteral("frmSplash"), 20) {
 
 QWidget* frmSplash::createWindow() {
   QDialog* w = makeBoxWindow(6000, 3600);
+  auto* image = new QLabel(w);
+  image->setGeometry(platform::twips(240), platform::twips(300), platform::twips(1440), platform::twips(1440));
+  image->setAlignment(Qt::AlignCenter);
+  image->setPixmap(QPixmap(paths::inProgram(paths::SplashPicture)));
+  picture = image;
+  // Name, version and the branding beside the picture.
   const QFont big = platform::font(QStringLiteral("Arial"), 12, true);
-  QLabel* name = makeLabel(w, 240, 600, 5520, 360, true);
+  const QFont small = platform::font(QStringLiteral("MS Sans Serif"), 8.25);
+  QLabel* name = makeLabel(w, 1920, 420, 3840, 360, true);
   name->setFont(big);
   lblProductName = name;
-  QLabel* version = makeLabel(w, 240, 1080, 5520, 360, true);
+  QLabel* version = makeLabel(w, 1920, 840, 3840, 360, true);
   version->setFont(big);
   lblVersion = version;
-  QLabel* brand = makeLabel(w, 240, 1680, 5520, 300, true, QStringLiteral("Work orders, billing and payments"));
-  brand->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25));
+  for (const auto& [top, text] : {std::pair{1380, QStringLiteral("Work orders, billing and payments")},
+                                  std::pair{1620, QStringLiteral("Customers, stock, labels and payroll")}})
+    makeLabel(w, 1920, top, 3840, 300, true, text)->setFont(small);
   QLabel* label = makeLabel(w, 240, 2400, 5520, 300, false);
-  label->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25));
+  label->setFont(small);
   Label3 = label;
   PB = makeBar(w, 32768, 5, platform::twips(240), platform::twips(2760), w->width() - 2 * platform::twips(240),
                platform::twips(330));
@@ -79,11 +110,7 @@ void frmSplash::boxLoad() {
   lblVersion->setText(
       QStringLiteral("Version %1.%2.%3").arg(appinfo::Major).arg(appinfo::Minor).arg(appinfo::Revision));
   lblProductName->setText(platform::registry().title());
-  if (anotherCopyRunning()) {
-    platform::MsgBox(QStringLiteral("This program is already running"), platform::vbOKOnly);
-    platform::seams().endProgram(0);
-    return;
-  }
+  if (!mayRun()) return;
   Timer1_Timer();
 }
 

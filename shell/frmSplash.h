@@ -15,6 +15,7 @@ class frmSplash : public shell::TimedProgressBox {
   platform::Ctl<QLabel> lblProductName{this};
   platform::Ctl<QLabel> lblVersion{this};
   platform::Ctl<QLabel> Label3{this};
+  platform::Ctl<QLabel> picture{this};
   platform::Ctl<QTimer> Timer1{this};
   platform::Ctl<QTimer> Timer2{this};
 

@@ -8,6 +8,7 @@
 #include "shell/modDatabase.h"
 #include "store/Backup.h"
 #include "store/Database.h"
+#include "support/Grab.h"
 #include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -162,6 +164,39 @@ class TestDatabaseBoxes : public zbtest::ProgramTest {
     QCOMPARE(fx->fake().endCodes(), box == Box::DB2 ? QList<int>{0} : QList<int>{});
     QCOMPARE(frmClose().isLoaded(), box == Box::DB2);
     QCOMPARE(handOvers, box == Box::DB3 ? 1 : 0);
+  }
+
+  // The box that hands over is off the screen when the next step begins: the closing box's
+  // count after frmDB2, the updater after frmDB3.
+  void handingOverBoxIsHiddenFirst_data() {
+    QTest::addColumn<Box>("box");
+    QTest::newRow("frmDB2, then the closing box") << Box::DB2;
+    QTest::newRow("frmDB3, then the updater") << Box::DB3;
+  }
+  void handingOverBoxIsHiddenFirst() {
+    QFETCH(Box, box);
+    shell::DatabaseBox& b = boxOf(box);
+    bool shownWhileCounting = false;
+    std::optional<bool> shownAtHandOver;
+    const auto noteHandOver = [&] {
+      if (!shownAtHandOver) shownAtHandOver = b.windowIfLoaded() && b.windowIfLoaded()->isVisible();
+    };
+    fx->fake().onDoEvents([&] {
+      if (b.isCounting() && b.windowIfLoaded()->isVisible()) shownWhileCounting = true;
+      if (b.isCounting() && b.PB->Value() == 50) zbtest::keepGrab(b.window(), b.name());
+      if (frmClose().isLoaded() && frmClose().isCounting()) {
+        noteHandOver();
+        if (frmClose().PB->Value() == 50) zbtest::keepGrab(frmClose().window(), frmClose().name());
+      }
+    });
+    if (box == Box::DB3) frmDB3().HandOverToUpdater = noteHandOver;
+    b.m_strType = QStringLiteral("Backup");
+    show(box);
+
+    QVERIFY(shownWhileCounting);
+    QVERIFY(shownAtHandOver.has_value());
+    QVERIFY(!*shownAtHandOver);
+    QVERIFY(!b.isLoaded());
   }
 
   void failedBackupStopsTheCount_data() { backupIsCheckedBeforeSuccess_data(); }

@@ -9,6 +9,7 @@
 #include "shell/modMain.h"
 #include "store/Backup.h"
 #include "store/Database.h"
+#include "support/Grab.h"
 #include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
@@ -75,6 +76,34 @@ class TestFrmMaintain : public zbtest::ProgramTest {
     QCOMPARE(fx->fake().sounds().size(), 1);  // the click sound
     QTRY_VERIFY(frmTree().TvwCustomer->hasFocus());
     QVERIFY(fx->fake().prompts().isEmpty());
+  }
+
+  // The whole heading shows in the font this machine has for it, over the strip with its
+  // picture, and every control lies inside the window.
+  void headingAndPictureShow() {
+    start();
+    auto& m = frmMaintain();
+    QWidget* w = m.window();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    zbtest::keepGrab(w, QStringLiteral("frmMaintain"));
+    QCOMPARE(m.Label1->font().pointSizeF(), 18.0);
+    QVERIFY(m.Label1->font().bold());
+    const int needed = m.Label1->fontMetrics().horizontalAdvance(m.Label1->text());
+    QVERIFY2(needed <= m.Label1->contentsRect().width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(m.Label1->contentsRect().width())));
+    QVERIFY(m.Label1->fontMetrics().height() <= m.Label1->height());
+    for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      QVERIFY2(w->rect().contains(c->geometry()), qPrintable(c->metaObject()->className()));
+
+    QVERIFY(!m.Picture1->pixmap().isNull());
+    // The picture is drawn: inside its box most pixels differ from the strip around it.
+    const QImage shot = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb strip = shot.pixel(m.Label2->geometry().center().x(), 1);
+    const QRect box = m.Picture1->geometry();
+    int drawn = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x) drawn += shot.pixel(x, y) != strip;
+    QVERIFY2(drawn > box.width() * box.height() / 4, qPrintable(QString::number(drawn)));
   }
 
   void backupKeepsTheWindowOpen_data() {

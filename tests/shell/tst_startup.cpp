@@ -2,6 +2,7 @@
 // the size rule and the close question.
 #include "platform/MousePointer.h"
 #include "platform/Paths.h"
+#include "platform/RunLock.h"
 #include "platform/Twips.h"
 #include "records/frmCompanySetup.h"
 #include "shell/MDIForm1.h"
@@ -12,17 +13,26 @@
 #include "shell/frmTree.h"
 #include "shell/modDatabase.h"
 #include "store/Database.h"
+#include "support/Files.h"
+#include "support/Grab.h"
 #include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
+#include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
+ino_t inodeOf(const QString& path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
 const QString CloseQuestion = QStringLiteral("Would you like to backup your data now before terminating?");
 }
 
@@ -30,6 +40,18 @@ class TestStartup : public zbtest::ProgramTest {
   Q_OBJECT
 
   QString lockPath() const { return fx->path(paths::RunningLock); }
+
+  // Another process holding the lock file's lock, as a running copy does, until it ends (its
+  // command, which waits for its input to close, does not inherit the lock).
+  bool holdInOtherProcess(QProcess& holder) {
+    holder.start(QStringLiteral("flock"), {QStringLiteral("-n"), QStringLiteral("-o"), lockPath(), QStringLiteral("-c"),
+                                           QStringLiteral("echo held; exec cat")});
+    return holder.waitForStarted() && holder.waitForReadyRead() && holder.readAll() == "held\n";
+  }
+  static void endOtherProcess(QProcess& holder) {
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished());
+  }
 
   // The program as it runs after the hand-over.
   void startProgram() {
@@ -62,10 +84,41 @@ class TestStartup : public zbtest::ProgramTest {
     QCOMPARE(platform::Screen::MousePointer(), int(platform::vbHourglass));
   }
 
+  // The picture and the branding show inside the window, clear of one another.
+  void splashShowsItsPictureAndBranding() {
+    frmSplash().Load();
+    QWidget* w = frmSplash().window();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    zbtest::keepGrab(w, QStringLiteral("frmSplash"));
+    QLabel* picture = frmSplash().picture.get();
+    QVERIFY(picture->isVisible());
+    QCOMPARE(picture->pixmap().size(), QImage(fx->path(paths::SplashPicture)).size());
+    QVERIFY(!picture->pixmap().isNull());
+    QStringList texts;
+    const QList<QLabel*> labels = w->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+      QVERIFY2(w->rect().contains(label->geometry()), qPrintable(label->text()));
+      if (label == picture || label->text().isEmpty()) continue;
+      texts << label->text();
+      QVERIFY2(!label->geometry().intersects(picture->geometry()), qPrintable(label->text()));
+      QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+    }
+    QVERIFY(texts.contains(QStringLiteral("Work orders, billing and payments")));
+  }
+
+  // A second start while the lock is held, by another process or by a lock of this one, says
+  // so and ends; the holder keeps its lock.
+  void secondCopyIsRefused_data() {
+    QTest::addColumn<bool>("otherProcess");
+    QTest::newRow("another process") << true;
+    QTest::newRow("another lock of this process") << false;
+  }
   void secondCopyIsRefused() {
-    QLockFile running(lockPath());
-    running.setStaleLockTime(0);
-    QVERIFY(running.tryLock(0));
+    QFETCH(bool, otherProcess);
+    QProcess holder;
+    platform::RunLock here;
+    if (otherProcess) QVERIFY(holdInOtherProcess(holder));
+    else QCOMPARE(here.take(lockPath()), platform::RunLock::Outcome::Taken);
     fx->fake().answerMsgBox(platform::vbOK);
     frmSplash().Load();
     QCOMPARE(fx->fake().msgBoxes().size(), 1);
@@ -77,30 +130,102 @@ class TestStartup : public zbtest::ProgramTest {
     QVERIFY(!frmSplash().Timer2->isActive());
     QVERIFY(!MDIForm1().isLoaded());
     // The first copy keeps its lock.
-    QVERIFY(running.isLocked());
-    QVERIFY(QFile::exists(lockPath()));
+    platform::RunLock probe;
+    QCOMPARE(probe.take(lockPath()), platform::RunLock::Outcome::HeldElsewhere);
+    if (otherProcess) endOtherProcess(holder);
   }
 
-  void lockOfAKilledRunDoesNotBlock() {
-    // A lock file whose owner is gone.
-    QProcess gone;
-    gone.start(QStringLiteral("true"), {});
-    QVERIFY(gone.waitForStarted());
-    const qint64 pid = gone.processId();
-    QVERIFY(gone.waitForFinished());
-    QFile f(lockPath());
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray::number(pid) + "\nZeltoBilling\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    f.close();
+  // A lock file that no process holds is stale, whatever it says: the start goes on, takes the
+  // file over in place (never a new file at its name, so two starts at once meet on one file)
+  // and holds it for the run.
+  void staleLockFileDoesNotBlock_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("empty") << "empty";
+    QTest::newRow("garbled") << "garbled";
+    QTest::newRow("unreadable") << "unreadable";
+    QTest::newRow("names a process that is gone") << "gone";
+    QTest::newRow("names a live process") << "live";
+    QTest::newRow("left by a killed holder") << "killed";
+  }
+  void staleLockFileDoesNotBlock() {
+    QFETCH(QString, kind);
+    QByteArray content;
+    if (kind == QLatin1String("garbled")) content = zbtest::randomBytes(300, 11);
+    if (kind == QLatin1String("live")) content = "1\nZeltoBilling\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    if (kind == QLatin1String("gone")) {
+      QProcess gone;
+      gone.start(QStringLiteral("true"), {});
+      QVERIFY(gone.waitForStarted());
+      const qint64 pid = gone.processId();
+      QVERIFY(gone.waitForFinished());
+      content = QByteArray::number(pid) + "\nZeltoBilling\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    }
+    QVERIFY(zbtest::writeFile(lockPath(), content));
+    if (kind == QLatin1String("unreadable")) QVERIFY(QFile::setPermissions(lockPath(), {}));
+    if (kind == QLatin1String("killed")) {
+      QProcess holder;
+      QVERIFY(holdInOtherProcess(holder));
+      holder.kill();
+      QVERIFY(holder.waitForFinished());
+    }
+    const auto inode = inodeOf(lockPath());
 
     frmSplash().Load();
     QVERIFY(fx->fake().prompts().isEmpty());
     QVERIFY(!fx->fake().ended());
     QVERIFY(frmSplash().Timer2->isActive());
+    QCOMPARE(inodeOf(lockPath()), inode);
+    QCOMPARE(zbtest::readFile(lockPath()), QByteArray::number(QCoreApplication::applicationPid()) + "\n");
     // This run holds the lock now: a further start is refused.
-    QLockFile other(lockPath());
-    other.setStaleLockTime(0);
-    QVERIFY(!other.tryLock(0));
+    platform::RunLock other;
+    QCOMPARE(other.take(lockPath()), platform::RunLock::Outcome::HeldElsewhere);
+  }
+
+  void folderAtTheLocksNameEndsTheStart() {
+    QVERIFY(QDir().mkpath(lockPath()));
+    fx->fake().answerMsgBox(platform::vbOK);
+    frmSplash().Load();
+    QCOMPARE(fx->fake().prompts().size(), 1);
+    QVERIFY2(fx->fake().prompts()[0].contains(lockPath()), qPrintable(fx->fake().prompts()[0]));
+    QVERIFY(fx->fake().prompts()[0].contains(QStringLiteral("folder")));
+    QCOMPARE(fx->fake().endCodes(), QList<int>{1});
+    QVERIFY(!frmSplash().Timer2->isActive());
+    QVERIFY(!MDIForm1().isLoaded());
+    QVERIFY(QFileInfo(lockPath()).isDir());
+  }
+
+  // After taking its lock the program removes what killed backups and settings writes left;
+  // the live file, the backup and every other file stay. A start that is refused removes
+  // nothing: the running copy may be writing them.
+  void leftTemporariesAreRemovedAtStart_data() {
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("start") << false;
+    QTest::newRow("refused start") << true;
+  }
+  void leftTemporariesAreRemovedAtStart() {
+    QFETCH(bool, refused);
+    const QStringList left = {
+        "ZeltoDat/db2BACKUP.mdb.zbtmp-a1B2c3",        "ZeltoDat/db2BACKUP.mdb.zbtmp-a1B2c3-journal",
+        "ZeltoDat/db2BACKUP.mdb.zbtmp-a1B2c3-wal",    "ZeltoDat/db2BACKUP.mdb.zbtmp-a1B2c3-shm",
+        "ZeltoDat/db2BACKUP.mdb.zbtmp-ZZZZZZ-journal", "ZeltoDat/db2.mdb.zbtmp-9yX8w7",
+        "Settings.ini.zbtmp-Qw3rTy"};
+    const QStringList kept = {"ZeltoDat/db2BACKUP.mdb",          "ZeltoDat/db2.mdb-wal",
+                              "Settings.ini",                    "Settings.ini.bak",
+                              "ZeltoDat/db2BACKUP.mdb.zbtmp-a1B2c3d4", "ZeltoDat/db2BACKUP.mdb.zbtmp-a1",
+                              "ZeltoDat/notes.txt.zbtmp-a1B2c3", "ZeltoDat/db2BACKUP.mdb.zbtmp-a1B2c3.txt"};
+    for (const QString& f : left + kept) QVERIFY(zbtest::writeFile(fx->path(f), f.toUtf8()));
+    const QByteArray live = zbtest::readFile(fx->path(paths::Database));
+    platform::RunLock other;
+    if (refused) {
+      QCOMPARE(other.take(lockPath()), platform::RunLock::Outcome::Taken);
+      fx->fake().answerMsgBox(platform::vbOK);
+    }
+
+    frmSplash().Load();
+    QCOMPARE(fx->fake().ended(), refused);
+    for (const QString& f : left) QVERIFY2(QFile::exists(fx->path(f)) == refused, qPrintable(f));
+    for (const QString& f : kept) QCOMPARE(zbtest::readFile(fx->path(f)), f.toUtf8());
+    QCOMPARE(zbtest::readFile(fx->path(paths::Database)), live);
   }
 
   void handOverShowsTheMainWindowAndUnloadsTheSplash() {
@@ -148,6 +273,31 @@ class TestStartup : public zbtest::ProgramTest {
     QCOMPARE(fx->fake().openedDocuments(),
              key == QLatin1String("Help") ? QStringList{fx->path(paths::Help)} : QStringList{});
     QVERIFY(fx->fake().prompts().isEmpty());
+  }
+
+  // Loaded hidden while the frame loads, the company window comes up centred on the frame,
+  // wherever the frame is.
+  void companySetupComesUpCentredOnTheFrame_data() {
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("frame maximised") << true;
+    QTest::newRow("frame at its normal place") << false;
+  }
+  void companySetupComesUpCentredOnTheFrame() {
+    QFETCH(bool, maximised);
+    startProgram();
+    QVERIFY(frmCompanySetup().isLoaded());
+    QVERIFY(!frmCompanySetup().Visible());
+    QWidget* frame = MDIForm1().window();
+    if (!maximised) {
+      frame->showNormal();
+      QTRY_COMPARE(frame->pos(), forms::MDIForm1::normalGeometry().topLeft());
+    }
+    forms::MDIForm1::button(MDIForm1().Toolbar1.get(), QStringLiteral("Setup"))->trigger();
+    QWidget* setup = frmCompanySetup().window();
+    QVERIFY(setup->isVisible());
+    zbtest::keepGrab(frame, QStringLiteral("MDIForm1"));
+    const QPoint offset = setup->frameGeometry().center() - frame->frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
   }
 
   void helpKeyOpensTheHelpFile_data() {

@@ -20,6 +20,8 @@ class countingBox : public shell::TimedProgressBox {
   QList<int> worked;
   int followUps = 0;
   bool unloadAtEnd = false;
+  bool refuseUnload = false;
+  bool shownInUnload = true;
   using TimedBox::setHourglassWhileLoaded;
 
  protected:
@@ -32,6 +34,10 @@ class countingBox : public shell::TimedProgressBox {
   void followUp() override {
     ++followUps;
     if (unloadAtEnd) Unload();
+  }
+  void boxUnload(bool& cancel) override {
+    shownInUnload = windowIfLoaded()->isVisible();
+    cancel = refuseUnload;
   }
 };
 
@@ -112,6 +118,22 @@ class TestTimedBox : public zbtest::ProgramTest {
     box().Show();
     QCOMPARE(box().worked.size(), 200);
     QCOMPARE(box().followUps, 2);
+  }
+
+  // The box's own unload runs with the box off the screen; a box that refuses to go is shown again.
+  void unloadHidesTheBoxFirst_data() {
+    QTest::addColumn<bool>("refuse");
+    QTest::newRow("unloaded") << false;
+    QTest::newRow("unload refused") << true;
+  }
+  void unloadHidesTheBoxFirst() {
+    QFETCH(bool, refuse);
+    box().refuseUnload = refuse;
+    box().unloadAtEnd = true;
+    box().Show();
+    QVERIFY(!box().shownInUnload);
+    QCOMPARE(box().isLoaded(), refuse);
+    if (refuse) QVERIFY(box().Visible());
   }
 
   void hourglassWhileLoaded() {
