@@ -1,0 +1,129 @@
+// The list view's fill: 10,000 rows of 8 text columns read through the data layer and added with
+// their sub-items to a hidden, unsorted list between BeginUpdate and EndUpdate, against the same
+// query read forward-only with each column into a QString.
+#include "support/Generator.h"
+
+#include "platform/ListView.h"
+#include "store/Database.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <array>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int Rows = 10000;
+constexpr std::array<const char*, 8> Columns = {"AccountNum", "CompanyName", "BillingAddress", "City",
+                                                "StateOrProvince", "PostalCode", "PhoneNumber",
+                                                "ContactLastName"};
+const char* const Sql =
+    "SELECT AccountNum, CompanyName, BillingAddress, City, StateOrProvince, PostalCode, PhoneNumber, "
+    "ContactLastName FROM Customers ORDER BY CustomerID";
+
+// A sample file of 10,000 customers whose 8 listed columns all hold text, made once per run.
+const store::Database& sample() {
+  static QTemporaryDir dir;
+  static store::Database db = [] {
+    const QString file = dir.filePath(QStringLiteral("db2.mdb"));
+    bench::Sizes s;
+    s.customers = Rows;
+    s.orders = 100;
+    s.parts = 100;
+    s.employees = 5;
+    if (!bench::copyShippedDatabase(file)) std::fputs("could not copy the shipped database\n", stderr);
+    store::Database d = store::Database::open(file);
+    bench::fill(d, bench::makeRows(s));
+    d.execute(QStringLiteral("UPDATE Customers SET BillingAddress = CustomerID || ' Main Street', "
+                             "StateOrProvince = 'IL'"));
+    return d;
+  }();
+  return db;
+}
+
+double g_fill = 0, g_read = 0, g_query = 0;
+
+void BM_ReadForwardOnly(benchmark::State& state) {
+  sqlite3* db = sample().handle();
+  QElapsedTimer t;
+  double ns = 0;
+  for (auto _ : state) {
+    t.start();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, Sql, -1, &st, nullptr);
+    const int n = sqlite3_column_count(st);
+    qsizetype chars = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      for (int c = 0; c < n; ++c) {
+        const QString cell = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                               sqlite3_column_bytes(st, c));
+        chars += cell.size();
+      }
+    }
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(chars);
+    ns += static_cast<double>(t.nsecsElapsed());
+  }
+  g_read = ns / static_cast<double>(state.iterations());
+}
+
+void BM_FillListView(benchmark::State& state) {
+  const store::Database& db = sample();
+  platform::ListView lvw;  // never shown
+  lvw.resize(800, 400);
+  for (const char* c : Columns) lvw.addColumn(QString::fromLatin1(c), 1200);
+  QElapsedTimer t;
+  double ns = 0;
+  for (auto _ : state) {
+    t.start();
+    const store::Result r = db.query(QString::fromLatin1(Sql));
+    std::array<int, Columns.size()> at{};
+    for (std::size_t c = 0; c < Columns.size(); ++c) at[c] = r.columnIndex(QString::fromLatin1(Columns[c]));
+    lvw.BeginUpdate();
+    lvw.Clear();
+    for (const std::vector<vb::Value>& row : r.rows) {
+      platform::ListItem* item = lvw.Add(row[static_cast<std::size_t>(at[0])]);
+      for (std::size_t c = 1; c < Columns.size(); ++c)
+        item->setSubItems(static_cast<int>(c), row[static_cast<std::size_t>(at[c])]);
+    }
+    lvw.EndUpdate();
+    ns += static_cast<double>(t.nsecsElapsed());
+  }
+  g_fill = ns / static_cast<double>(state.iterations());
+  state.counters["rows"] = lvw.Count();
+}
+
+// Where the fill's time goes: the data layer's read alone.
+void BM_QueryThroughDataLayer(benchmark::State& state) {
+  const store::Database& db = sample();
+  QElapsedTimer t;
+  double ns = 0;
+  for (auto _ : state) {
+    t.start();
+    benchmark::DoNotOptimize(db.query(QString::fromLatin1(Sql)));
+    ns += static_cast<double>(t.nsecsElapsed());
+  }
+  g_query = ns / static_cast<double>(state.iterations());
+}
+
+BENCHMARK(BM_ReadForwardOnly)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_QueryThroughDataLayer)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FillListView)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (g_read > 0)
+    std::printf("list fill of %d rows / forward-only read: %.2f (goal: within 2)\n", Rows, g_fill / g_read);
+  if (g_read > 0)
+    std::printf("  of which the data layer's read / forward-only read: %.2f\n", g_query / g_read);
+  return 0;
+}
