@@ -1,6 +1,7 @@
 // The list view's fill: 10,000 rows of 8 text columns read through the data layer and added with
 // their sub-items to a hidden, unsorted list between BeginUpdate and EndUpdate, against the same
-// query read forward-only with each column into a QString.
+// query read forward-only with each column into a QString. Reported beside it: the same fill into
+// a sorted list, and emptying the list, which a window's rebuild does first.
 #include "support/Generator.h"
 
 #include "platform/ListView.h"
@@ -44,7 +45,7 @@ const store::Database& sample() {
   return db;
 }
 
-double g_fill = 0, g_read = 0, g_query = 0, g_clear = 0;
+double g_fill = 0, g_fillSorted = 0, g_read = 0, g_query = 0, g_clear = 0;
 
 void BM_ReadForwardOnly(benchmark::State& state) {
   sqlite3* db = sample().handle();
@@ -90,10 +91,11 @@ void setUp(platform::ListView& lvw) {
   for (const char* c : Columns) lvw.addColumn(QString::fromLatin1(c), 1200);
 }
 
-void BM_FillListView(benchmark::State& state) {
+void fillTimed(benchmark::State& state, bool sorted, double& result) {
   const store::Database& db = sample();
   platform::ListView lvw;
   setUp(lvw);
+  if (sorted) lvw.SortByColumn(2);  // as after a click on the name's header
   QElapsedTimer t;
   double ns = 0;
   for (auto _ : state) {
@@ -102,9 +104,12 @@ void BM_FillListView(benchmark::State& state) {
     fill(lvw, db);
     ns += static_cast<double>(t.nsecsElapsed());
   }
-  g_fill = ns / static_cast<double>(state.iterations());
+  result = ns / static_cast<double>(state.iterations());
   state.counters["rows"] = lvw.Count();
 }
+
+void BM_FillListView(benchmark::State& state) { fillTimed(state, false, g_fill); }
+void BM_FillSortedListView(benchmark::State& state) { fillTimed(state, true, g_fillSorted); }
 
 // What a window's rebuild adds to the fill: emptying a list of 10,000 rows, which releases
 // their 80,000 texts.
@@ -139,6 +144,7 @@ void BM_QueryThroughDataLayer(benchmark::State& state) {
 BENCHMARK(BM_ReadForwardOnly)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_QueryThroughDataLayer)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FillListView)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FillSortedListView)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ClearListView)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
@@ -153,6 +159,9 @@ int main(int argc, char** argv) {
     std::printf("list fill of %d rows / forward-only read: %.2f (goal: within 2)\n", Rows, g_fill / g_read);
   if (g_read > 0)
     std::printf("  of which the data layer's read / forward-only read: %.2f\n", g_query / g_read);
+  if (g_read > 0)
+    std::printf("the same fill into a list sorted by a column / forward-only read: %.2f (reported)\n",
+                g_fillSorted / g_read);
   if (g_read > 0)
     std::printf("emptying the list / forward-only read: %.2f (reported)\n", g_clear / g_read);
   return 0;

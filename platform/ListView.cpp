@@ -363,10 +363,12 @@ int ListView::rowOf(const ListItem& item) const {
 
 // ---- sorting ----
 
-bool ListView::lessThan(const ListItem& a, const ListItem& b) const {
+int ListView::order(const ListItem& a, const ListItem& b) const {
   const int c = a.text(sortKey_).compare(b.text(sortKey_), Qt::CaseInsensitive);
-  return sortOrder_ == lvwAscending ? c < 0 : c > 0;
+  return sortOrder_ == lvwAscending ? c : -c;
 }
+
+bool ListView::lessThan(const ListItem& a, const ListItem& b) const { return order(a, b) < 0; }
 
 ListView::Rows::iterator ListView::placeFor(const ListItem& item) {
   // After the rows that sort equal to it.
@@ -380,9 +382,8 @@ void ListView::settle() const {
   numbered_ = 0;
   // The order a row-by-row placing would have given: by text, then by when each row was placed.
   std::sort(items_.begin(), items_.end(), [this](const std::unique_ptr<ListItem>& a, const std::unique_ptr<ListItem>& b) {
-    if (lessThan(*a, *b)) return true;
-    if (lessThan(*b, *a)) return false;
-    return a->placed_ < b->placed_;
+    const int c = order(*a, *b);
+    return c != 0 ? c < 0 : a->placed_ < b->placed_;
   });
 }
 

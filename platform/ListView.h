@@ -144,6 +144,8 @@ class ListView : public QTreeView {
   void applyColumns();
   void cellChanged(ListItem& item, int column);
   void removed(int row);
+  // Below 0 when a comes first in the sort order, 0 when they sort equal.
+  int order(const ListItem& a, const ListItem& b) const;
   bool lessThan(const ListItem& a, const ListItem& b) const;
   Rows::iterator placeFor(const ListItem& item);
   void resort();
