@@ -3,15 +3,13 @@
 // query read forward-only with each column into a QString. Reported beside it: the same fill into
 // a sorted list, and emptying the list, which a window's rebuild does first.
 #include "support/Generator.h"
+#include "support/Run.h"
 
 #include "platform/ListView.h"
 #include "store/Database.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <array>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -49,10 +47,9 @@ double g_fill = 0, g_fillSorted = 0, g_read = 0, g_query = 0, g_clear = 0;
 
 void BM_ReadForwardOnly(benchmark::State& state) {
   sqlite3* db = sample().handle();
-  QElapsedTimer t;
-  double ns = 0;
+  bench::Stopwatch w;
   for (auto _ : state) {
-    t.start();
+    w.start();
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, Sql, -1, &st, nullptr);
     const int n = sqlite3_column_count(st);
@@ -66,9 +63,9 @@ void BM_ReadForwardOnly(benchmark::State& state) {
     }
     sqlite3_finalize(st);
     benchmark::DoNotOptimize(chars);
-    ns += static_cast<double>(t.nsecsElapsed());
+    w.stop();
   }
-  g_read = ns / static_cast<double>(state.iterations());
+  g_read = w.mean(state);
 }
 
 // The rows a window adds: the data layer's read, each row with its sub-items, the read released.
@@ -96,15 +93,14 @@ void fillTimed(benchmark::State& state, bool sorted, double& result) {
   platform::ListView lvw;
   setUp(lvw);
   if (sorted) lvw.SortByColumn(2);  // as after a click on the name's header
-  QElapsedTimer t;
-  double ns = 0;
+  bench::Stopwatch w;
   for (auto _ : state) {
     lvw.Clear();  // each fill starts on an empty list; emptying it is measured on its own below
-    t.start();
+    w.start();
     fill(lvw, db);
-    ns += static_cast<double>(t.nsecsElapsed());
+    w.stop();
   }
-  result = ns / static_cast<double>(state.iterations());
+  result = w.mean(state);
   state.counters["rows"] = lvw.Count();
 }
 
@@ -117,28 +113,26 @@ void BM_ClearListView(benchmark::State& state) {
   const store::Database& db = sample();
   platform::ListView lvw;
   setUp(lvw);
-  QElapsedTimer t;
-  double ns = 0;
+  bench::Stopwatch w;
   for (auto _ : state) {
     fill(lvw, db);
-    t.start();
+    w.start();
     lvw.Clear();
-    ns += static_cast<double>(t.nsecsElapsed());
+    w.stop();
   }
-  g_clear = ns / static_cast<double>(state.iterations());
+  g_clear = w.mean(state);
 }
 
 // Where the fill's time goes: the data layer's read alone.
 void BM_QueryThroughDataLayer(benchmark::State& state) {
   const store::Database& db = sample();
-  QElapsedTimer t;
-  double ns = 0;
+  bench::Stopwatch w;
   for (auto _ : state) {
-    t.start();
+    w.start();
     benchmark::DoNotOptimize(db.query(QString::fromLatin1(Sql)));
-    ns += static_cast<double>(t.nsecsElapsed());
+    w.stop();
   }
-  g_query = ns / static_cast<double>(state.iterations());
+  g_query = w.mean(state);
 }
 
 BENCHMARK(BM_ReadForwardOnly)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -150,19 +144,12 @@ BENCHMARK(BM_ClearListView)->Unit(benchmark::kMillisecond)->Iterations(20);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (g_read > 0)
+  return bench::runWithQt(argc, argv, [] {
+    if (g_read <= 0) return;
     std::printf("list fill of %d rows / forward-only read: %.2f (goal: within 2)\n", Rows, g_fill / g_read);
-  if (g_read > 0)
     std::printf("  of which the data layer's read / forward-only read: %.2f\n", g_query / g_read);
-  if (g_read > 0)
     std::printf("the same fill into a list sorted by a column / forward-only read: %.2f (reported)\n",
                 g_fillSorted / g_read);
-  if (g_read > 0)
     std::printf("emptying the list / forward-only read: %.2f (reported)\n", g_clear / g_read);
-  return 0;
+  });
 }
