@@ -73,15 +73,10 @@ class ListModel : public QAbstractTableModel {
     remove();
     endRemoveRows();
   }
-  void cellChanged(int row, int column) {
+  void changed(int row, int column, int role) {
     if (resetting_) return;
     const QModelIndex i = index(row, column);
-    emit dataChanged(i, i, {Qt::DisplayRole});
-  }
-  void iconChanged(int row) {
-    if (resetting_) return;
-    const QModelIndex i = index(row, 0);
-    emit dataChanged(i, i, {Qt::DecorationRole});
+    emit dataChanged(i, i, {role});
   }
   // Rows change places; the selection and the current row go with their rows.
   template <class F>
@@ -176,7 +171,7 @@ void ListItem::setSelected(bool selected) {
 
 void ListItem::setSmallIcon(const QIcon& icon) {
   icon_ = icon;
-  if (!view_.updating_) view_.model_->iconChanged(view_.rowOf(*this));
+  if (!view_.updating_) view_.model_->changed(view_.rowOf(*this), 0, Qt::DecorationRole);
 }
 
 void ListItem::EnsureVisible() {
@@ -310,7 +305,7 @@ void ListView::EndUpdate() {
 
 void ListView::removed(int row) {
   // The row after the removed one takes its selection, else the one before. Chosen here, not by
-  // the view, which passes over rows whose first column is hidden.
+  // the view, which would pass over every row when the current cell's column is hidden.
   const ListItem* gone = items_[static_cast<std::size_t>(row)].get();
   const int next = row + 1 < Count() ? row + 1 : row - 1;
   ListItem* successor = next >= 0 ? items_[static_cast<std::size_t>(next)].get() : nullptr;
@@ -319,7 +314,7 @@ void ListView::removed(int row) {
   } else if (SelectedItem() == gone) {
     setSelectedItem(successor);
   } else if (currentIndex().row() == row) {
-    selectionModel()->setCurrentIndex(indexOf(successor), QItemSelectionModel::NoUpdate);
+    selectionModel()->setCurrentIndex(indexOf(successor, shownColumn()), QItemSelectionModel::NoUpdate);
   }
 }
 
@@ -341,7 +336,15 @@ void ListView::setSelectedItem(ListItem* item) {
     return;
   }
   if (!item) return selectionModel()->clear();
-  selectionModel()->setCurrentIndex(indexOf(item), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  selectionModel()->setCurrentIndex(indexOf(item, shownColumn()),
+                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int ListView::shownColumn() const {
+  // The current cell, from which the arrow keys move: they reach no other row from a hidden one.
+  for (int i = 0; i < ColumnCount(); ++i)
+    if (!isColumnHidden(i)) return i;
+  return 0;
 }
 
 QModelIndex ListView::indexOf(const ListItem* item, int column) const {
@@ -448,7 +451,7 @@ void ListView::cellChanged(ListItem& item, int column) {
     return;
   }
   const int from = rowOf(item);
-  model_->cellChanged(from, column);
+  model_->changed(from, column, Qt::DisplayRole);
   if (!moves) return;
   model_->reorder([&] {
     std::unique_ptr<ListItem> taken = std::move(items_[static_cast<std::size_t>(from)]);

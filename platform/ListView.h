@@ -142,6 +142,7 @@ class ListView : public QTreeView {
   using Rows = std::vector<std::unique_ptr<ListItem>>;
 
   void applyColumns();
+  int shownColumn() const;
   void cellChanged(ListItem& item, int column);
   void removed(int row);
   // Below 0 when a comes first in the sort order, 0 when they sort equal.

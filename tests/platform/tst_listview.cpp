@@ -254,8 +254,20 @@ class TestListView : public QObject {
     QVERIFY(ListView::beginsWith(cell, text, lvwPartial));
   }
 
+  void itemClickOnlyFromTheUser_data() {
+    QTest::addColumn<bool>("keyHidden");
+    QTest::newRow("row text shown") << false;
+    QTest::newRow("row text in a hidden column") << true;
+  }
   void itemClickOnlyFromTheUser() {
-    auto lvw = makeList({{"1", "a"}, {"2", "b"}, {"3", "c"}});
+    QFETCH(bool, keyHidden);
+    auto lvw = makeList({});
+    if (keyHidden) {
+      lvw->clearColumns();
+      lvw->addColumn(QStringLiteral("PID"), 0);
+      lvw->addColumn(QStringLiteral("Name"), 2400);
+    }
+    addRows(*lvw, {{"1", "a"}, {"2", "b"}, {"3", "c"}});
     lvw->show();
     QSignalSpy spy(lvw.get(), &ListView::ItemClick);
     lvw->Item(2)->setSelected(true);
