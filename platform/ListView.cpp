@@ -3,9 +3,12 @@
 #include "platform/Twips.h"
 #include "platform/VbError.h"
 
+#include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -14,49 +17,170 @@ bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_');
 
 }  // namespace
 
+// A read-only table over the list's rows; every change goes through ListView, which tells the
+// views here, except during a reset (BeginUpdate to EndUpdate), which tells them everything once.
+class ListModel : public QAbstractTableModel {
+ public:
+  explicit ListModel(ListView& list) : list_(list) {}
+
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : list_.Count(); }
+  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : columns_; }
+  QVariant data(const QModelIndex& index, int role) const override {
+    const ListItem* item = list_.itemAt(index);
+    if (!item) return {};
+    if (role == Qt::DisplayRole) return item->text(index.column());
+    if (role == Qt::DecorationRole && index.column() == 0 && !item->icon_.isNull()) return item->icon_;
+    return {};
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    if (section < 0 || section >= list_.ColumnCount()) return QString();
+    return list_.headers_[static_cast<std::size_t>(section)].text;
+  }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+  }
+
+  bool resetting() const { return resetting_; }
+  void beginReset() {
+    resetting_ = true;
+    beginResetModel();
+  }
+  void endReset() {
+    endResetModel();
+    resetting_ = false;
+  }
+  // A reset with nothing to do inside it but `change`.
+  template <class F>
+  void reset(F&& change) {
+    if (resetting_) return change();
+    beginReset();
+    change();
+    endReset();
+  }
+
+  template <class F>
+  void inserting(int row, F&& insert) {
+    if (resetting_) return insert();
+    beginInsertRows({}, row, row);
+    insert();
+    endInsertRows();
+  }
+  template <class F>
+  void removing(int row, F&& remove) {
+    if (resetting_) return remove();
+    beginRemoveRows({}, row, row);
+    remove();
+    endRemoveRows();
+  }
+  void changed(int row, int column, int role) {
+    if (resetting_) return;
+    const QModelIndex i = index(row, column);
+    emit dataChanged(i, i, {role});
+  }
+  // Rows change places; the selection and the current row go with their rows.
+  template <class F>
+  void reorder(F&& move) {
+    if (resetting_) return move();
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<std::pair<const ListItem*, int>> held;
+    held.reserve(static_cast<std::size_t>(before.size()));
+    for (const QModelIndex& i : before) held.emplace_back(list_.itemAt(i), i.column());
+    move();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const auto& [item, column] : held) after << list_.indexOf(item, column);
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+  }
+  // Columns are counted here, so that the views hear of a change before they see it.
+  void setColumns(int count) {
+    if (count == columns_) {
+      if (!resetting_) emit headerDataChanged(Qt::Horizontal, 0, count - 1);
+      return;
+    }
+    if (resetting_) {
+      columns_ = count;
+      return;
+    }
+    if (count > columns_) {
+      beginInsertColumns({}, columns_, count - 1);
+      columns_ = count;
+      endInsertColumns();
+    } else {
+      beginRemoveColumns({}, count, columns_ - 1);
+      columns_ = count;
+      endRemoveColumns();
+    }
+    emit headerDataChanged(Qt::Horizontal, 0, count - 1);
+  }
+  QModelIndex cell(int row, int column) const { return createIndex(row, column); }
+
+ private:
+  ListView& list_;
+  int columns_ = 1;  // a list without columns still shows one
+  bool resetting_ = false;
+};
+
 // ---- ListItem ----
 
-ListView* ListItem::list() const { return static_cast<ListView*>(treeWidget()); }
-
-void ListItem::setText(const vb::Value& v) {
-  QTreeWidgetItem::setText(0, v.toText());
-  if (ListView* l = list()) l->cellChanged(this, 0);
+ListItem::ListItem(ListView& view, QString text, const QIcon& icon) : view_(view), icon_(icon) {
+  cells_.resize(static_cast<std::size_t>(std::max(1, view.ColumnCount())));
+  cells_[0] = std::move(text);
 }
 
+QString ListItem::text(int column) const {
+  return column >= 0 && column < static_cast<int>(cells_.size()) ? cells_[static_cast<std::size_t>(column)]
+                                                                   : QString();
+}
+
+void ListItem::setCell(int column, QString text) {
+  if (column >= static_cast<int>(cells_.size())) cells_.resize(static_cast<std::size_t>(column) + 1);
+  cells_[static_cast<std::size_t>(column)] = std::move(text);
+  view_.cellChanged(*this, column);
+}
+
+void ListItem::setText(const vb::Value& v) { setCell(0, v.toText()); }
+
 QString ListItem::SubItems(int i) const {
-  const ListView* l = list();
-  if (!l || i < 1 || i >= l->ColumnCount())
-    vb::raiseInvalidPropertyValue();
+  if (i < 1 || i >= view_.ColumnCount()) vb::raiseInvalidPropertyValue();
   return text(i);
 }
 
 void ListItem::setSubItems(int i, const vb::Value& v) {
-  ListView* l = list();
-  if (!l || i < 1 || i >= l->ColumnCount())
-    vb::raiseInvalidPropertyValue();
-  QTreeWidgetItem::setText(i, v.toText());
-  l->cellChanged(this, i);
+  if (i < 1 || i >= view_.ColumnCount()) vb::raiseInvalidPropertyValue();
+  setCell(i, v.toText());
 }
 
-int ListItem::Index() const {
-  const ListView* l = list();
-  return l ? l->indexOfTopLevelItem(const_cast<ListItem*>(this)) + 1 : 0;
+int ListItem::Index() const { return view_.rowOf(*this) + 1; }
+
+bool ListItem::Selected() const {
+  if (view_.updating_) return view_.selectedInUpdate_ == this;
+  return view_.selectionModel()->rowIntersectsSelection(view_.rowOf(*this), {});
 }
 
 void ListItem::setSelected(bool selected) {
-  ListView* l = list();
-  if (!l) return;
-  if (selected) l->setSelectedItem(this);
-  else QTreeWidgetItem::setSelected(false);
+  if (selected) return view_.setSelectedItem(this);
+  if (view_.updating_) {
+    if (view_.selectedInUpdate_ == this) view_.selectedInUpdate_ = nullptr;
+    return;
+  }
+  view_.selectionModel()->select(view_.indexOf(this), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+}
+
+void ListItem::setSmallIcon(const QIcon& icon) {
+  icon_ = icon;
+  if (!view_.updating_) view_.model_->changed(view_.rowOf(*this), 0, Qt::DecorationRole);
 }
 
 void ListItem::EnsureVisible() {
-  if (ListView* l = list()) l->scrollToItem(this);
+  if (!view_.updating_) view_.scrollTo(view_.indexOf(this));
 }
 
 // ---- ListView ----
 
-ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
+ListView::ListView(QWidget* parent) : QTreeView(parent), model_(std::make_unique<ListModel>(*this)) {
   setRootIsDecorated(false);
   setItemsExpandable(false);
   setUniformRowHeights(true);
@@ -65,6 +189,7 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
   setAllColumnsShowFocus(true);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSortingEnabled(false);  // the list sorts itself, so that the numbering never lags behind
+  setModel(model_.get());
   header()->setStretchLastSection(false);
   header()->setSectionsMovable(false);
   header()->setSectionsClickable(true);
@@ -75,10 +200,12 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
     SortByColumn(logical + 1);
     emit ColumnClick(logical + 1);
   });
-  connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
-    emit ItemClick(static_cast<ListItem*>(item));
+  connect(this, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+    if (ListItem* item = itemAt(index)) emit ItemClick(item);
   });
 }
+
+ListView::~ListView() { setModel(nullptr); }
 
 int ListView::addColumn(const QString& text, int widthTwips) {
   headers_.push_back({text, std::max(0, widthTwips)});
@@ -107,29 +234,33 @@ int ListView::columnWidthTwips(int index) const {
 }
 
 void ListView::applyColumns() {
-  const int n = ColumnCount();
-  setColumnCount(std::max(1, n));
-  QStringList labels;
-  for (const Header& h : headers_) labels << h.text;
-  if (labels.isEmpty()) labels << QString();
-  setHeaderLabels(labels);
-  for (int i = 0; i < n; ++i) {
+  model_->setColumns(std::max(1, ColumnCount()));
+  if (model_->resetting()) return;  // EndUpdate comes back here
+  for (int i = 0; i < ColumnCount(); ++i) {
     const int w = headers_[static_cast<std::size_t>(i)].widthTwips;
     // A column of width 0 holds a key the user does not see; the search still reads it.
     setColumnHidden(i, w == 0);
     if (w > 0) setColumnWidth(i, std::max(1, twips(w)));
   }
-  if (n == 0) setColumnHidden(0, false);
+  if (ColumnCount() == 0) setColumnHidden(0, false);
 }
 
 ListItem* ListView::Add(const vb::Value& text, const QIcon& smallIcon) {
-  const QString t = text.toText();  // Null raises before anything is added
-  const bool wasEmpty = topLevelItemCount() == 0;
-  auto* item = new ListItem;
-  item->QTreeWidgetItem::setText(0, t);
-  if (!smallIcon.isNull()) item->setIcon(0, smallIcon);
-  addTopLevelItem(item);
-  place(item);
+  std::unique_ptr<ListItem> made(new ListItem(*this, text.toText(), smallIcon));  // Null raises first
+  ListItem* item = made.get();
+  const bool wasEmpty = items_.empty();
+  if (sorted_ && updating_) {
+    // Its place is found once, when the order is next read.
+    item->placed_ = ++placements_;
+    items_.push_back(std::move(made));
+    unsettled_ = true;
+  } else {
+    if (sorted_) item->placed_ = ++placements_;
+    const auto at = sorted_ ? placeFor(*item) : items_.end();
+    const int row = static_cast<int>(at - items_.begin());
+    model_->inserting(row, [&] { items_.insert(at, std::move(made)); });
+    numbered_ = std::min(numbered_, row);
+  }
   // A filled list starts with its first row selected.
   if (wasEmpty && !SelectedItem()) setSelectedItem(item);
   return item;
@@ -137,16 +268,60 @@ ListItem* ListView::Add(const vb::Value& text, const QIcon& smallIcon) {
 
 ListItem* ListView::Item(int index) const {
   if (index < 1 || index > Count()) vb::raiseIndexOutOfBounds();
-  return static_cast<ListItem*>(topLevelItem(index - 1));
+  settle();
+  return items_[static_cast<std::size_t>(index - 1)].get();
 }
 
-void ListView::Remove(int index) { delete Item(index); }
+void ListView::Remove(int index) {
+  Item(index);  // raises for a row that is not there; settles the order
+  const int row = index - 1;
+  removed(row);
+  model_->removing(row, [&] { items_.erase(items_.begin() + row); });
+  numbered_ = std::min(numbered_, row);
+}
 
-void ListView::Clear() { clear(); }
+void ListView::Clear() {
+  selectedInUpdate_ = nullptr;
+  model_->reset([&] { items_.clear(); });
+  numbered_ = 0;
+  unsettled_ = false;
+}
+
+void ListView::BeginUpdate() {
+  if (updating_) return;
+  selectedInUpdate_ = SelectedItem();
+  updating_ = true;
+  model_->beginReset();
+}
+
+void ListView::EndUpdate() {
+  if (!updating_) return;
+  settle();
+  model_->endReset();
+  updating_ = false;
+  applyColumns();  // the header lays out its sections anew when their number changed
+  setSelectedItem(std::exchange(selectedInUpdate_, nullptr));
+}
+
+void ListView::removed(int row) {
+  // The row after the removed one takes its selection, else the one before. Chosen here, not by
+  // the view, which would pass over every row when the current cell's column is hidden.
+  const ListItem* gone = items_[static_cast<std::size_t>(row)].get();
+  const int next = row + 1 < Count() ? row + 1 : row - 1;
+  ListItem* successor = next >= 0 ? items_[static_cast<std::size_t>(next)].get() : nullptr;
+  if (updating_) {
+    if (selectedInUpdate_ == gone) selectedInUpdate_ = successor;
+  } else if (SelectedItem() == gone) {
+    setSelectedItem(successor);
+  } else if (currentIndex().row() == row) {
+    selectionModel()->setCurrentIndex(indexOf(successor, shownColumn()), QItemSelectionModel::NoUpdate);
+  }
+}
 
 ListItem* ListView::SelectedItem() const {
-  const QList<QTreeWidgetItem*> sel = selectedItems();
-  return sel.isEmpty() ? nullptr : static_cast<ListItem*>(sel.first());
+  if (updating_) return selectedInUpdate_;
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? nullptr : itemAt(selected.first());
 }
 
 ListItem& ListView::SelectedOrRaise() const {
@@ -156,31 +331,85 @@ ListItem& ListView::SelectedOrRaise() const {
 }
 
 void ListView::setSelectedItem(ListItem* item) {
-  if (!item) {
-    clearSelection();
-    setCurrentItem(nullptr);
+  if (updating_) {
+    selectedInUpdate_ = item;
     return;
   }
-  setCurrentItem(item);
-  if (!item->isSelected()) item->QTreeWidgetItem::setSelected(true);
+  if (!item) return selectionModel()->clear();
+  selectionModel()->setCurrentIndex(indexOf(item, shownColumn()),
+                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int ListView::shownColumn() const {
+  // The current cell, from which the arrow keys move: they reach no other row from a hidden one.
+  for (int i = 0; i < ColumnCount(); ++i)
+    if (!isColumnHidden(i)) return i;
+  return 0;
+}
+
+QModelIndex ListView::indexOf(const ListItem* item, int column) const {
+  if (!item || &item->view_ != this) return {};
+  return model_->cell(rowOf(*item), column);
+}
+
+ListItem* ListView::itemAt(const QModelIndex& index) const {
+  if (!index.isValid() || index.model() != model_.get() || index.row() >= Count()) return nullptr;
+  return items_[static_cast<std::size_t>(index.row())].get();
+}
+
+int ListView::rowOf(const ListItem& item) const {
+  settle();
+  if (item.row_ < numbered_ && items_[static_cast<std::size_t>(item.row_)].get() == &item) return item.row_;
+  for (int n = Count(); numbered_ < n; ++numbered_) items_[static_cast<std::size_t>(numbered_)]->row_ = numbered_;
+  return item.row_;
+}
+
+// ---- sorting ----
+
+int ListView::order(const ListItem& a, const ListItem& b) const {
+  const int c = a.text(sortKey_).compare(b.text(sortKey_), Qt::CaseInsensitive);
+  return sortOrder_ == lvwAscending ? c : -c;
+}
+
+bool ListView::lessThan(const ListItem& a, const ListItem& b) const { return order(a, b) < 0; }
+
+ListView::Rows::iterator ListView::placeFor(const ListItem& item) {
+  // After the rows that sort equal to it.
+  return std::upper_bound(items_.begin(), items_.end(), item,
+                          [this](const ListItem& a, const std::unique_ptr<ListItem>& b) { return lessThan(a, *b); });
+}
+
+void ListView::settle() const {
+  if (!unsettled_) return;
+  unsettled_ = false;
+  numbered_ = 0;
+  // The order a row-by-row placing would have given: by text, then by when each row was placed.
+  std::sort(items_.begin(), items_.end(), [this](const std::unique_ptr<ListItem>& a, const std::unique_ptr<ListItem>& b) {
+    const int c = order(*a, *b);
+    return c != 0 ? c < 0 : a->placed_ < b->placed_;
+  });
 }
 
 void ListView::setSorted(bool sorted) {
+  settle();
   sorted_ = sorted;
   resort();
 }
 
 void ListView::setSortKey(int key) {
+  settle();
   sortKey_ = std::max(0, key);
   resort();
 }
 
 void ListView::setSortOrder(ListSortOrder order) {
+  settle();
   sortOrder_ = order;
   resort();
 }
 
 void ListView::SortByColumn(int column) {
+  settle();
   const int key = std::max(0, column - 1);
   if (sorted_ && sortKey_ == key) {
     sortOrder_ = sortOrder_ == lvwAscending ? lvwDescending : lvwAscending;
@@ -190,13 +419,7 @@ void ListView::SortByColumn(int column) {
   }
   sorted_ = true;
   resort();
-  if (ListItem* sel = SelectedItem()) scrollToItem(sel);
-}
-
-bool ListView::lessThan(const ListItem* a, const ListItem* b) const {
-  // By the list's sort key, not through the items: an item being moved is out of the list.
-  const int c = a->text(sortKey_).compare(b->text(sortKey_), Qt::CaseInsensitive);
-  return sortOrder_ == lvwAscending ? c < 0 : c > 0;
+  if (ListItem* sel = SelectedItem()) sel->EnsureVisible();
 }
 
 void ListView::resort() {
@@ -206,47 +429,38 @@ void ListView::resort() {
   } else {
     header()->setSortIndicatorShown(false);
   }
-  if (!sorted_ || topLevelItemCount() < 2) return;
-  ListItem* current = static_cast<ListItem*>(currentItem());
-  ListItem* selected = SelectedItem();
-  const QList<QTreeWidgetItem*> taken = invisibleRootItem()->takeChildren();
-  std::vector<ListItem*> items;
-  items.reserve(static_cast<std::size_t>(taken.size()));
-  for (QTreeWidgetItem* i : taken) items.push_back(static_cast<ListItem*>(i));
-  // Stable, so that rows of equal text keep their order.
-  std::stable_sort(items.begin(), items.end(), [this](const ListItem* a, const ListItem* b) { return lessThan(a, b); });
-  QList<QTreeWidgetItem*> back;
-  for (ListItem* i : items) back << i;
-  addTopLevelItems(back);
-  if (current) setCurrentItem(current);
-  clearSelection();
-  if (selected) selected->QTreeWidgetItem::setSelected(true);
-}
-
-void ListView::place(ListItem* item) {
   if (!sorted_) return;
-  const int from = indexOfTopLevelItem(item);
-  const int n = topLevelItemCount();
-  if (from < 0) return;
-  auto at = [this](int i) { return static_cast<ListItem*>(topLevelItem(i)); };
-  const bool inPlace = (from == 0 || !lessThan(item, at(from - 1))) && (from == n - 1 || !lessThan(at(from + 1), item));
-  if (inPlace) return;
-  const bool wasCurrent = currentItem() == item;
-  const bool wasSelected = item->isSelected();
-  takeTopLevelItem(from);
-  int lo = 0, hi = n - 1;
-  while (lo < hi) {  // after the rows that sort equal to it
-    const int mid = (lo + hi) / 2;
-    if (lessThan(item, at(mid))) hi = mid;
-    else lo = mid + 1;
-  }
-  insertTopLevelItem(lo, item);
-  if (wasCurrent) setCurrentItem(item);
-  if (wasSelected) item->QTreeWidgetItem::setSelected(true);
+  model_->reorder([&] {
+    // Stable, so that rows of equal text keep their order.
+    std::stable_sort(items_.begin(), items_.end(), [this](const std::unique_ptr<ListItem>& a,
+                                                          const std::unique_ptr<ListItem>& b) {
+      return lessThan(*a, *b);
+    });
+    numbered_ = 0;
+    for (const std::unique_ptr<ListItem>& i : items_) i->placed_ = ++placements_;
+  });
 }
 
-void ListView::cellChanged(ListItem* item, int column) {
-  if (sorted_ && column == sortKey_) place(item);
+void ListView::cellChanged(ListItem& item, int column) {
+  const bool moves = sorted_ && column == sortKey_;
+  if (updating_) {
+    if (moves) {
+      item.placed_ = ++placements_;
+      unsettled_ = true;
+    }
+    return;
+  }
+  const int from = rowOf(item);
+  model_->changed(from, column, Qt::DisplayRole);
+  if (!moves) return;
+  model_->reorder([&] {
+    std::unique_ptr<ListItem> taken = std::move(items_[static_cast<std::size_t>(from)]);
+    items_.erase(items_.begin() + from);
+    item.placed_ = ++placements_;
+    const auto at = placeFor(item);
+    numbered_ = std::min({numbered_, from, static_cast<int>(at - items_.begin())});
+    items_.insert(at, std::move(taken));
+  });
 }
 
 bool ListView::beginsWith(const QString& cell, const QString& text, ListFindMatch match) {
@@ -258,8 +472,9 @@ bool ListView::beginsWith(const QString& cell, const QString& text, ListFindMatc
 
 ListItem* ListView::FindItem(const QString& text, ListFindWhere where, int start, ListFindMatch match) const {
   if (text.isEmpty()) return nullptr;
-  for (int row = std::max(1, start) - 1; row < topLevelItemCount(); ++row) {
-    auto* item = static_cast<ListItem*>(topLevelItem(row));
+  settle();
+  for (int row = std::max(1, start) - 1; row < Count(); ++row) {
+    ListItem* item = items_[static_cast<std::size_t>(row)].get();
     if (where == lvwText) {
       if (beginsWith(item->text(0), text, match)) return item;
       continue;
@@ -271,13 +486,13 @@ ListItem* ListView::FindItem(const QString& text, ListFindWhere where, int start
 }
 
 void ListView::keyPressEvent(QKeyEvent* event) {
-  QTreeWidgetItem* before = currentItem();
-  QTreeWidget::keyPressEvent(event);
-  if (currentItem() && currentItem() != before) emit ItemClick(static_cast<ListItem*>(currentItem()));
+  ListItem* before = itemAt(currentIndex());
+  QTreeView::keyPressEvent(event);
+  if (ListItem* now = itemAt(currentIndex()); now && now != before) emit ItemClick(now);
 }
 
 void ListView::mouseDoubleClickEvent(QMouseEvent* event) {
-  QTreeWidget::mouseDoubleClickEvent(event);
+  QTreeView::mouseDoubleClickEvent(event);
   emit DblClick();
 }
 

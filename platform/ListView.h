@@ -4,23 +4,28 @@
 // with widths in twips or as shares of the list's width; a width of 0 makes a hidden key column.
 // A header click sorts by that column's text (a second click on the same column reverses the
 // order), and FindItem is the original's whole-word search of the sub-items.
+//
+// The rows live in the view's own item model, so filling thousands of rows between BeginUpdate
+// and EndUpdate costs little more than reading them.
 #include "platform/Value.h"
 
 #include <QIcon>
+#include <QModelIndex>
 #include <QString>
-#include <QTreeWidget>
-#include <QTreeWidgetItem>
+#include <QTreeView>
+#include <memory>
 #include <vector>
 
 namespace platform {
 
 class ListView;
+class ListModel;
 
 enum ListSortOrder { lvwAscending = 0, lvwDescending = 1 };
 enum ListFindWhere { lvwText = 0, lvwSubItem = 1 };
 enum ListFindMatch { lvwWholeWord = 0, lvwPartial = 1 };
 
-class ListItem : public QTreeWidgetItem {
+class ListItem {
  public:
   // The item's text: column 1.
   QString Text() const { return text(0); }
@@ -29,26 +34,37 @@ class ListItem : public QTreeWidgetItem {
   // SubItems(i) is column i + 1. An index below 1 or past the last column raises 380.
   QString SubItems(int i) const;
   void setSubItems(int i, const vb::Value& v);
+  // The cell of a column counted from 0 (0 is the item's text); empty when never written.
+  QString text(int column) const;
   // 1-based position in the list as shown.
   int Index() const;
-  bool Selected() const { return isSelected(); }
+  bool Selected() const;
   void setSelected(bool selected);
-  void setSmallIcon(const QIcon& icon) { setIcon(0, icon); }
+  void setSmallIcon(const QIcon& icon);
+  // Scrolls the row into view (nothing while the list is being updated).
   void EnsureVisible();
   QString Tag() const { return tag_; }
   void setTag(const QString& tag) { tag_ = tag; }
 
  private:
   friend class ListView;
-  ListItem() = default;
-  ListView* list() const;
+  friend class ListModel;
+  ListItem(ListView& view, QString text, const QIcon& icon);
+  void setCell(int column, QString text);
+
+  ListView& view_;
+  int row_ = 0;          // its place as last numbered; see ListView::rowOf
+  quint64 placed_ = 0;   // when it took its place in a sorted list: rows of equal text keep that order
+  std::vector<QString> cells_;
+  QIcon icon_;
   QString tag_;
 };
 
-class ListView : public QTreeWidget {
+class ListView : public QTreeView {
   Q_OBJECT
  public:
   explicit ListView(QWidget* parent = nullptr);
+  ~ListView() override;
 
   // ---- ColumnHeaders ----
   // A column of the given width in twips; 0 makes it hidden.
@@ -65,11 +81,16 @@ class ListView : public QTreeWidget {
   // Adds a row at the end (or, while the list is sorted, at its place in the order).
   // The first row added to a list without a selected row becomes the selected row.
   ListItem* Add(const vb::Value& text, const QIcon& smallIcon = {});
-  int Count() const { return topLevelItemCount(); }
+  int Count() const { return static_cast<int>(items_.size()); }
   // ListItems(i), 1-based; raises 35600 "Index out of bounds".
   ListItem* Item(int index) const;
+  // Removing the selected row selects the row after it, or the one before when it was the last.
   void Remove(int index);
   void Clear();
+  // Between these the view is told of the rows once, at EndUpdate, as after a Clear (it shows
+  // the top of the list); the numbering, the selection and the search work throughout.
+  void BeginUpdate();
+  void EndUpdate();
 
   // The selected row, or null when no row is selected.
   ListItem* SelectedItem() const;
@@ -96,8 +117,9 @@ class ListView : public QTreeWidget {
                      ListFindMatch match = lvwWholeWord) const;
   static bool beginsWith(const QString& cell, const QString& text, ListFindMatch match);
 
-  // Called by ListItem when a cell changes.
-  void cellChanged(ListItem* item, int column);
+  // The model index of a row's cell (invalid for null), and the row of an index.
+  QModelIndex indexOf(const ListItem* item, int column = 0) const;
+  ListItem* itemAt(const QModelIndex& index) const;
 
  signals:
   // The user clicked a row, or moved the selection with the keyboard (not when code selects).
@@ -111,16 +133,37 @@ class ListView : public QTreeWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  friend class ListItem;
+  friend class ListModel;
   struct Header {
     QString text;
     int widthTwips;
   };
+  using Rows = std::vector<std::unique_ptr<ListItem>>;
+
   void applyColumns();
+  int shownColumn() const;
+  void cellChanged(ListItem& item, int column);
+  void removed(int row);
+  // Below 0 when a comes first in the sort order, 0 when they sort equal.
+  int order(const ListItem& a, const ListItem& b) const;
+  bool lessThan(const ListItem& a, const ListItem& b) const;
+  Rows::iterator placeFor(const ListItem& item);
   void resort();
-  void place(ListItem* item);
-  bool lessThan(const ListItem* a, const ListItem* b) const;
+  // Puts rows added or re-keyed during an update at their places in the sorted order.
+  void settle() const;
+  int rowOf(const ListItem& item) const;
 
   std::vector<Header> headers_;
+  // In the order shown, once settled; the order and the numbering are brought up to date when
+  // first read, hence mutable.
+  mutable Rows items_;
+  mutable int numbered_ = 0;      // items_[0, numbered_) know their row
+  mutable bool unsettled_ = false;
+  std::unique_ptr<ListModel> model_;
+  bool updating_ = false;
+  ListItem* selectedInUpdate_ = nullptr;  // the selection while the view waits for EndUpdate
+  quint64 placements_ = 0;
   bool sorted_ = false;
   int sortKey_ = 0;
   ListSortOrder sortOrder_ = lvwAscending;
