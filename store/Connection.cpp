@@ -175,6 +175,25 @@ auto onFile(const detail::Connection& c, bool writing, Step&& step) {
   }
 }
 
+// The whole-file check, which costs a fraction of its time on a read-only connection; that one
+// sees what the writing connection sees, the -wal included.
+void quickCheck(const detail::Connection& c, bool writing) {
+  const std::shared_ptr<detail::Connection> reader = writing ? connect(c.path, SQLITE_OPEN_READONLY) : nullptr;
+  const detail::Connection& on = reader ? *reader : c;
+  {
+    CheckedFiles& files = checkedFiles();
+    const std::lock_guard guard(files.lock);
+    ++files.runs;
+  }
+  onFile(on, false, [&] {
+    const Result result = detail::run(on, QStringLiteral("PRAGMA quick_check"), {}, {});
+    if (result.size() != 1 || result.rows[0][0].toText() != QLatin1String("ok")) {
+      const QString first = result.empty() ? QString() : result.rows[0][0].toText();
+      cannotOpen(on.path, QStringLiteral("The file is damaged (%1).").arg(first));
+    }
+  });
+}
+
 void checkContents(const detail::Connection& c, const SchemaCheck& check, detail::QuickCheck quick,
                    const std::optional<Stamp>& before, bool writing) {
   onFile(c, writing, [&] {
@@ -193,16 +212,7 @@ void checkContents(const detail::Connection& c, const SchemaCheck& check, detail
       if (!found) cannotOpen(c.path, QStringLiteral("The table '%1' is missing.").arg(wanted));
     }
     if (quick == detail::QuickCheck::OncePerRun && stillPassed(c.path, before)) return;
-    {
-      CheckedFiles& files = checkedFiles();
-      const std::lock_guard guard(files.lock);
-      ++files.runs;
-    }
-    const Result result = detail::run(c, QStringLiteral("PRAGMA quick_check"), {}, {});
-    if (result.size() != 1 || result.rows[0][0].toText() != QLatin1String("ok")) {
-      const QString first = result.empty() ? QString() : result.rows[0][0].toText();
-      cannotOpen(c.path, QStringLiteral("The file is damaged (%1).").arg(first));
-    }
+    quickCheck(c, writing);
     if (quick == detail::QuickCheck::OncePerRun) recordPassed(c.path, before);
   });
 }
