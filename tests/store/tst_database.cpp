@@ -223,8 +223,9 @@ class TestDatabase : public QObject {
       db.execute(QStringLiteral("INSERT INTO Orders (Photo) VALUES (randomblob(6000000))"));
       QVERIFY(QFileInfo(fx.path).size() > sizeBefore);
       fx.open().close();
-      db.execute(QStringLiteral("UPDATE Orders SET Photo = NULL"));
-    }  // the last connection closing checkpoints again
+      QTest::qSleep(20);  // the checkpoint below then gives the file a later modification time
+      db.execute(QStringLiteral("UPDATE Orders SET Quantity = 9 WHERE OrderID = 1"));
+    }  // the last connection closing checkpoints that small write
     fx.open().close();
     QCOMPARE(store::quickCheckRuns() - start, 1);
   }
