@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <functional>
+#include <optional>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,12 +44,13 @@ QStringList strayFiles(const QDir& dir, const QString& expected) {
   return extra;
 }
 
-// The names of the files made in the folder while the step runs.
-QStringList filesMadeDuring(const QString& dir, const std::function<void()>& step) {
+// The names of the files made in the folder while the step runs; nothing when the folder cannot
+// be watched.
+std::optional<QStringList> filesMadeDuring(const QString& dir, const std::function<void()>& step) {
   const int fd = ::inotify_init1(IN_NONBLOCK);
   if (fd < 0 || ::inotify_add_watch(fd, QFile::encodeName(dir).constData(), IN_CREATE | IN_MOVED_TO) < 0) {
     if (fd >= 0) ::close(fd);
-    return {QStringLiteral("(the folder cannot be watched)")};
+    return std::nullopt;
   }
   step();
   QStringList names;
@@ -107,12 +110,13 @@ class TestBackup : public QObject {
     Fixture fx;
     fx.open().close();
     const QString backup = fx.dir.filePath(QStringLiteral("db2BACKUP.mdb"));
-    const QStringList made = filesMadeDuring(fx.dir.path(), [&] {
+    const auto made = filesMadeDuring(fx.dir.path(), [&] {
       store::backupDatabase(fx.path, backup, storetest::fixtureCheck());
     });
+    if (!made) QSKIP("The folder cannot be watched for new files here.");
     QStringList unmarked;
     int temporaries = 0;
-    for (const QString& name : made) {
+    for (const QString& name : *made) {
       if (platform::isTemporaryOf(name, QStringLiteral("db2BACKUP.mdb")))
         ++temporaries;
       else if (name != QLatin1String("db2BACKUP.mdb") && !name.startsWith(QLatin1String("db2.mdb")))
