@@ -3,9 +3,10 @@
 //
 // A file is opened only when it is this program's database: it must exist (nothing is ever
 // created), carry the program's application id and layout version, hold the tables the program
-// needs and pass a quick check, and its folder must be writable. Every statement is prepared, stepped to its end and finalized
-// within one call, so no statement and no read lock stays open between calls; with the WAL
-// journal the program's connections then never lock one another out.
+// needs and pass a quick check, and it and its folder must be writable. Every statement is
+// prepared, stepped to its end and finalized within one call, so no statement and no read lock
+// stays open between calls; with the WAL journal the program's connections then never lock one
+// another out.
 #include "platform/Value.h"
 #include "platform/VbError.h"
 #include "store/Convert.h"
@@ -123,7 +124,7 @@ class Transaction {
 
 // PRAGMA quick_check reads the whole file, so Database::open runs it once per file in a run:
 // again only when the file's device, inode, size or modification time differ from what they
-// were after the last check it passed (the program's own checkpoints move that record along).
+// were when it last passed (the program's own checkpoints move that record along).
 // Forgets the check recorded for the file at the path: the next open checks it again (after
 // the file was put back or repaired).
 void forgetFileCheck(const QString& path);
