@@ -4,6 +4,7 @@
 // 100,000 orders the form's activation with nothing written since the last against one order
 // click (with the share of the activation's table set).
 #include "support/Generator.h"
+#include "support/QuietSeams.h"
 
 #include "platform/Paths.h"
 #include "platform/Registry.h"
@@ -30,37 +31,6 @@
 
 namespace {
 
-// Answers every box with OK, plays nothing, and keeps a clock that moves on each read (or, for
-// the timed box, the real one).
-class QuietSeams : public platform::Seams {
- public:
-  explicit QuietSeams(bool realClock = false) : realClock_(realClock) { real_.start(); }
-  int msgBox(const QString&, int, const QString&) override { return platform::vbOK; }
-  QString fileDialog(platform::FileDialogRequest&) override { return QString(); }
-  bool playSound(const QString&) override { return true; }
-  void beep() override {}
-  std::uint32_t timeGetTime() override {
-    return realClock_ ? static_cast<std::uint32_t>(real_.elapsed()) : clock_ += 100;
-  }
-  QDateTime now() override { return QDateTime::currentDateTime(); }
-  void doEvents() override {}
-  void setMousePointer(int pointer) override { pointer_ = pointer; }
-  int mousePointer() const override { return pointer_; }
-  void randomize() override {}
-  double rnd() override { return 0.5; }
-  bool startProgram(const QString&, const QStringList&, int) override { return true; }
-  bool openDocument(const QString&) override { return true; }
-  void endProgram(int) override {}
-  bool printImage(const QImage&, const QString&) override { return true; }
-  void setClipboardImage(const QImage&) override {}
-
- private:
-  bool realClock_;
-  QElapsedTimer real_;
-  std::uint32_t clock_ = 0;
-  int pointer_ = platform::vbDefault;
-};
-
 // One generated program folder per size, made once per run.
 QString programFolder(int orders, int customers) {
   static QTemporaryDir root;
@@ -84,7 +54,7 @@ QString programFolder(int orders, int customers) {
 class Program {
  public:
   explicit Program(const QString& dir, bool realClock = false)
-      : registry_(std::make_unique<platform::Registry>(std::make_unique<QuietSeams>(realClock), dir)) {
+      : registry_(std::make_unique<platform::Registry>(std::make_unique<bench::QuietSeams>(realClock), dir)) {
     registry_->setTitle(QStringLiteral("ZeltoBilling"));
     ::MDIForm1().Load();
     ::frmTree().Load();

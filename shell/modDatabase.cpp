@@ -88,6 +88,7 @@ void RepairDatabase() {
     const int problems = store::checkIntegrity(file).problems;
     platform::Screen::setMousePointer(platform::vbDefault);
     ShowStatus(QString(), false);
+    store::forgetFileCheck(file);  // the file the repair looked at is checked whole when it opens
     modMain::OpenDB();  // shows its own failure; the repair goes on
     if (state().refreshAfterRepair) state().refreshAfterRepair();
     platform::MsgBox(store::repairReport(problems), platform::vbOKOnly);

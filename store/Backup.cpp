@@ -1,9 +1,9 @@
 #include "store/Backup.h"
 
+#include "platform/Temporaries.h"
 #include "platform/VbError.h"
 #include "store/Connection.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -58,11 +58,18 @@ Database openRaw(const QString& path, int flags) {
   return Database(std::move(c));
 }
 
-// A file checked as Database::open checks it, on a read-only connection: checking a backup
-// writes nothing to it (no WAL switch, no -wal/-shm), and a read-only backup is still sound.
+// A file checked as Database::open checks it, quick_check included whatever this run checked
+// before, on a read-only connection: checking a backup writes nothing to it (no WAL switch, no
+// -wal/-shm), and a read-only backup is still sound.
 Database openVerified(const QString& path, const SchemaCheck& check) {
-  return Database(detail::openChecked(path, check, SQLITE_OPEN_READONLY));
+  return Database(detail::openChecked(path, check, SQLITE_OPEN_READONLY, detail::QuickCheck::Always));
 }
+
+// The live file is another one after a restore: the next open checks it whole.
+struct ForgetCheck {
+  QString path;
+  ~ForgetCheck() { forgetFileCheck(path); }
+};
 
 }  // namespace
 
@@ -71,12 +78,15 @@ bool backupExists(const QString& backupPath) { return QFileInfo(backupPath).isFi
 void backupDatabase(const QString& livePath, const QString& backupPath, const SchemaCheck& check) {
   const QFileInfo targetInfo(backupPath);
   const QString target = targetInfo.absoluteFilePath();
-  Database live = Database::open(livePath, check);  // the live file's own failure, as the program reports it
+  // The live file's own failure, as the program reports it; its quick_check only when this run
+  // has not checked it as it stands.
+  Database live = Database::open(livePath, check);
 
   QString temp;
   {
-    // Next to the target, so the rename below replaces the old backup in one step.
-    QTemporaryFile t(targetInfo.absoluteDir().filePath(targetInfo.fileName() + QStringLiteral(".XXXXXX")));
+    // Next to the target, so the rename below replaces the old backup in one step; its name
+    // marks it as the backup's temporary for whoever finds it after a killed run.
+    QTemporaryFile t(platform::temporaryTemplate(target));
     t.setAutoRemove(false);
     if (!t.open()) backupFailed(target, t.errorString() + QLatin1Char('.'));
     temp = t.fileName();
@@ -89,7 +99,7 @@ void backupDatabase(const QString& livePath, const QString& backupPath, const Sc
     // connections are doing.
     live.execute(QStringLiteral("VACUUM INTO ?"), {vb::Value(temp)});
     live.close();
-    openVerified(temp, check).close();  // the checks every opening makes, quick_check included
+    openVerified(temp, check).close();  // the copy's one quick_check
   } catch (const vb::Error& e) {
     backupFailed(target, e.Description());
   }
@@ -112,6 +122,7 @@ void restoreDatabase(const QString& backupPath, const QString& livePath, const S
 
   const QString live = QFileInfo(livePath).absoluteFilePath();
   const bool existed = QFileInfo::exists(live);
+  const ForgetCheck forget{live};
   // Not Database::open: a damaged live file is just what a restore is for.
   Database target = openRaw(live, SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE));
   if (!existed) QFile::setPermissions(live, OwnerOnly);

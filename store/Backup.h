@@ -26,7 +26,9 @@ bool backupExists(const QString& backupPath);
 // Writes a checked copy of the live database to backupPath (owner-only, 0600), replacing an
 // earlier backup. Works while other connections are open on the live file. On failure raises
 // vb::Error (err::BackupFailed, or the live file's open failure) and leaves whatever stood at
-// backupPath untouched; no temporary file remains either way.
+// backupPath untouched; no temporary file remains either way. The temporary is named by
+// platform::temporaryTemplate(backupPath), so platform::removeTemporaries finds one that a killed
+// run left. The copy gets one quick_check; the live file only when this run has not checked it.
 void backupDatabase(const QString& livePath, const QString& backupPath,
                     const SchemaCheck& check = SchemaCheck());
 

@@ -12,6 +12,8 @@ struct Connection {
   sqlite3* db = nullptr;
   QString path;
   int transactionDepth = 0;
+  // Opened by Database::open: the checkpoints it makes itself keep the file's recorded check.
+  bool keepsCheck = false;
 
   Connection() = default;
   Connection(const Connection&) = delete;
@@ -36,11 +38,19 @@ int exec(const Connection& c, const QString& sql, const Params& params = {});
 [[noreturn]] void fail(sqlite3* db);
 [[noreturn]] void notSet();
 
+// OncePerRun: quick_check only when the file has not passed it in this run as it stands now
+// (Database::open). Always: on every open, and nothing is recorded (a copy being checked).
+enum class QuickCheck { OncePerRun, Always };
+
 // Opens an existing file with the given SQLite flags (never creating it) and runs the open
 // checks on it: the header before SQLite touches the file, then application id, layout
-// version, the required tables and quick_check. With SQLITE_OPEN_READWRITE a file that cannot
-// be written is refused. Raises as Database::open does; nothing else is set on the connection.
-std::shared_ptr<Connection> openChecked(const QString& path, const SchemaCheck& check, int flags);
+// version, the required tables and quick_check. With SQLITE_OPEN_READWRITE a file or folder
+// that cannot be written is refused and the connection is switched to WAL. A refused open
+// writes nothing: the checks run on a connection that does not checkpoint when it closes, and
+// a journal beside the file is looked at through a read-only connection first. Raises as
+// Database::open does.
+std::shared_ptr<Connection> openChecked(const QString& path, const SchemaCheck& check, int flags,
+                                        QuickCheck quick);
 
 // A table or column name without the brackets that may enclose it ("[Total Hours]").
 QString bareName(const QString& name);

@@ -3,8 +3,6 @@
 #include "platform/VbError.h"
 #include "store/Connection.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <cmath>
 
 namespace store {
@@ -56,17 +54,6 @@ Kind declaredKind(const Kinds& kinds, const QString& name, const QString& declTy
 }
 
 }  // namespace
-
-sqlite3* Connection::handle() const {
-  if (!db) vb::raise(err::ObjectInvalid, QStringLiteral("Object invalid or no longer set."));
-  return db;
-}
-
-void Connection::close() noexcept {
-  if (db) sqlite3_close_v2(db);  // no statement is ever left open, so this closes at once
-  db = nullptr;
-  transactionDepth = 0;
-}
 
 void fail(sqlite3* db) {
   vb::raise(vb::err::Sql, QString::fromUtf8(sqlite3_errmsg(db)));
@@ -195,92 +182,6 @@ int exec(const Connection& c, const QString& sql, const Params& params) {
   return sqlite3_changes(db);
 }
 
-}  // namespace detail
-
-namespace {
-
-[[noreturn]] void cannotOpen(const QString& path, const QString& why) {
-  vb::raise(err::NotADatabase, QStringLiteral("Cannot open database '%1'. %2").arg(path, why));
-}
-
-quint32 bigEndian(const QByteArray& b, int at) {
-  return (quint32(quint8(b[at])) << 24) | (quint32(quint8(b[at + 1])) << 16) |
-         (quint32(quint8(b[at + 2])) << 8) | quint32(quint8(b[at + 3]));
-}
-
-// Looks at the file's header before SQLite touches it, so that a file which is not ours is
-// neither journalled nor given WAL files.
-void checkHeader(const QString& path, const SchemaCheck& check) {
-  const QFileInfo info(path);
-  if (!info.exists() || !info.isFile())
-    vb::raise(vb::err::DatabaseOpen, QStringLiteral("Could not find file '%1'.").arg(path));
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) cannotOpen(path, QStringLiteral("The file cannot be read."));
-  const QByteArray head = f.read(100);
-  if (head.isEmpty() && f.size() == 0) cannotOpen(path, QStringLiteral("The file is empty."));
-  static const QByteArray magic("SQLite format 3\0", 16);
-  if (head.size() < 100 || !head.startsWith(magic))
-    cannotOpen(path, QStringLiteral("It is not a database file, or it is damaged."));
-  if (static_cast<qint32>(bigEndian(head, 68)) != check.applicationId)
-    cannotOpen(path, QStringLiteral("It is not a database of this program."));
-  const int version = static_cast<int>(bigEndian(head, 60));
-  if (version != check.userVersion)
-    cannotOpen(path, QStringLiteral("Its data layout is version %1; this program needs version %2.")
-                         .arg(version)
-                         .arg(check.userVersion));
-}
-
-void checkSchema(const detail::Connection& c, const SchemaCheck& check) {
-  try {
-    const Result ids = detail::run(c, QStringLiteral("PRAGMA application_id"), {}, {});
-    const Result ver = detail::run(c, QStringLiteral("PRAGMA user_version"), {}, {});
-    if (ids.empty() || ids.rows[0][0].toLong() != check.applicationId)
-      cannotOpen(c.path, QStringLiteral("It is not a database of this program."));
-    if (ver.empty() || ver.rows[0][0].toLong() != check.userVersion)
-      cannotOpen(c.path, QStringLiteral("Its data layout is not version %1.").arg(check.userVersion));
-    const Result names = detail::run(
-        c, QStringLiteral("SELECT name FROM sqlite_schema WHERE type IN ('table', 'view')"), {}, {});
-    for (const QString& wanted : check.tables) {
-      bool found = false;
-      for (const auto& row : names.rows)
-        if (row[0].toText().compare(wanted, Qt::CaseInsensitive) == 0) found = true;
-      if (!found) cannotOpen(c.path, QStringLiteral("The table '%1' is missing.").arg(wanted));
-    }
-    const Result quick = detail::run(c, QStringLiteral("PRAGMA quick_check"), {}, {});
-    if (quick.size() != 1 || quick.rows[0][0].toText() != QLatin1String("ok")) {
-      const QString first = quick.empty() ? QString() : quick.rows[0][0].toText();
-      cannotOpen(c.path, QStringLiteral("The file is damaged (%1).").arg(first));
-    }
-  } catch (const vb::Error& e) {
-    if (e.Number() == err::NotADatabase) throw;
-    cannotOpen(c.path, QStringLiteral("The file is damaged (%1).").arg(e.Description()));
-  }
-}
-
-}  // namespace
-
-namespace detail {
-
-std::shared_ptr<Connection> openChecked(const QString& path, const SchemaCheck& check, int flags) {
-  const QString full = QFileInfo(path).absoluteFilePath();
-  checkHeader(full, check);
-  auto c = std::make_shared<Connection>();
-  c->path = full;
-  // Never SQLITE_OPEN_CREATE: a missing file is an error, not a new empty database.
-  const int rc = sqlite3_open_v2(QFile::encodeName(full).constData(), &c->db,
-                                 flags & ~SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) {
-    const QString why = c->db ? QString::fromUtf8(sqlite3_errmsg(c->db)) : QStringLiteral("out of memory");
-    c->close();
-    cannotOpen(full, why + QLatin1Char('.'));
-  }
-  sqlite3_busy_timeout(c->db, 5000);
-  if ((flags & SQLITE_OPEN_READWRITE) && sqlite3_db_readonly(c->db, "main") == 1)
-    cannotOpen(full, QStringLiteral("The file cannot be written."));
-  checkSchema(*c, check);
-  return c;
-}
-
 QString bareName(const QString& name) {
   if (name.size() >= 2 && name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
     return name.mid(1, name.size() - 2);
@@ -305,9 +206,7 @@ const vb::Value& Result::value(std::size_t row, const QString& column) const {
 }
 
 Database Database::open(const QString& path, const SchemaCheck& check) {
-  auto c = detail::openChecked(path, check, SQLITE_OPEN_READWRITE);
-  detail::run(*c, QStringLiteral("PRAGMA journal_mode = WAL"), {}, {});
-  return Database(std::move(c));
+  return Database(detail::openChecked(path, check, SQLITE_OPEN_READWRITE, detail::QuickCheck::OncePerRun));
 }
 
 detail::Connection& Database::conn() const {

@@ -3,9 +3,10 @@
 //
 // A file is opened only when it is this program's database: it must exist (nothing is ever
 // created), carry the program's application id and layout version, hold the tables the program
-// needs and pass a quick check. Every statement is prepared, stepped to its end and finalized
-// within one call, so no statement and no read lock stays open between calls; with the WAL
-// journal the program's connections then never lock one another out.
+// needs and pass a quick check, and it and its folder must be writable. Every statement is
+// prepared, stepped to its end and finalized within one call, so no statement and no read lock
+// stays open between calls; with the WAL journal the program's connections then never lock one
+// another out.
 #include "platform/Value.h"
 #include "platform/VbError.h"
 #include "store/Convert.h"
@@ -72,7 +73,9 @@ class Database {
   Database() = default;  // not open: every use raises err::ObjectNotSet
 
   // Opens an existing file read-write, never creating it. A missing, empty, foreign or damaged
-  // file raises vb::Error with a description that names the file; the file is left untouched.
+  // file raises vb::Error with a description that names the file (3024, err::NotADatabase); a
+  // file or folder the program cannot write raises vb::err::PermissionDenied naming it. A refused
+  // file, its -wal and its -journal are left byte for byte as they were.
   static Database open(const QString& path, const SchemaCheck& check = SchemaCheck());
 
   bool isOpen() const;
@@ -118,6 +121,15 @@ class Transaction {
   int level_ = 0;
   bool done_ = false;
 };
+
+// PRAGMA quick_check reads the whole file, so Database::open runs it once per file in a run:
+// again only when the file's device, inode, size or modification time differ from what they
+// were when it last passed (the program's own checkpoints move that record along).
+// Forgets the check recorded for the file at the path: the next open checks it again (after
+// the file was put back or repaired).
+void forgetFileCheck(const QString& path);
+// How many quick_checks have run in this process (for tests).
+int quickCheckRuns();
 
 // A table or column name for SQL text: quoted, so names with blanks work.
 QString quoteName(const QString& name);

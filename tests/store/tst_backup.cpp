@@ -1,5 +1,6 @@
 // Backup, restore and the integrity check of the database file.
 #include "StoreFixture.h"
+#include "platform/Temporaries.h"
 #include "platform/VbError.h"
 #include "store/Backup.h"
 #include "store/Recordset.h"
@@ -11,7 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <functional>
+#include <optional>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using storetest::Fixture;
 using storetest::rawExec;
@@ -39,6 +44,29 @@ QStringList strayFiles(const QDir& dir, const QString& expected) {
   return extra;
 }
 
+// The names of the files made in the folder while the step runs; nothing when the folder cannot
+// be watched.
+std::optional<QStringList> filesMadeDuring(const QString& dir, const std::function<void()>& step) {
+  const int fd = ::inotify_init1(IN_NONBLOCK);
+  if (fd < 0 || ::inotify_add_watch(fd, QFile::encodeName(dir).constData(), IN_CREATE | IN_MOVED_TO) < 0) {
+    if (fd >= 0) ::close(fd);
+    return std::nullopt;
+  }
+  step();
+  QStringList names;
+  alignas(inotify_event) char buffer[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    for (ssize_t at = 0; at < n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (event->len > 0) names << QFile::decodeName(event->name);
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  ::close(fd);
+  return names;
+}
 
 }  // namespace
 
@@ -68,6 +96,47 @@ class TestBackup : public QObject {
     // The program's own connection goes on working.
     held.Requery();
     QCOMPARE(held.RecordCount(), 4);
+  }
+
+  void backupOfAFileOpenedBeforeChecksOnlyTheCopy() {
+    Fixture fx;
+    const store::Database db = fx.open();
+    const int start = store::quickCheckRuns();
+    store::backupDatabase(fx.path, fx.dir.filePath(QStringLiteral("db2BACKUP.mdb")), storetest::fixtureCheck());
+    QCOMPARE(store::quickCheckRuns() - start, 1);
+  }
+
+  void backupTemporariesCarryTheMarker() {
+    Fixture fx;
+    fx.open().close();
+    const QString backup = fx.dir.filePath(QStringLiteral("db2BACKUP.mdb"));
+    const auto made = filesMadeDuring(fx.dir.path(), [&] {
+      store::backupDatabase(fx.path, backup, storetest::fixtureCheck());
+    });
+    if (!made) QSKIP("The folder cannot be watched for new files here.");
+    QStringList unmarked;
+    int temporaries = 0;
+    for (const QString& name : *made) {
+      if (platform::isTemporaryOf(name, QStringLiteral("db2BACKUP.mdb")))
+        ++temporaries;
+      else if (name != QLatin1String("db2BACKUP.mdb") && !name.startsWith(QLatin1String("db2.mdb")))
+        unmarked << name;
+    }
+    QVERIFY(temporaries > 0);
+    QCOMPARE(unmarked, QStringList());
+  }
+
+  void restoredFileIsCheckedWholeAtItsNextOpen() {
+    Fixture fx;
+    const QString backup = fx.dir.filePath(QStringLiteral("db2BACKUP.mdb"));
+    store::backupDatabase(fx.path, backup, storetest::fixtureCheck());
+    // Open across the restore, so the restored pages stay in the -wal and the file itself looks
+    // as it was.
+    const store::Database held = fx.open();
+    store::restoreDatabase(backup, fx.path, storetest::fixtureCheck());
+    const int start = store::quickCheckRuns();
+    fx.open().close();
+    QCOMPARE(store::quickCheckRuns() - start, 1);
   }
 
   void secondBackupReplacesTheFirst() {

@@ -3,6 +3,7 @@
 #include "platform/VbError.h"
 #include "store/Keys.h"
 #include "store/Recordset.h"
+#include "support/Errors.h"
 #include "support/Files.h"
 #include "support/TestMain.h"
 
@@ -11,6 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using storetest::Fixture;
 using storetest::rawExec;
@@ -34,6 +40,72 @@ QMap<QString, QByteArray> snapshot(const QString& dir) {
   }
   return files;
 }
+
+// The same without the -shm file, which a read may make.
+QMap<QString, QByteArray> snapshotWithoutShm(const QString& dir) {
+  auto files = snapshot(dir);
+  files.remove(QStringLiteral("db2.mdb-shm"));
+  return files;
+}
+
+bool writable(const QString& path) { return ::access(QFile::encodeName(path).constData(), W_OK) == 0; }
+
+// Takes the write permission away from a file or folder for this process while it lives: the
+// permission bits, and for root, whom they do not stop, the immutable attribute where the file
+// system has one.
+class Unwritable {
+ public:
+  explicit Unwritable(const QString& path) : path_(path) {
+    const bool folder = QFileInfo(path).isDir();
+    QFile::setPermissions(path, QFileDevice::ReadOwner | (folder ? QFileDevice::ExeOwner : QFileDevice::Permissions()));
+    if (!writable(path)) return;
+    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | (folder ? O_DIRECTORY : 0));
+    int flags = 0;
+    if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags |= FS_IMMUTABLE_FL;
+      immutable_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+  }
+  ~Unwritable() {
+    int flags = 0;
+    if (immutable_ && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags &= ~FS_IMMUTABLE_FL;
+      ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+    }
+    if (fd_ >= 0) ::close(fd_);
+    QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+  Unwritable(const Unwritable&) = delete;
+  Unwritable& operator=(const Unwritable&) = delete;
+  bool ok() const { return !writable(path_); }
+
+ private:
+  QString path_;
+  int fd_ = -1;
+  bool immutable_ = false;
+};
+
+// A connection on another SQLite file that has written to it: its -wal or its -journal holds
+// that file's pages.
+struct ForeignWrite {
+  QTemporaryDir dir;
+  QString path = dir.filePath(QStringLiteral("other.db"));
+  sqlite3* db = nullptr;
+
+  explicit ForeignWrite(bool wal) {
+    rawExec(path, "PRAGMA application_id = 42; CREATE TABLE Orders (a); CREATE TABLE Lines (b);");
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // With the WAL journal the write is committed and stays in the -wal; with the rollback
+    // journal it is left unfinished, the -journal holding the pages it overwrote.
+    sqlite3_exec(db,
+                 wal ? "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                       "PRAGMA application_id = 43; INSERT INTO Orders VALUES (randomblob(20000));"
+                     : "PRAGMA synchronous = OFF; BEGIN; PRAGMA application_id = 43;"
+                       "INSERT INTO Orders VALUES (randomblob(20000));",
+                 nullptr, nullptr, nullptr);
+  }
+  ~ForeignWrite() { sqlite3_close(db); }
+};
 
 }  // namespace
 
@@ -89,6 +161,141 @@ class TestDatabase : public QObject {
       QVERIFY2(e.Description().contains(path), qPrintable(e.Description()));
     }
     QCOMPARE(snapshot(dir.path()), before);  // nothing created, nothing changed
+  }
+
+  void fileIsCheckedWholeOncePerRun() {
+    Fixture fx;
+    const int start = store::quickCheckRuns();
+    store::Database first = fx.open();
+    store::Database second = fx.open();
+    first.close();
+    second.close();
+    fx.open().close();
+    QCOMPARE(store::quickCheckRuns() - start, 1);
+    store::forgetFileCheck(fx.path);
+    fx.open().close();
+    QCOMPARE(store::quickCheckRuns() - start, 2);
+  }
+
+  void fileReplacedBehindIsCheckedAgain_data() {
+    QTest::addColumn<bool>("renamedOver");
+    QTest::newRow("rewritten in place") << false;
+    QTest::newRow("another file renamed over it, same size and time") << true;
+  }
+
+  void fileReplacedBehindIsCheckedAgain() {
+    QFETCH(bool, renamedOver);
+    Fixture fx;
+    rawExec(fx.path, "INSERT INTO Orders (Customer) SELECT Customer || '2' FROM Orders;"
+                     "INSERT INTO Orders (Customer) SELECT Customer || '3' FROM Orders;");
+    fx.open().close();
+    QByteArray bytes = zbtest::readFile(fx.path);
+    QVERIFY(bytes.size() > 4096);
+    // Pages after the first, which holds the header and the schema: the cheap checks pass.
+    bytes.replace(4096, bytes.size() - 4096, zbtest::randomBytes(static_cast<int>(bytes.size()) - 4096, 7));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(fx.path).constData(), &st), 0);
+    if (renamedOver) {
+      const QString other = fx.dir.filePath(QStringLiteral("other.mdb"));
+      QVERIFY(zbtest::writeFile(other, bytes));
+      const timespec times[2] = {st.st_atim, st.st_mtim};
+      QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(other).constData(), times, 0), 0);
+      QCOMPARE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(fx.path).constData()), 0);
+    } else {
+      QTest::qSleep(5);  // a later modification time on any clock granularity seen here
+      QVERIFY(zbtest::writeFile(fx.path, bytes));
+    }
+    try {
+      fx.open();
+      QFAIL("the damaged file was opened");
+    } catch (const vb::Error& e) {
+      QVERIFY2(e.Description().contains(QLatin1String("damaged")), qPrintable(e.Description()));
+    }
+  }
+
+  void ownCheckpointsKeepTheCheck() {
+    Fixture fx;
+    const qint64 sizeBefore = QFileInfo(fx.path).size();
+    const int start = store::quickCheckRuns();
+    {
+      const store::Database db = fx.open();
+      // More than SQLite's 1,000 pages: committing it checkpoints into the file.
+      db.execute(QStringLiteral("INSERT INTO Orders (Photo) VALUES (randomblob(6000000))"));
+      QVERIFY(QFileInfo(fx.path).size() > sizeBefore);
+      fx.open().close();
+      QTest::qSleep(20);  // the checkpoint below then gives the file a later modification time
+      db.execute(QStringLiteral("UPDATE Orders SET Quantity = 9 WHERE OrderID = 1"));
+    }  // the last connection closing checkpoints that small write
+    fx.open().close();
+    QCOMPARE(store::quickCheckRuns() - start, 1);
+  }
+
+  void refusedOpenChangesNoFile_data() {
+    QTest::addColumn<bool>("wal");
+    QTest::newRow("another file's -wal beside it") << true;
+    QTest::newRow("another file's -journal beside it") << false;
+  }
+
+  void refusedOpenChangesNoFile() {
+    QFETCH(bool, wal);
+    Fixture fx;
+    rawExec(fx.path, "PRAGMA journal_mode = WAL");
+    const QString suffix = wal ? QStringLiteral("-wal") : QStringLiteral("-journal");
+    {
+      ForeignWrite foreign(wal);
+      QVERIFY(QFile::copy(foreign.path + suffix, fx.path + suffix));
+    }
+    const auto before = snapshotWithoutShm(fx.dir.path());
+    QVERIFY(before.contains(QStringLiteral("db2.mdb") + suffix));
+    QCOMPARE(zbtest::errorNumber([&] { fx.open(); }), store::err::NotADatabase);
+    QCOMPARE(snapshotWithoutShm(fx.dir.path()), before);
+  }
+
+  void unwritablePlaceIsNamed_data() {
+    QTest::addColumn<bool>("wal");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("fragment");
+    QTest::newRow("folder, rollback journal") << false << true << "The program cannot write in the folder '%1'.";
+    QTest::newRow("folder, WAL file") << true << true << "The program cannot write in the folder '%1'.";
+    QTest::newRow("file, WAL file") << true << false << "The file cannot be written.";
+  }
+
+  void unwritablePlaceIsNamed() {
+    QFETCH(bool, wal);
+    QFETCH(bool, folder);
+    QFETCH(QString, fragment);
+    Fixture fx;
+    if (wal) rawExec(fx.path, "PRAGMA journal_mode = WAL");
+    const Unwritable place(folder ? fx.dir.path() : fx.path);
+    if (!place.ok())
+      QSKIP("Neither permission bits nor an immutable attribute keep this user from writing here.");
+    const auto before = snapshot(fx.dir.path());
+    try {
+      fx.open();
+      QFAIL("the file was opened");
+    } catch (const vb::Error& e) {
+      QCOMPARE(e.Number(), vb::err::PermissionDenied);
+      QVERIFY2(e.Description().contains(fragment.replace(QLatin1String("%1"), fx.dir.path())),
+               qPrintable(e.Description()));
+      QVERIFY2(e.Description().contains(fx.path), qPrintable(e.Description()));
+      QVERIFY2(!e.Description().contains(QLatin1String("damaged")), qPrintable(e.Description()));
+    }
+    QCOMPARE(snapshot(fx.dir.path()), before);
+  }
+
+  // A WAL file whose -wal cannot be made, whoever runs the test.
+  void undamagedFileIsNotCalledDamaged() {
+    Fixture fx;
+    rawExec(fx.path, "PRAGMA journal_mode = WAL");
+    QVERIFY(QDir().mkdir(fx.path + QStringLiteral("-wal")));
+    try {
+      fx.open();
+      QFAIL("the file was opened");
+    } catch (const vb::Error& e) {
+      QVERIFY2(e.Description().startsWith(QStringLiteral("Cannot open database '%1'.").arg(fx.path)),
+               qPrintable(e.Description()));
+      QVERIFY2(!e.Description().contains(QLatin1String("damaged")), qPrintable(e.Description()));
+    }
   }
 
   void openedFileUsesWal() {

@@ -1,0 +1,39 @@
+#pragma once
+// Seams for the benchmarks: every box is answered with OK, nothing is played or started, and
+// the clock moves on by 100 ms at each read (or, when asked, is the real one).
+#include "platform/Seams.h"
+
+#include <QElapsedTimer>
+
+namespace bench {
+
+class QuietSeams : public platform::Seams {
+ public:
+  explicit QuietSeams(bool realClock = false) : realClock_(realClock) { real_.start(); }
+  int msgBox(const QString&, int, const QString&) override { return platform::vbOK; }
+  QString fileDialog(platform::FileDialogRequest&) override { return QString(); }
+  bool playSound(const QString&) override { return true; }
+  void beep() override {}
+  std::uint32_t timeGetTime() override {
+    return realClock_ ? static_cast<std::uint32_t>(real_.elapsed()) : clock_ += 100;
+  }
+  QDateTime now() override { return QDateTime::currentDateTime(); }
+  void doEvents() override {}
+  void setMousePointer(int pointer) override { pointer_ = pointer; }
+  int mousePointer() const override { return pointer_; }
+  void randomize() override {}
+  double rnd() override { return 0.5; }
+  bool startProgram(const QString&, const QStringList&, int) override { return true; }
+  bool openDocument(const QString&) override { return true; }
+  void endProgram(int) override {}
+  bool printImage(const QImage&, const QString&) override { return true; }
+  void setClipboardImage(const QImage&) override {}
+
+ private:
+  bool realClock_;
+  QElapsedTimer real_;
+  std::uint32_t clock_ = 0;
+  int pointer_ = platform::vbDefault;
+};
+
+}  // namespace bench

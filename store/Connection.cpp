@@ -1,0 +1,282 @@
+// Opening a connection with the open checks, the record of the files that passed quick_check in
+// this run, and closing.
+#include "store/Connection.h"
+
+#include "platform/VbError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <mutex>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace store {
+namespace {
+
+// What tells a file's contents apart without reading them.
+struct Stamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  qint64 modifiedNs = 0;
+  bool operator==(const Stamp&) const = default;
+};
+
+std::optional<Stamp> stampOf(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+  return Stamp{st.st_dev, st.st_ino, st.st_size,
+               qint64(st.st_mtim.tv_sec) * 1000000000 + qint64(st.st_mtim.tv_nsec)};
+}
+
+// The files that passed quick_check in this run, each with its stamp from before that check.
+struct CheckedFiles {
+  std::mutex lock;
+  QHash<QString, Stamp> passed;
+  int runs = 0;
+};
+
+CheckedFiles& checkedFiles() {
+  static CheckedFiles files;
+  return files;
+}
+
+bool stillPassed(const QString& path, const std::optional<Stamp>& now) {
+  if (!now) return false;
+  CheckedFiles& files = checkedFiles();
+  const std::lock_guard guard(files.lock);
+  const auto it = files.passed.constFind(path);
+  return it != files.passed.cend() && *it == *now;
+}
+
+void recordPassed(const QString& path, const std::optional<Stamp>& stamp) {
+  CheckedFiles& files = checkedFiles();
+  const std::lock_guard guard(files.lock);
+  if (stamp)
+    files.passed.insert(path, *stamp);
+  else
+    files.passed.remove(path);
+}
+
+// A change the program makes to the file itself (a checkpoint, the switch to WAL): a check that
+// held for the file before it goes on holding after it.
+template <class Change>
+void ownChange(const QString& path, Change&& change) {
+  const bool held = stillPassed(path, stampOf(path));
+  change();
+  if (held) recordPassed(path, stampOf(path));
+}
+
+constexpr int AutoCheckpointFrames = 1000;  // SQLite's own default
+
+// Takes the place of SQLite's automatic checkpoint and runs it as SQLite does.
+int checkpointOwnWal(void* data, sqlite3* db, const char* schema, int frames) {
+  if (frames >= AutoCheckpointFrames) {
+    const auto* c = static_cast<const detail::Connection*>(data);
+    ownChange(c->path, [&] {
+      sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    });
+  }
+  return SQLITE_OK;
+}
+
+[[noreturn]] void cannotOpen(const QString& path, const QString& why) {
+  vb::raise(err::NotADatabase, QStringLiteral("Cannot open database '%1'. %2").arg(path, why));
+}
+
+bool writable(const QString& path) { return ::access(QFile::encodeName(path).constData(), W_OK) == 0; }
+
+// A WAL database needs its folder for the -wal and -shm files.
+void refuseUnwritableFolder(const QString& path) {
+  const QString folder = QFileInfo(path).absolutePath();
+  if (!writable(folder))
+    vb::raise(vb::err::PermissionDenied,
+              QStringLiteral("Cannot open database '%1'. The program cannot write in the folder '%2'.")
+                  .arg(path, folder));
+}
+
+[[noreturn]] void cannotWrite(const QString& path) {
+  refuseUnwritableFolder(path);
+  vb::raise(vb::err::PermissionDenied,
+            QStringLiteral("Cannot open database '%1'. The file cannot be written.").arg(path));
+}
+
+// What an engine failure on the file means: only SQLite's corruption codes make it damaged; a
+// failure to open or write one of its files is told by the folder or file that cannot be written.
+[[noreturn]] void engineFailure(const QString& path, int code, const QString& message, bool writing) {
+  const int primary = code & 0xff;
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+    cannotOpen(path, QStringLiteral("The file is damaged (%1).").arg(message));
+  if (code == SQLITE_READONLY_ROLLBACK)
+    cannotOpen(path, QStringLiteral("The journal '%1-journal' beside it holds an unfinished write "
+                                    "that may belong to another file; both are left as they are.")
+                         .arg(path));
+  refuseUnwritableFolder(path);
+  if (writing && !writable(path)) cannotWrite(path);
+  cannotOpen(path, message + QLatin1Char('.'));
+}
+
+quint32 bigEndian(const QByteArray& b, int at) {
+  return (quint32(quint8(b[at])) << 24) | (quint32(quint8(b[at + 1])) << 16) |
+         (quint32(quint8(b[at + 2])) << 8) | quint32(quint8(b[at + 3]));
+}
+
+// Looks at the file's header before SQLite touches it, so that a file which is not ours is
+// neither journalled nor given WAL files.
+void checkHeader(const QString& path, const SchemaCheck& check) {
+  const QFileInfo info(path);
+  if (!info.exists() || !info.isFile())
+    vb::raise(vb::err::DatabaseOpen, QStringLiteral("Could not find file '%1'.").arg(path));
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) cannotOpen(path, QStringLiteral("The file cannot be read."));
+  const QByteArray head = f.read(100);
+  if (head.isEmpty() && f.size() == 0) cannotOpen(path, QStringLiteral("The file is empty."));
+  static const QByteArray magic("SQLite format 3\0", 16);
+  if (head.size() < 100 || !head.startsWith(magic))
+    cannotOpen(path, QStringLiteral("It is not a database file, or it is damaged."));
+  if (static_cast<qint32>(bigEndian(head, 68)) != check.applicationId)
+    cannotOpen(path, QStringLiteral("It is not a database of this program."));
+  const int version = static_cast<int>(bigEndian(head, 60));
+  if (version != check.userVersion)
+    cannotOpen(path, QStringLiteral("Its data layout is version %1; this program needs version %2.")
+                         .arg(version)
+                         .arg(check.userVersion));
+}
+
+std::shared_ptr<detail::Connection> connect(const QString& path, int flags) {
+  auto c = std::make_shared<detail::Connection>();
+  c->path = path;
+  // Never SQLITE_OPEN_CREATE: a missing file is an error, not a new empty database.
+  const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &c->db,
+                                 flags & ~SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    if (!c->db) cannotOpen(path, QStringLiteral("out of memory."));
+    const int code = sqlite3_extended_errcode(c->db);
+    const QString why = QString::fromUtf8(sqlite3_errmsg(c->db));
+    c->close();
+    engineFailure(path, code, why, flags & SQLITE_OPEN_READWRITE);
+  }
+  sqlite3_busy_timeout(c->db, 5000);
+  // Until the checks have passed, closing must not lay what a -wal holds into the file.
+  sqlite3_db_config(c->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  return c;
+}
+
+// Runs one step of the checks; a failure of the engine is told as engineFailure tells it.
+template <class Step>
+auto onFile(const detail::Connection& c, bool writing, Step&& step) {
+  try {
+    return step();
+  } catch (const vb::Error& e) {
+    if (e.Number() != vb::err::Sql) throw;
+    engineFailure(c.path, sqlite3_extended_errcode(c.db), e.Description(), writing);
+  }
+}
+
+// The whole-file check, which costs a fraction of its time on a read-only connection; that one
+// sees what the writing connection sees, the -wal included.
+void quickCheck(const detail::Connection& c, bool writing) {
+  const std::shared_ptr<detail::Connection> reader = writing ? connect(c.path, SQLITE_OPEN_READONLY) : nullptr;
+  const detail::Connection& on = reader ? *reader : c;
+  {
+    CheckedFiles& files = checkedFiles();
+    const std::lock_guard guard(files.lock);
+    ++files.runs;
+  }
+  onFile(on, false, [&] {
+    const Result result = detail::run(on, QStringLiteral("PRAGMA quick_check"), {}, {});
+    if (result.size() != 1 || result.rows[0][0].toText() != QLatin1String("ok")) {
+      const QString first = result.empty() ? QString() : result.rows[0][0].toText();
+      cannotOpen(on.path, QStringLiteral("The file is damaged (%1).").arg(first));
+    }
+  });
+}
+
+void checkContents(const detail::Connection& c, const SchemaCheck& check, detail::QuickCheck quick,
+                   const std::optional<Stamp>& before, bool writing) {
+  onFile(c, writing, [&] {
+    const Result ids = detail::run(c, QStringLiteral("PRAGMA application_id"), {}, {});
+    const Result ver = detail::run(c, QStringLiteral("PRAGMA user_version"), {}, {});
+    if (ids.empty() || ids.rows[0][0].toLong() != check.applicationId)
+      cannotOpen(c.path, QStringLiteral("It is not a database of this program."));
+    if (ver.empty() || ver.rows[0][0].toLong() != check.userVersion)
+      cannotOpen(c.path, QStringLiteral("Its data layout is not version %1.").arg(check.userVersion));
+    const Result names = detail::run(
+        c, QStringLiteral("SELECT name FROM sqlite_schema WHERE type IN ('table', 'view')"), {}, {});
+    for (const QString& wanted : check.tables) {
+      bool found = false;
+      for (const auto& row : names.rows)
+        if (row[0].toText().compare(wanted, Qt::CaseInsensitive) == 0) found = true;
+      if (!found) cannotOpen(c.path, QStringLiteral("The table '%1' is missing.").arg(wanted));
+    }
+    if (quick == detail::QuickCheck::OncePerRun && stillPassed(c.path, before)) return;
+    quickCheck(c, writing);
+    if (quick == detail::QuickCheck::OncePerRun) recordPassed(c.path, before);
+  });
+}
+
+}  // namespace
+
+void forgetFileCheck(const QString& path) {
+  recordPassed(QFileInfo(path).absoluteFilePath(), std::nullopt);
+}
+
+int quickCheckRuns() {
+  CheckedFiles& files = checkedFiles();
+  const std::lock_guard guard(files.lock);
+  return files.runs;
+}
+
+namespace detail {
+
+sqlite3* Connection::handle() const {
+  if (!db) vb::raise(err::ObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+  return db;
+}
+
+void Connection::close() noexcept {
+  // No statement is ever left open, so this closes at once; the last connection on the file
+  // checkpoints it, which keeps its check.
+  if (db && keepsCheck)
+    ownChange(path, [this] { sqlite3_close_v2(db); });
+  else if (db)
+    sqlite3_close_v2(db);
+  db = nullptr;
+  transactionDepth = 0;
+  keepsCheck = false;
+}
+
+std::shared_ptr<Connection> openChecked(const QString& path, const SchemaCheck& check, int flags,
+                                        QuickCheck quick) {
+  const QString full = QFileInfo(path).absoluteFilePath();
+  checkHeader(full, check);
+  const bool writing = flags & SQLITE_OPEN_READWRITE;
+  if (writing && !(writable(full) && writable(QFileInfo(full).absolutePath()))) cannotWrite(full);
+  const std::optional<Stamp> before = stampOf(full);
+  // A writing connection's first read plays a journal beside the file into it, before any check
+  // could refuse a journal that is not the file's own; a reading one refuses to.
+  if (writing && QFileInfo::exists(full + QStringLiteral("-journal")))
+    checkContents(*connect(full, SQLITE_OPEN_READONLY), check, quick, before, false);
+  auto c = connect(full, flags);
+  if (writing && sqlite3_db_readonly(c->db, "main") == 1) cannotWrite(full);
+  checkContents(*c, check, quick, before, writing);
+  if (writing) {
+    QString mode;
+    ownChange(full, [&] {
+      mode = onFile(*c, true, [&] {
+        const Result r = detail::run(*c, QStringLiteral("PRAGMA journal_mode = WAL"), {}, {});
+        return r.empty() ? QString() : r.rows[0][0].toText();
+      });
+    });
+    if (mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) cannotWrite(full);
+    sqlite3_wal_hook(c->db, checkpointOwnWal, c.get());
+    c->keepsCheck = true;
+  }
+  sqlite3_db_config(c->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  return c;
+}
+
+}  // namespace detail
+}  // namespace store
