@@ -58,7 +58,7 @@ Kind declaredKind(const Kinds& kinds, const QString& name, const QString& declTy
 }  // namespace
 
 sqlite3* Connection::handle() const {
-  if (!db) vb::raise(err::ObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+  if (!db) vb::raiseObjectInvalid();
   return db;
 }
 
@@ -300,7 +300,7 @@ int Result::columnIndex(const QString& name) const { return detail::columnIndex(
 
 const vb::Value& Result::value(std::size_t row, const QString& column) const {
   const int i = columnIndex(column);
-  if (i < 0) vb::raise(vb::err::ItemNotFound, QStringLiteral("Item not found in this collection."));
+  if (i < 0) vb::raiseItemNotFound();
   return rows.at(row).at(static_cast<std::size_t>(i));
 }
 

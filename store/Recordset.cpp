@@ -9,22 +9,12 @@
 namespace store {
 namespace {
 
-namespace code {
-constexpr long UpdateWithoutEdit = 3020;
-constexpr long ReadOnly = 3027;
-constexpr long NotValidBookmark = 3159;
-constexpr long RecordDeleted = 3167;
-constexpr long NoCurrentIndex = 3019;
-constexpr long NotAnIndex = 3800;
-constexpr long NotSupported = 3251;
-}  // namespace code
-
-[[noreturn]] void noCurrentRecord() {
-  vb::raise(vb::err::NoCurrentRecord, QStringLiteral("No current record."));
+[[noreturn]] void notSupported() {
+  vb::raise(err::NotSupported, QStringLiteral("Operation is not supported for this type of object."));
 }
 
-[[noreturn]] void notSupported() {
-  vb::raise(code::NotSupported, QStringLiteral("Operation is not supported for this type of object."));
+[[noreturn]] void criteriaMismatch() {
+  vb::raise(err::DataTypeMismatch, QStringLiteral("Data type mismatch in criteria expression."));
 }
 
 struct Row {
@@ -62,15 +52,13 @@ struct Recordset::State {
   int count() const { return static_cast<int>(rows.size()); }
   bool hasCurrent() const { return !gap && pos >= 0 && pos < count(); }
   Row& current() {
-    if (!hasCurrent()) noCurrentRecord();
+    if (!hasCurrent()) vb::raiseNoCurrentRecord();
     return rows[static_cast<std::size_t>(pos)];
   }
   int column(const QString& name) const { return detail::columnIndex(columns, name); }
   int columnOrRaise(const QString& name) const {
     const int i = column(name);
-    if (i < 0)
-      vb::raise(vb::err::ItemNotFound,
-                QStringLiteral("Item not found in this collection. (field '%1')").arg(name));
+    if (i < 0) vb::raiseFieldNotFound(name);
     return i;
   }
   Row makeRow(std::vector<vb::Value> values) { return Row{nextSerial++, std::move(values)}; }
@@ -133,7 +121,7 @@ struct Recordset::State {
 
   void requireUpdatable() const {
     if (table.isEmpty())
-      vb::raise(code::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+      vb::raise(err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
   }
 
   // The row with that key as the set's columns show it; empty when it is gone.
@@ -178,8 +166,7 @@ struct Recordset::State {
     } catch (const vb::Error&) {
     }
     if (!w)
-      vb::raise(vb::err::DataTypeMismatch,
-                QStringLiteral("Data type mismatch in criteria expression."));
+      criteriaMismatch();
     if (k == Kind::Long && w->type() == vb::VType::Long && field.type() == vb::VType::Long)
       return field.toLong() == w->toLong();
     if (k == Kind::Double || k == Kind::Long) return field.toDouble() == w->toDouble();
@@ -209,7 +196,7 @@ Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 
 Recordset::State& Recordset::state() const {
   if (!s_) {
-    if (closed_) vb::raise(err::ObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+    if (closed_) vb::raiseObjectInvalid();
     detail::notSet();
   }
   return *s_;
@@ -217,8 +204,7 @@ Recordset::State& Recordset::state() const {
 
 Recordset Recordset::openTable(const Database& db, const QString& table) {
   const TableInfo t = tableInfo(db, table);
-  if (t.key.isEmpty())
-    vb::raise(vb::err::Sql, QStringLiteral("The table '%1' has no key.").arg(t.name));
+  t.requireKey();
   Recordset rs;
   rs.s_ = std::make_unique<State>();
   rs.s_->conn = db.connection();
@@ -256,7 +242,7 @@ void Recordset::setIndex(const QString& name) {
   State& s = state();
   if (!s.tableType) notSupported();
   if (name.compare(QLatin1String("PrimaryKey"), Qt::CaseInsensitive) != 0)
-    vb::raise(code::NotAnIndex, QStringLiteral("'%1' is not an index in this table.").arg(name));
+    vb::raise(err::NotAnIndex, QStringLiteral("'%1' is not an index in this table.").arg(name));
   s.index = QStringLiteral("PrimaryKey");
 }
 
@@ -265,12 +251,12 @@ void Recordset::Seek(const QString& comparison, const vb::Value& key) {
   if (!s.tableType) notSupported();
   s.requireUpdatable();
   if (s.index.isEmpty())
-    vb::raise(code::NoCurrentIndex, QStringLiteral("Operation invalid without a current index."));
+    vb::raise(err::NoCurrentIndex, QStringLiteral("Operation invalid without a current index."));
   const QString op = comparison.trimmed();
   QString order = QStringLiteral("ASC");
   if (op == QLatin1String("<") || op == QLatin1String("<=")) order = QStringLiteral("DESC");
   else if (op != QLatin1String("=") && op != QLatin1String(">") && op != QLatin1String(">="))
-    vb::raise(vb::err::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+    vb::raiseInvalidProcedureCall();
   s.db();
   s.cancelEdit();
   const Column& keyCol = s.columns[static_cast<std::size_t>(s.keyIndex)];
@@ -278,7 +264,7 @@ void Recordset::Seek(const QString& comparison, const vb::Value& key) {
   try {
     k = toColumn(s.writeKinds[static_cast<std::size_t>(s.keyIndex)], key, keyCol.name);
   } catch (const vb::Error&) {
-    vb::raise(vb::err::DataTypeMismatch, QStringLiteral("Data type mismatch in criteria expression."));
+    criteriaMismatch();
   }
   if (!k || k->isNull()) {
     s.noMatch = true;
@@ -327,7 +313,7 @@ bool Recordset::NoMatch() const { return state().noMatch; }
 void Recordset::MoveFirst() {
   State& s = state();
   s.cancelEdit();
-  if (s.rows.empty()) noCurrentRecord();
+  if (s.rows.empty()) vb::raiseNoCurrentRecord();
   s.pos = 0;
   s.gap = false;
 }
@@ -335,7 +321,7 @@ void Recordset::MoveFirst() {
 void Recordset::MoveLast() {
   State& s = state();
   s.cancelEdit();
-  if (s.rows.empty()) noCurrentRecord();
+  if (s.rows.empty()) vb::raiseNoCurrentRecord();
   s.pos = s.count() - 1;
   s.gap = false;
 }
@@ -347,7 +333,7 @@ void Recordset::MoveNext() {
     s.gap = false;
     return;
   }
-  if (isEOF()) noCurrentRecord();
+  if (isEOF()) vb::raiseNoCurrentRecord();
   ++s.pos;
 }
 
@@ -359,7 +345,7 @@ void Recordset::MovePrevious() {
     --s.pos;
     return;
   }
-  if (isBOF()) noCurrentRecord();
+  if (isBOF()) vb::raiseNoCurrentRecord();
   --s.pos;
 }
 
@@ -404,14 +390,14 @@ void Recordset::Edit() {
 void Recordset::CancelUpdate() {
   State& s = state();
   if (s.editMode == EditNone)
-    vb::raise(code::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    vb::raiseUpdateWithoutEdit();
   s.cancelEdit();
 }
 
 void Recordset::Update() {
   State& s = state();
   if (s.editMode == EditNone)
-    vb::raise(code::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    vb::raiseUpdateWithoutEdit();
   s.db();
   QStringList names;
   Params values;
@@ -433,7 +419,7 @@ void Recordset::Update() {
     const qint64 rowid = sqlite3_last_insert_rowid(s.db());
     s.cancelEdit();
     auto row = s.fetch(QStringLiteral("rowid"), vb::Value(rowid));
-    if (!row) noCurrentRecord();
+    if (!row) vb::raiseNoCurrentRecord();
     s.rows.push_back(s.makeRow(std::move(*row)));
     s.lastModified = s.bookmarkOf(s.rows.back());
     return;
@@ -454,7 +440,7 @@ void Recordset::Update() {
         values);
     if (changed == 0) {
       s.cancelEdit();
-      vb::raise(code::RecordDeleted, QStringLiteral("Record is deleted."));
+      vb::raise(err::RecordDeleted, QStringLiteral("Record is deleted."));
     }
   }
   s.cancelEdit();
@@ -496,7 +482,7 @@ Recordset::Bookmark Recordset::bookmark() const {
 void Recordset::setBookmark(const Bookmark& b) {
   State& s = state();
   const int i = s.find(b);
-  if (i < 0) vb::raise(code::NotValidBookmark, QStringLiteral("Not a valid bookmark."));
+  if (i < 0) vb::raise(err::NotValidBookmark, QStringLiteral("Not a valid bookmark."));
   s.cancelEdit();
   s.pos = i;
   s.gap = false;
@@ -507,7 +493,7 @@ vb::Value Recordset::Fields(const QString& name) const { return Fields(state().c
 vb::Value Recordset::Fields(int index) const {
   State& s = state();
   if (index < 0 || index >= static_cast<int>(s.columns.size()))
-    vb::raise(vb::err::ItemNotFound, QStringLiteral("Item not found in this collection."));
+    vb::raiseItemNotFound();
   if (s.editMode != EditNone) {
     if (auto it = s.buffer.find(index); it != s.buffer.end()) return it->second;
     if (s.editMode == EditAdd) return vb::Value::Null();
@@ -519,7 +505,7 @@ void Recordset::setField(const QString& name, const vb::Value& value) {
   State& s = state();
   const int i = s.columnOrRaise(name);
   if (s.editMode == EditNone)
-    vb::raise(code::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    vb::raiseUpdateWithoutEdit();
   const auto v = toColumn(s.writeKinds[static_cast<std::size_t>(i)], value,
                           s.columns[static_cast<std::size_t>(i)].name);
   if (v) s.buffer[i] = *v;
@@ -531,7 +517,7 @@ int Recordset::FieldCount() const { return static_cast<int>(state().columns.size
 QString Recordset::FieldName(int index) const {
   const State& s = state();
   if (index < 0 || index >= static_cast<int>(s.columns.size()))
-    vb::raise(vb::err::ItemNotFound, QStringLiteral("Item not found in this collection."));
+    vb::raiseItemNotFound();
   return s.columns[static_cast<std::size_t>(index)].name;
 }
 

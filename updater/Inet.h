@@ -3,6 +3,8 @@
 // ended, like the transfer control the updater was built around. The call lets the message loop
 // run meanwhile (so the window's timers keep the status line up to date) and is bounded in time:
 // it gives up when no data arrives for the time-out, and after the deadline whatever happens.
+#include "platform/VbError.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -13,7 +15,7 @@ class QNetworkAccessManager;
 namespace updater {
 
 // The number of every error a failed transfer raises.
-constexpr long TransferError = 35764;
+using vb::err::TransferError;
 
 class Inet : public QObject {
   Q_OBJECT
