@@ -254,14 +254,34 @@ class TestRecordset : public QObject {
     QCOMPARE(fx.open().scalar(QStringLiteral("SELECT Paid FROM Orders WHERE OrderID = 2")), Value(true));
   }
 
+  void closedDatabaseLeavesRowsReadable_data() {
+    QTest::addColumn<bool>("tableSet");
+    QTest::newRow("table set") << true;
+    QTest::newRow("query set") << false;
+  }
+
+  // The current row still reads; a query set moves through the rows it read, a table set,
+  // which reads each move from the file, cannot move.
   void closedDatabaseLeavesRowsReadable() {
+    QFETCH(bool, tableSet);
     Fixture fx;
     store::Database db = fx.open();
-    Recordset rs = Recordset::openTable(db, QStringLiteral("Orders"));
+    Recordset rs = tableSet ? Recordset::openTable(db, QStringLiteral("Orders"))
+                            : Recordset::open(db, QStringLiteral("SELECT * FROM Orders ORDER BY OrderID"));
     db.close();
     QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Acme"));
-    rs.MoveNext();
-    QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Bolt"));
+    if (tableSet) {
+      const std::function<void()> moves[] = {[&] { rs.MoveNext(); }, [&] { rs.MovePrevious(); },
+                                             [&] { rs.MoveFirst(); }, [&] { rs.MoveLast(); },
+                                             [&] { rs.RecordCount(); }};
+      for (const auto& move : moves) QCOMPARE(zbtest::errorNumber(move), store::err::ObjectInvalid);
+      QVERIFY(!rs.isBOF() && !rs.isEOF());
+      QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Acme"));
+    } else {
+      rs.MoveNext();
+      QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Bolt"));
+      QCOMPARE(rs.RecordCount(), 3);
+    }
     QCOMPARE(zbtest::errorNumber([&] { rs.Edit(); }), store::err::ObjectInvalid);
     QCOMPARE(zbtest::errorNumber([&] { rs.AddNew(); }), store::err::ObjectInvalid);
     QCOMPARE(zbtest::errorNumber([&] { rs.Delete(); }), store::err::ObjectInvalid);
@@ -269,6 +289,77 @@ class TestRecordset : public QObject {
     QCOMPARE(zbtest::errorNumber([&] { db.query(QStringLiteral("SELECT 1")); }), store::err::ObjectInvalid);
     rs.Close();
     QCOMPARE(zbtest::errorNumber([&] { rs.MoveFirst(); }), store::err::ObjectInvalid);
+  }
+
+  // A table set holds its current row only: each move, and the count, see what other
+  // connections committed before it, in key order.
+  void tableSetSeesRowsCommittedAtEachCall() {
+    Fixture fx;
+    const store::Database db = fx.open();
+    const store::Database other = fx.open();
+    Recordset rs = Recordset::openTable(db, QStringLiteral("Orders"));
+    other.execute(QStringLiteral("DELETE FROM Orders WHERE OrderID = 2"));
+    other.execute(QStringLiteral("UPDATE Orders SET Customer = 'Cog & Co' WHERE OrderID = 3"));
+    other.execute(QStringLiteral("INSERT INTO Orders (Customer) VALUES ('Dyne')"));
+    QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Acme"));  // as it was read
+    QCOMPARE(rs.RecordCount(), 3);
+    QStringList seen;
+    for (rs.MoveNext(); !rs.isEOF(); rs.MoveNext()) seen << rs.Fields(QStringLiteral("Customer")).toText();
+    QCOMPARE(seen, (QStringList{"Cog & Co", "Dyne"}));
+    other.execute(QStringLiteral("INSERT INTO Orders (OrderID, Customer) VALUES (0, 'Zero')"));
+    other.execute(QStringLiteral("INSERT INTO Orders (Customer) VALUES ('Edge')"));
+    rs.MovePrevious();
+    QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Edge"));
+    rs.MoveFirst();
+    QCOMPARE(rs.Fields(QStringLiteral("OrderID")), key(0));
+    rs.MovePrevious();
+    QVERIFY(rs.isBOF() && !rs.isEOF());
+    rs.MoveNext();
+    QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Zero"));
+    QCOMPARE(rs.RecordCount(), 5);
+  }
+
+  void emptyTableSet() {
+    Fixture fx;
+    const store::Database db = fx.open();
+    db.execute(QStringLiteral("DELETE FROM Orders"));
+    Recordset rs = Recordset::openTable(db, QStringLiteral("Orders"));
+    QVERIFY(rs.isBOF() && rs.isEOF());
+    QCOMPARE(rs.RecordCount(), 0);
+    QCOMPARE(zbtest::errorNumber([&] { rs.MoveNext(); }), vb::err::NoCurrentRecord);
+    QCOMPARE(zbtest::errorNumber([&] { rs.MoveLast(); }), vb::err::NoCurrentRecord);
+    QCOMPARE(rs.FieldName(1), QStringLiteral("Customer"));
+    QCOMPARE(zbtest::errorNumber([&] { rs.FindFirst(QStringLiteral("Customer"), Value("Dyne")); }), 3251L);
+    fx.open().execute(QStringLiteral("INSERT INTO Orders (Customer) VALUES ('Dyne')"));
+    rs.MoveFirst();
+    QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Dyne"));
+  }
+
+  // Added through a table set, a row takes its place in key order and the current row stays;
+  // its bookmark finds it while it is in the file.
+  void rowAddedToTableSet() {
+    Fixture fx;
+    const store::Database db = fx.open();
+    Recordset rs = Recordset::openTable(db, QStringLiteral("Orders"));
+    rs.MoveNext();
+    rs.AddNew();
+    rs.setField(QStringLiteral("Customer"), Value("Dyne"));
+    rs.Update();
+    QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Bolt"));
+    QCOMPARE(rs.RecordCount(), 4);
+    rs.MoveLast();
+    QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Dyne"));
+    QCOMPARE(rs.bookmark(), rs.LastModified());
+    rs.MoveFirst();
+    rs.setBookmark(rs.LastModified());
+    QCOMPARE(rs.Fields(QStringLiteral("OrderID")), key(4));
+    rs.Edit();
+    rs.setField(QStringLiteral("Quantity"), Value("9"));
+    rs.Update();
+    rs.MovePrevious();  // the moves go on from the row written
+    QCOMPARE(rs.Fields(QStringLiteral("OrderID")), key(3));
+    fx.open().execute(QStringLiteral("DELETE FROM Orders WHERE OrderID = 4"));
+    QCOMPARE(zbtest::errorNumber([&] { rs.setBookmark(rs.LastModified()); }), 3159L);
   }
 
   // Each error of the sets and of the reads and writes beside them keeps its number and text.
