@@ -13,7 +13,7 @@ bool canTakeFocus(const QWidget* control) {
 }
 
 void SetFocus(QWidget* control) {
-  if (!control) vb::raise(vb::err::ObjectRequired, QStringLiteral("Object required"));
+  if (!control) vb::raiseObjectRequired();
   if (!canTakeFocus(control))
     vb::raise(vb::err::CannotFocus, QStringLiteral("Invalid procedure call or argument"));
   QWidget* window = control->window();

@@ -131,7 +131,7 @@ void Form::setEnabled(bool enabled) {
 
 QWidget* Form::window() {
   Load();
-  if (!window_) vb::raise(vb::err::ObjectRequired, QStringLiteral("Object required"));
+  if (!window_) vb::raiseObjectRequired();
   return window_;
 }
 

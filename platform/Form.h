@@ -36,7 +36,7 @@ class Ctl : public CtlBase {
   T& operator*() const { return *get(); }
   T* get() const {
     touch();
-    if (!ptr_) vb::raise(vb::err::ObjectRequired, QStringLiteral("Object required"));
+    if (!ptr_) vb::raiseObjectRequired();
     return ptr_;
   }
   // Used by the window's own load to create the control.
@@ -55,7 +55,7 @@ class CtlArray : public CtlBase {
   explicit CtlArray(Form* owner) : CtlBase(owner) {}
   T* operator[](std::size_t i) const {
     touch();
-    if (i >= N || !ptrs_[i]) vb::raise(vb::err::ObjectRequired, QStringLiteral("Object required"));
+    if (i >= N || !ptrs_[i]) vb::raiseObjectRequired();
     return ptrs_[i];
   }
   void set(std::size_t i, T* p) { ptrs_.at(i) = p; }

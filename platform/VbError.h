@@ -20,32 +20,47 @@ class Error : public std::exception {
   QByteArray what_;
 };
 
-// Numbers of the errors the program raises itself.
+// Numbers of the errors the program raises itself: the one list, for the platform, the data
+// layer (store::err names the same constants) and the updater.
 namespace err {
-constexpr long TypeMismatch = 13;
-constexpr long InvalidUseOfNull = 94;
 constexpr long InvalidProcedureCall = 5;
+constexpr long CannotFocus = 5;
 constexpr long Overflow = 6;
-constexpr long NoCurrentRecord = 3021;
+constexpr long TypeMismatch = 13;
 constexpr long BadFileName = 52;
 constexpr long FileNotFound = 53;
+constexpr long NoBackup = 53;  // there is no backup file to restore from
 constexpr long DiskFull = 61;
 constexpr long PermissionDenied = 70;
 constexpr long PathFileAccess = 75;
+constexpr long BackupFailed = 75;  // the backup could not be written
 constexpr long PathNotFound = 76;
-constexpr long ObjectRequired = 424;
-constexpr long CannotFocus = 5;
-constexpr long DataTypeMismatch = 3464;
-constexpr long ItemNotFound = 3265;
-constexpr long DatabaseOpen = 3024;
-constexpr long Sql = 3001;
-constexpr long ObjectNotSet = 91;
+constexpr long ObjectNotSet = 91;  // also a database or record set never opened
+constexpr long InvalidUseOfNull = 94;
 constexpr long InvalidPropertyValue = 380;
+constexpr long ObjectRequired = 424;
 constexpr long InvalidPicture = 481;
+constexpr long Sql = 3001;
+constexpr long NoCurrentIndex = 3019;
+constexpr long UpdateWithoutEdit = 3020;
+constexpr long NoCurrentRecord = 3021;
+constexpr long DatabaseOpen = 3024;
+constexpr long ReadOnly = 3027;
+constexpr long RestoreFailed = 3043;  // the copy into the live file failed
+constexpr long NotADatabase = 3049;   // missing piece, foreign, empty or damaged file
+constexpr long SyntaxMissingOperator = 3075;
+constexpr long NotValidBookmark = 3159;
+constexpr long RecordDeleted = 3167;
+constexpr long NotSupported = 3251;
+constexpr long ItemNotFound = 3265;
+constexpr long ObjectInvalid = 3420;  // a closed database, or a set on one
+constexpr long DataTypeMismatch = 3464;
 constexpr long ObjectClosed = 3704;
+constexpr long NotAnIndex = 3800;
 constexpr long IndexOutOfBounds = 35600;
 constexpr long ElementNotFound = 35601;
 constexpr long KeyNotUnique = 35602;
+constexpr long TransferError = 35764;  // every failed transfer of the updater
 }  // namespace err
 
 [[noreturn]] inline void raise(long number, const QString& description) {
@@ -61,6 +76,31 @@ constexpr long KeyNotUnique = 35602;
 }
 [[noreturn]] inline void raiseObjectNotSet() {
   raise(err::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+}
+[[noreturn]] inline void raiseObjectRequired() {
+  raise(err::ObjectRequired, QStringLiteral("Object required"));
+}
+[[noreturn]] inline void raiseInvalidProcedureCall() {
+  raise(err::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+}
+[[noreturn]] inline void raisePathFileAccess() {
+  raise(err::PathFileAccess, QStringLiteral("Path/File access error"));
+}
+[[noreturn]] inline void raiseItemNotFound() {
+  raise(err::ItemNotFound, QStringLiteral("Item not found in this collection."));
+}
+// The same, naming the field a name did not find.
+[[noreturn]] inline void raiseFieldNotFound(const QString& field) {
+  raise(err::ItemNotFound, QStringLiteral("Item not found in this collection. (field '%1')").arg(field));
+}
+[[noreturn]] inline void raiseNoCurrentRecord() {
+  raise(err::NoCurrentRecord, QStringLiteral("No current record."));
+}
+[[noreturn]] inline void raiseUpdateWithoutEdit() {
+  raise(err::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+}
+[[noreturn]] inline void raiseObjectInvalid() {
+  raise(err::ObjectInvalid, QStringLiteral("Object invalid or no longer set."));
 }
 
 // Runs one step of a handler that goes on past a failing statement.

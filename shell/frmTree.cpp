@@ -273,7 +273,7 @@ void frmTree::FillFields() {
 void frmTree::ShowCustomerName() {
   vb::ResumeNext([&] {
     platform::TreeNode* node = TvwCustomer->SelectedItem();
-    if (!node || !node->Parent()) vb::raise(vb::err::ObjectRequired, QStringLiteral("Object required"));
+    if (!node || !node->Parent()) vb::raiseObjectRequired();
     lblName->setText(QStringLiteral("  ") + node->Parent()->Text());
   });
 }

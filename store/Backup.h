@@ -14,12 +14,6 @@
 
 namespace store {
 
-namespace err {
-constexpr long NoBackup = 53;         // there is no backup file to restore from
-constexpr long BackupFailed = 75;     // the backup could not be written (path/file access)
-constexpr long RestoreFailed = 3043;  // the copy into the live file failed
-}  // namespace err
-
 // Whether a backup file stands at the path (a folder there is no backup).
 bool backupExists(const QString& backupPath);
 

@@ -232,7 +232,7 @@ int quickCheckRuns() {
 namespace detail {
 
 sqlite3* Connection::handle() const {
-  if (!db) vb::raise(err::ObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+  if (!db) vb::raiseObjectInvalid();
   return db;
 }
 

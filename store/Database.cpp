@@ -201,7 +201,7 @@ int Result::columnIndex(const QString& name) const { return detail::columnIndex(
 
 const vb::Value& Result::value(std::size_t row, const QString& column) const {
   const int i = columnIndex(column);
-  if (i < 0) vb::raise(vb::err::ItemNotFound, QStringLiteral("Item not found in this collection."));
+  if (i < 0) vb::raiseItemNotFound();
   return rows.at(row).at(static_cast<std::size_t>(i));
 }
 

@@ -22,10 +22,9 @@ struct sqlite3;
 
 namespace store {
 
+// The data layer's error numbers are the program's one list (platform/VbError.h).
 namespace err {
-constexpr long NotADatabase = 3049;       // missing piece, foreign, empty or damaged file
-constexpr long ObjectInvalid = 3420;      // a closed database, or a set on one
-constexpr long ObjectNotSet = vb::err::ObjectNotSet;  // a database or set never opened
+using namespace vb::err;
 }  // namespace err
 
 // Values bound to the statement's "?" in order: Null and Empty as NULL, Currency as its

@@ -6,10 +6,6 @@
 
 namespace store {
 
-namespace err {
-constexpr long SyntaxMissingOperator = 3075;
-}
-
 vb::Value keyParam(const QString& boxText) {
   const QString t = boxText.trimmed();
   static const QRegularExpression digits(QStringLiteral("^\\d+$"));

@@ -9,28 +9,23 @@
 namespace store {
 namespace {
 
-namespace code {
-constexpr long UpdateWithoutEdit = 3020;
-constexpr long ReadOnly = 3027;
-constexpr long NotValidBookmark = 3159;
-constexpr long RecordDeleted = 3167;
-constexpr long NoCurrentIndex = 3019;
-constexpr long NotAnIndex = 3800;
-constexpr long NotSupported = 3251;
-}  // namespace code
-
-[[noreturn]] void noCurrentRecord() {
-  vb::raise(vb::err::NoCurrentRecord, QStringLiteral("No current record."));
-}
-
 [[noreturn]] void notSupported() {
-  vb::raise(code::NotSupported, QStringLiteral("Operation is not supported for this type of object."));
+  vb::raise(err::NotSupported, QStringLiteral("Operation is not supported for this type of object."));
 }
+
+[[noreturn]] void criteriaMismatch() {
+  vb::raise(err::DataTypeMismatch, QStringLiteral("Data type mismatch in criteria expression."));
+}
+
+using Values = std::vector<vb::Value>;
 
 struct Row {
   qint64 serial = 0;
-  std::vector<vb::Value> values;
+  Values values;
 };
+
+// Where a table set stands. Its rows stay in the file; only the current one is held.
+enum class Place { Empty, Before, On, Gap, After };
 
 }  // namespace
 
@@ -48,10 +43,19 @@ struct Recordset::State {
   int keyIndex = -1;
   std::vector<Kind> writeKinds;
 
+  // A query set: the rows read, the current one's place, and whether it was deleted.
   std::vector<Row> rows;
   qint64 nextSerial = 1;
   int pos = -1;
-  bool gap = false;  // the current row was deleted
+  bool gap = false;
+
+  // A table set: its key column, its place in key order, the current row and its key (On), or
+  // the key of the row deleted there (Gap).
+  QString tableKey;
+  Place place = Place::Empty;
+  Values row;
+  vb::Value placeKey;
+
   bool noMatch = false;
   QString index;
 
@@ -60,38 +64,52 @@ struct Recordset::State {
   Bookmark lastModified;
 
   int count() const { return static_cast<int>(rows.size()); }
-  bool hasCurrent() const { return !gap && pos >= 0 && pos < count(); }
-  Row& current() {
-    if (!hasCurrent()) noCurrentRecord();
-    return rows[static_cast<std::size_t>(pos)];
+  bool hasCurrent() const {
+    if (tableType) return place == Place::On;
+    return !gap && pos >= 0 && pos < count();
+  }
+  Values& current() {
+    if (!hasCurrent()) vb::raiseNoCurrentRecord();
+    return tableType ? row : rows[static_cast<std::size_t>(pos)].values;
   }
   int column(const QString& name) const { return detail::columnIndex(columns, name); }
   int columnOrRaise(const QString& name) const {
     const int i = column(name);
-    if (i < 0)
-      vb::raise(vb::err::ItemNotFound,
-                QStringLiteral("Item not found in this collection. (field '%1')").arg(name));
+    if (i < 0) vb::raiseFieldNotFound(name);
     return i;
   }
-  Row makeRow(std::vector<vb::Value> values) { return Row{nextSerial++, std::move(values)}; }
+  const QString& keyColumn() const { return columns[static_cast<std::size_t>(keyIndex)].origin; }
+  Row makeRow(Values values) { return Row{nextSerial++, std::move(values)}; }
 
-  Bookmark bookmarkOf(const Row& r) const {
+  Bookmark bookmarkOf(const Values& values, qint64 serial = 0) const {
     if (keyIndex >= 0) {
-      const vb::Value& k = r.values[static_cast<std::size_t>(keyIndex)];
+      const vb::Value& k = values[static_cast<std::size_t>(keyIndex)];
       if (!k.isNull()) return Bookmark{k.toLong(), true};
     }
-    return Bookmark{-r.serial, true};  // serials are negative so they never pass for a key
+    return Bookmark{-serial, true};  // serials are negative so they never pass for a key
+  }
+  Bookmark currentBookmark() {
+    const Values& values = current();
+    return bookmarkOf(values, tableType ? 0 : rows[static_cast<std::size_t>(pos)].serial);
   }
   int find(const Bookmark& b) const {
     if (!b.valid) return -1;
-    for (int i = 0; i < count(); ++i)
-      if (bookmarkOf(rows[static_cast<std::size_t>(i)]) == b) return i;
+    for (int i = 0; i < count(); ++i) {
+      const Row& r = rows[static_cast<std::size_t>(i)];
+      if (bookmarkOf(r.values, r.serial) == b) return i;
+    }
     return -1;
   }
 
   sqlite3* db() const { return conn->handle(); }  // raises once the database is closed
 
   void read() {
+    editMode = EditNone;
+    buffer.clear();
+    if (tableType) {
+      standOn(readEnd(false));
+      return;
+    }
     detail::Access access;
     Result r = detail::run(*conn, sql, params, kinds, &access);
     const bool first = columns.empty() && table.isEmpty();
@@ -101,19 +119,19 @@ struct Recordset::State {
     if (first) findBaseTable(access);
     pos = rows.empty() ? -1 : 0;
     gap = false;
-    editMode = EditNone;
-    buffer.clear();
   }
 
   void findBaseTable(const detail::Access& access) {
     if (access.throughView || access.tables.size() != 1) return;
-    const QString name = *access.tables.begin();
-    TableInfo t;
     try {
-      t = tableInfo(Database(conn), name);
+      adopt(tableInfo(Database(conn), *access.tables.begin()));
     } catch (const vb::Error&) {
-      return;
     }
+  }
+
+  // Makes the set write into the table when every column comes straight from it and its key
+  // is among them.
+  void adopt(const TableInfo& t) {
     if (t.key.isEmpty()) return;
     std::vector<Kind> kindsOut;
     int key = -1;
@@ -133,11 +151,11 @@ struct Recordset::State {
 
   void requireUpdatable() const {
     if (table.isEmpty())
-      vb::raise(code::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+      vb::raise(err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
   }
 
   // The row with that key as the set's columns show it; empty when it is gone.
-  std::optional<std::vector<vb::Value>> fetch(const QString& where, const vb::Value& key) {
+  std::optional<Values> fetch(const QString& where, const vb::Value& key) {
     QStringList select;
     Kinds asKinds;
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -150,6 +168,37 @@ struct Recordset::State {
                                  {key}, asKinds);
     if (r.empty()) return std::nullopt;
     return r.rows[0];
+  }
+
+  // A table set's reads: one row in key order, the first whose key compares so with `key`
+  // ("<" and "<=" look downwards from it), or the first or last row.
+  std::optional<Values> readOne(const QString& where, const Params& p, bool downwards) {
+    Result r = detail::run(*conn,
+                           QStringLiteral("SELECT * FROM %1%2 ORDER BY %3 %4 LIMIT 1")
+                               .arg(quoteName(table), where, quoteName(tableKey),
+                                    downwards ? QStringLiteral("DESC") : QStringLiteral("ASC")),
+                           p, {});
+    if (columns.empty()) columns = r.columns;
+    if (r.empty()) return std::nullopt;
+    return std::move(r.rows[0]);
+  }
+  std::optional<Values> readBeyond(const QString& op, const vb::Value& key) {
+    return readOne(QStringLiteral(" WHERE %1 %2 ?").arg(quoteName(tableKey), op), {key},
+                   op.startsWith(QLatin1Char('<')));
+  }
+  std::optional<Values> readEnd(bool last) { return readOne(QString(), {}, last); }
+
+  // Makes the row read current; none leaves the set at `otherwise`.
+  bool standOn(std::optional<Values> values, Place otherwise = Place::Empty) {
+    if (!values) {
+      place = otherwise;
+      row.clear();
+      return false;
+    }
+    row = std::move(*values);
+    placeKey = row[static_cast<std::size_t>(keyIndex)];
+    place = Place::On;
+    return true;
   }
 
   void cancelEdit() {
@@ -177,9 +226,7 @@ struct Recordset::State {
       w = toColumn(k, wanted);
     } catch (const vb::Error&) {
     }
-    if (!w)
-      vb::raise(vb::err::DataTypeMismatch,
-                QStringLiteral("Data type mismatch in criteria expression."));
+    if (!w) criteriaMismatch();
     if (k == Kind::Long && w->type() == vb::VType::Long && field.type() == vb::VType::Long)
       return field.toLong() == w->toLong();
     if (k == Kind::Double || k == Kind::Long) return field.toDouble() == w->toDouble();
@@ -187,6 +234,7 @@ struct Recordset::State {
   }
 
   void findFrom(int start, const QString& column, const vb::Value& value) {
+    if (tableType) notSupported();
     const int c = columnOrRaise(column);
     cancelEdit();
     const Kind kind = columns[static_cast<std::size_t>(c)].kind;
@@ -200,6 +248,23 @@ struct Recordset::State {
     }
     noMatch = true;
   }
+
+  // A table set's moves read the row they reach from the file.
+  void moveTableToEnd(bool last) {
+    db();
+    cancelEdit();
+    if (!standOn(readEnd(last))) vb::raiseNoCurrentRecord();
+  }
+  void moveTableOn(bool forward) {
+    db();
+    cancelEdit();
+    const Place behind = forward ? Place::After : Place::Before;
+    if (place == Place::Empty || place == behind) vb::raiseNoCurrentRecord();
+    if (place == (forward ? Place::Before : Place::After))
+      standOn(readEnd(!forward));
+    else
+      standOn(readBeyond(forward ? QStringLiteral(">") : QStringLiteral("<"), placeKey), behind);
+  }
 };
 
 Recordset::Recordset() = default;
@@ -209,7 +274,7 @@ Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 
 Recordset::State& Recordset::state() const {
   if (!s_) {
-    if (closed_) vb::raise(err::ObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+    if (closed_) vb::raiseObjectInvalid();
     detail::notSet();
   }
   return *s_;
@@ -217,14 +282,17 @@ Recordset::State& Recordset::state() const {
 
 Recordset Recordset::openTable(const Database& db, const QString& table) {
   const TableInfo t = tableInfo(db, table);
-  if (t.key.isEmpty())
-    vb::raise(vb::err::Sql, QStringLiteral("The table '%1' has no key.").arg(t.name));
+  t.requireKey();
   Recordset rs;
   rs.s_ = std::make_unique<State>();
-  rs.s_->conn = db.connection();
-  rs.s_->tableType = true;
-  rs.s_->sql = QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(quoteName(t.name), quoteName(t.key));
-  rs.s_->read();
+  State& s = *rs.s_;
+  s.conn = db.connection();
+  s.tableType = true;
+  s.table = t.name;
+  s.tableKey = t.key;
+  auto first = s.readEnd(false);  // gives the columns, which adopt needs
+  s.adopt(t);
+  s.standOn(std::move(first));
   return rs;
 }
 
@@ -256,124 +324,103 @@ void Recordset::setIndex(const QString& name) {
   State& s = state();
   if (!s.tableType) notSupported();
   if (name.compare(QLatin1String("PrimaryKey"), Qt::CaseInsensitive) != 0)
-    vb::raise(code::NotAnIndex, QStringLiteral("'%1' is not an index in this table.").arg(name));
+    vb::raise(err::NotAnIndex, QStringLiteral("'%1' is not an index in this table.").arg(name));
   s.index = QStringLiteral("PrimaryKey");
 }
 
 void Recordset::Seek(const QString& comparison, const vb::Value& key) {
   State& s = state();
   if (!s.tableType) notSupported();
-  s.requireUpdatable();
   if (s.index.isEmpty())
-    vb::raise(code::NoCurrentIndex, QStringLiteral("Operation invalid without a current index."));
+    vb::raise(err::NoCurrentIndex, QStringLiteral("Operation invalid without a current index."));
   const QString op = comparison.trimmed();
-  QString order = QStringLiteral("ASC");
-  if (op == QLatin1String("<") || op == QLatin1String("<=")) order = QStringLiteral("DESC");
-  else if (op != QLatin1String("=") && op != QLatin1String(">") && op != QLatin1String(">="))
-    vb::raise(vb::err::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+  static const QStringList comparisons{QStringLiteral("="), QStringLiteral(">="), QStringLiteral(">"),
+                                       QStringLiteral("<="), QStringLiteral("<")};
+  if (!comparisons.contains(op)) vb::raiseInvalidProcedureCall();
   s.db();
   s.cancelEdit();
-  const Column& keyCol = s.columns[static_cast<std::size_t>(s.keyIndex)];
   std::optional<vb::Value> k;
   try {
-    k = toColumn(s.writeKinds[static_cast<std::size_t>(s.keyIndex)], key, keyCol.name);
+    k = toColumn(s.writeKinds[static_cast<std::size_t>(s.keyIndex)], key,
+                 s.columns[static_cast<std::size_t>(s.keyIndex)].name);
   } catch (const vb::Error&) {
-    vb::raise(vb::err::DataTypeMismatch, QStringLiteral("Data type mismatch in criteria expression."));
+    criteriaMismatch();
   }
   if (!k || k->isNull()) {
     s.noMatch = true;
     return;
   }
-  const Result r = detail::run(*s.conn,
-                               QStringLiteral("SELECT * FROM %1 WHERE %2 %3 ? ORDER BY %2 %4 LIMIT 1")
-                                   .arg(quoteName(s.table), quoteName(keyCol.origin), op, order),
-                               {*k}, s.kinds);
-  const auto place = [&](qint64 id) {
-    for (int i = 0; i < s.count(); ++i)
-      if (s.rows[static_cast<std::size_t>(i)].values[static_cast<std::size_t>(s.keyIndex)].toLong() == id)
-        return i;
-    return -1;
-  };
-  if (r.empty()) {
-    s.noMatch = true;
-    if (op == QLatin1String("=")) {  // a row deleted since the set was read leaves it
-      const int gone = place(k->toLong());
-      if (gone >= 0) {
-        s.rows.erase(s.rows.begin() + gone);
-        if (gone == s.pos && !s.gap) s.gap = true;
-        else if (gone < s.pos) --s.pos;
-      }
-    }
-    return;
-  }
-  const qint64 found = r.rows[0][static_cast<std::size_t>(s.keyIndex)].toLong();
-  int at = place(found);
-  if (at >= 0) {
-    s.rows[static_cast<std::size_t>(at)].values = r.rows[0];
-  } else {  // written by another connection since the set was read: it joins in key order
-    at = 0;
-    while (at < s.count() &&
-           s.rows[static_cast<std::size_t>(at)].values[static_cast<std::size_t>(s.keyIndex)].toLong() < found)
-      ++at;
-    s.rows.insert(s.rows.begin() + at, s.makeRow(r.rows[0]));
-  }
-  s.pos = at;
-  s.gap = false;
-  s.noMatch = false;
+  // Not found: the current row stays.
+  auto found = s.readBeyond(op, *k);
+  s.noMatch = !found;
+  if (found) s.standOn(std::move(found));
 }
 
 bool Recordset::NoMatch() const { return state().noMatch; }
 
 void Recordset::MoveFirst() {
   State& s = state();
+  if (s.tableType) return s.moveTableToEnd(false);
   s.cancelEdit();
-  if (s.rows.empty()) noCurrentRecord();
+  if (s.rows.empty()) vb::raiseNoCurrentRecord();
   s.pos = 0;
   s.gap = false;
 }
 
 void Recordset::MoveLast() {
   State& s = state();
+  if (s.tableType) return s.moveTableToEnd(true);
   s.cancelEdit();
-  if (s.rows.empty()) noCurrentRecord();
+  if (s.rows.empty()) vb::raiseNoCurrentRecord();
   s.pos = s.count() - 1;
   s.gap = false;
 }
 
 void Recordset::MoveNext() {
   State& s = state();
+  if (s.tableType) return s.moveTableOn(true);
   s.cancelEdit();
   if (s.gap) {  // the row after the deleted one already stands at its place
     s.gap = false;
     return;
   }
-  if (isEOF()) noCurrentRecord();
+  if (isEOF()) vb::raiseNoCurrentRecord();
   ++s.pos;
 }
 
 void Recordset::MovePrevious() {
   State& s = state();
+  if (s.tableType) return s.moveTableOn(false);
   s.cancelEdit();
   if (s.gap) {
     s.gap = false;
     --s.pos;
     return;
   }
-  if (isBOF()) noCurrentRecord();
+  if (isBOF()) vb::raiseNoCurrentRecord();
   --s.pos;
 }
 
 bool Recordset::isBOF() const {
   const State& s = state();
+  if (s.tableType) return s.place == Place::Empty || s.place == Place::Before;
   return s.rows.empty() || (!s.gap && s.pos < 0);
 }
 
 bool Recordset::isEOF() const {
   const State& s = state();
+  if (s.tableType) return s.place == Place::Empty || s.place == Place::After;
   return s.rows.empty() || (!s.gap && s.pos >= s.count());
 }
 
-int Recordset::RecordCount() const { return state().count(); }
+int Recordset::RecordCount() const {
+  const State& s = state();
+  if (!s.tableType) return s.count();
+  return static_cast<int>(
+      detail::run(*s.conn, QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoteName(s.table)), {}, {})
+          .rows[0][0]
+          .toLong());
+}
 
 void Recordset::FindFirst(const QString& column, const vb::Value& value) {
   state().findFrom(0, column, value);
@@ -403,15 +450,13 @@ void Recordset::Edit() {
 
 void Recordset::CancelUpdate() {
   State& s = state();
-  if (s.editMode == EditNone)
-    vb::raise(code::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+  if (s.editMode == EditNone) vb::raiseUpdateWithoutEdit();
   s.cancelEdit();
 }
 
 void Recordset::Update() {
   State& s = state();
-  if (s.editMode == EditNone)
-    vb::raise(code::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+  if (s.editMode == EditNone) vb::raiseUpdateWithoutEdit();
   s.db();
   QStringList names;
   Params values;
@@ -433,46 +478,53 @@ void Recordset::Update() {
     const qint64 rowid = sqlite3_last_insert_rowid(s.db());
     s.cancelEdit();
     auto row = s.fetch(QStringLiteral("rowid"), vb::Value(rowid));
-    if (!row) noCurrentRecord();
+    if (!row) vb::raiseNoCurrentRecord();
+    if (s.tableType) {  // the row takes its place in key order; the current row stays
+      s.lastModified = s.bookmarkOf(*row);
+      return;
+    }
     s.rows.push_back(s.makeRow(std::move(*row)));
-    s.lastModified = s.bookmarkOf(s.rows.back());
+    s.lastModified = s.bookmarkOf(s.rows.back().values, s.rows.back().serial);
     return;
   }
-  Row& cur = s.current();
-  const vb::Value oldKey = cur.values[static_cast<std::size_t>(s.keyIndex)];
+  Values& cur = s.current();
+  const vb::Value oldKey = cur[static_cast<std::size_t>(s.keyIndex)];
   vb::Value newKey = oldKey;
   if (auto k = s.buffer.find(s.keyIndex); k != s.buffer.end()) newKey = k->second;
   if (!names.isEmpty()) {
     QStringList sets;
     for (const QString& n : names) sets << n + QStringLiteral(" = ?");
     values.push_back(oldKey);
-    const int changed = detail::exec(
-        *s.conn,
-        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-            .arg(quoteName(s.table), sets.join(QStringLiteral(", ")),
-                 quoteName(s.columns[static_cast<std::size_t>(s.keyIndex)].origin)),
-        values);
+    const int changed = detail::exec(*s.conn,
+                                     QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                         .arg(quoteName(s.table), sets.join(QStringLiteral(", ")),
+                                              quoteName(s.keyColumn())),
+                                     values);
     if (changed == 0) {
       s.cancelEdit();
-      vb::raise(code::RecordDeleted, QStringLiteral("Record is deleted."));
+      vb::raise(err::RecordDeleted, QStringLiteral("Record is deleted."));
     }
   }
   s.cancelEdit();
-  if (auto row = s.fetch(quoteName(s.columns[static_cast<std::size_t>(s.keyIndex)].origin), newKey))
-    cur.values = std::move(*row);
-  s.lastModified = s.bookmarkOf(cur);
+  if (auto row = s.fetch(quoteName(s.keyColumn()), newKey)) cur = std::move(*row);
+  if (s.tableType) s.placeKey = cur[static_cast<std::size_t>(s.keyIndex)];
+  s.lastModified = s.currentBookmark();
 }
 
 void Recordset::Delete() {
   State& s = state();
   s.requireUpdatable();
   s.db();
-  Row& cur = s.current();
+  const vb::Value key = s.current()[static_cast<std::size_t>(s.keyIndex)];
   s.cancelEdit();
   detail::exec(*s.conn,
-               QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                   .arg(quoteName(s.table), quoteName(s.columns[static_cast<std::size_t>(s.keyIndex)].origin)),
-               {cur.values[static_cast<std::size_t>(s.keyIndex)]});
+               QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoteName(s.table), quoteName(s.keyColumn())),
+               {key});
+  if (s.tableType) {  // the next move goes on from the deleted row's key
+    s.row.clear();
+    s.place = Place::Gap;
+    return;
+  }
   s.rows.erase(s.rows.begin() + s.pos);
   s.gap = true;
 }
@@ -488,15 +540,19 @@ void Recordset::Requery() {
 
 Recordset::Bookmark Recordset::LastModified() const { return state().lastModified; }
 
-Recordset::Bookmark Recordset::bookmark() const {
-  State& s = state();
-  return s.bookmarkOf(s.current());
-}
+Recordset::Bookmark Recordset::bookmark() const { return state().currentBookmark(); }
 
 void Recordset::setBookmark(const Bookmark& b) {
   State& s = state();
+  if (s.tableType) {
+    auto row = b.valid && b.id > 0 ? s.fetch(quoteName(s.keyColumn()), vb::Value(b.id)) : std::nullopt;
+    if (!row) vb::raise(err::NotValidBookmark, QStringLiteral("Not a valid bookmark."));
+    s.cancelEdit();
+    s.standOn(std::move(row));
+    return;
+  }
   const int i = s.find(b);
-  if (i < 0) vb::raise(code::NotValidBookmark, QStringLiteral("Not a valid bookmark."));
+  if (i < 0) vb::raise(err::NotValidBookmark, QStringLiteral("Not a valid bookmark."));
   s.cancelEdit();
   s.pos = i;
   s.gap = false;
@@ -506,20 +562,18 @@ vb::Value Recordset::Fields(const QString& name) const { return Fields(state().c
 
 vb::Value Recordset::Fields(int index) const {
   State& s = state();
-  if (index < 0 || index >= static_cast<int>(s.columns.size()))
-    vb::raise(vb::err::ItemNotFound, QStringLiteral("Item not found in this collection."));
+  if (index < 0 || index >= static_cast<int>(s.columns.size())) vb::raiseItemNotFound();
   if (s.editMode != EditNone) {
     if (auto it = s.buffer.find(index); it != s.buffer.end()) return it->second;
     if (s.editMode == EditAdd) return vb::Value::Null();
   }
-  return s.current().values[static_cast<std::size_t>(index)];
+  return s.current()[static_cast<std::size_t>(index)];
 }
 
 void Recordset::setField(const QString& name, const vb::Value& value) {
   State& s = state();
   const int i = s.columnOrRaise(name);
-  if (s.editMode == EditNone)
-    vb::raise(code::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+  if (s.editMode == EditNone) vb::raiseUpdateWithoutEdit();
   const auto v = toColumn(s.writeKinds[static_cast<std::size_t>(i)], value,
                           s.columns[static_cast<std::size_t>(i)].name);
   if (v) s.buffer[i] = *v;
@@ -530,8 +584,7 @@ int Recordset::FieldCount() const { return static_cast<int>(state().columns.size
 
 QString Recordset::FieldName(int index) const {
   const State& s = state();
-  if (index < 0 || index >= static_cast<int>(s.columns.size()))
-    vb::raise(vb::err::ItemNotFound, QStringLiteral("Item not found in this collection."));
+  if (index < 0 || index >= static_cast<int>(s.columns.size())) vb::raiseItemNotFound();
   return s.columns[static_cast<std::size_t>(index)].name;
 }
 

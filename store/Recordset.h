@@ -1,18 +1,24 @@
 #pragma once
 // A record set in the manner the windows use them: current record, moves, finds, seeks by key,
-// editing field by field.
+// editing field by field. No set holds a statement between calls.
 //
-// The rows are read when the set opens and on Requery; no statement stays open. Seek is a fresh
-// query by key. Update writes at once, by key, only the fields assigned since Edit/AddNew (each
-// converted into its column's kind, store/Convert.h); an added row joins the end of the set.
-// Writes of other connections are seen after Requery (or, for the row sought, after Seek).
+// A query set (open) reads its rows when it opens and on Requery; writes of other connections
+// are seen after Requery. A table set (openTable) holds only its current row: opening reads
+// the first row, each move reads the row it reaches in key order, Seek is a fresh query by key
+// and RecordCount counts, so all of them see the rows committed at the call. Finds are for
+// query sets (a table set raises 3251, as Seek and Index raise on a query set).
+//
+// Update writes at once, by key, only the fields assigned since Edit/AddNew (each converted
+// into its column's kind, store/Convert.h). An added row joins the end of a query set; in a
+// table set it takes its place in key order. Either way the current row stays.
 //
 // A set is updatable when every column comes straight from one table and that table's key is
 // among them; a set over a join, a view or computed columns is read-only.
 //
 // The set shares the connection of the Database it was opened on: when that handle is released
-// (a later opening replaces it) the set goes on working. When the database is closed, the set
-// still reads the rows it holds, while writes, seeks and requeries raise.
+// (a later opening replaces it) the set goes on working. When the database is closed, the
+// current row still reads; a query set still moves through the rows it holds, while every move
+// of a table set, RecordCount of a table set, and every write, seek and requery raise 3420.
 #include "store/Database.h"
 
 #include <memory>
@@ -35,7 +41,8 @@ class Recordset {
   Recordset(Recordset&&) noexcept;
   Recordset& operator=(Recordset&&) noexcept;
 
-  // The whole table in key order, searchable with Seek once Index is "PrimaryKey".
+  // The table in key order, its first row current; searchable with Seek once Index is
+  // "PrimaryKey".
   static Recordset openTable(const Database& db, const QString& table);
   // The rows of a query; `kinds` declares result column kinds by name (computed columns).
   static Recordset open(const Database& db, const QString& sql, const Params& params = {},

@@ -8,17 +8,12 @@
 namespace store {
 namespace {
 
-[[noreturn]] void noSuchField(const QString& name) {
-  vb::raise(vb::err::ItemNotFound,
-            QStringLiteral("Item not found in this collection. (field '%1')").arg(name));
-}
-
 // Column names and converted values of the fields that are to be written.
 std::vector<std::pair<QString, vb::Value>> converted(const TableInfo& t, const FieldValues& fields) {
   std::vector<std::pair<QString, vb::Value>> out;
   for (const auto& [name, value] : fields) {
     const int i = t.column(name);
-    if (i < 0) noSuchField(name);
+    if (i < 0) vb::raiseFieldNotFound(name);
     const TableColumn& c = t.columns[static_cast<std::size_t>(i)];
     if (auto v = toColumn(c.kind, value, c.name)) out.emplace_back(c.name, *v);
   }
@@ -43,6 +38,10 @@ int updateWhere(const Database& db, const TableInfo& t, const QString& where, co
 }
 
 }  // namespace
+
+void TableInfo::requireKey() const {
+  if (key.isEmpty()) vb::raise(vb::err::Sql, QStringLiteral("The table '%1' has no key.").arg(name));
+}
 
 int TableInfo::column(const QString& name) const {
   const QString n = detail::bareName(name);
@@ -109,7 +108,7 @@ int insertRows(const Database& db, const QString& table, const QStringList& colu
   QStringList names, marks;
   for (const QString& name : columns) {
     const int i = t.column(name);
-    if (i < 0) noSuchField(name);
+    if (i < 0) vb::raiseFieldNotFound(name);
     cols.push_back(&t.columns[static_cast<std::size_t>(i)]);
     names << quoteName(cols.back()->name);
     marks << QStringLiteral("?");
@@ -148,8 +147,7 @@ int updateRow(const Database& db, const QString& table, const vb::Value& key,
 
 int updateRow(const Database& db, const TableInfo& t, const vb::Value& key,
               const FieldValues& fields) {
-  if (t.key.isEmpty())
-    vb::raise(vb::err::Sql, QStringLiteral("The table '%1' has no key.").arg(t.name));
+  t.requireKey();
   return updateWhere(db, t, quoteName(t.key), key, fields);
 }
 

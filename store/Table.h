@@ -17,6 +17,7 @@ struct TableInfo {
   std::vector<TableColumn> columns;  // in the table's order
   QString key;                       // the one-column primary key; empty when there is none
   int column(const QString& name) const;  // case-insensitive; -1 when there is none
+  void requireKey() const;                 // raises vb::err::Sql when there is no key
 };
 
 // Raises vb::err::Sql when there is no such table (a view is not a table).

@@ -14,8 +14,6 @@
 namespace store {
 namespace {
 
-constexpr long UpdateWithoutEdit = 3020;  // storing a record that was never started
-
 struct BlobCloser {
   void operator()(sqlite3_blob* b) const { sqlite3_blob_close(b); }
 };
@@ -81,7 +79,7 @@ void cBinaryDBObject::readBack(qint64 rowid) {
   const Result r = DB.query(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
                                 .arg(columns.join(QStringLiteral(", ")), quoteName(ObjectTableName)),
                             {vb::Value(rowid)});
-  if (r.empty()) vb::raise(vb::err::NoCurrentRecord, QStringLiteral("No current record."));
+  if (r.empty()) vb::raiseNoCurrentRecord();
   SubFieldData = r.rows[0];
 }
 
@@ -95,16 +93,16 @@ void cBinaryDBObject::SaveObject() {
     const TableInfo table = tableInfo(DB, ObjectTableName);
     const QString blobColumn = detail::bareName(ObjectFieldName);
     if (table.column(blobColumn) < 0)
-      vb::raise(vb::err::ItemNotFound, QStringLiteral("Item not found in this collection."));
+      vb::raiseItemNotFound();
     QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) vb::raise(vb::err::PathFileAccess, QStringLiteral("Path/File access error"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) vb::raisePathFileAccess();
     const qint64 length = file.size();
     RaiseStatus(2, QStringLiteral(" - 0 of %1").arg(length));
     // An empty file starts no record, so there is nothing to store.
     if (length < 1)
-      vb::raise(UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+      vb::raiseUpdateWithoutEdit();
     if (Blocksize < 1 || length > std::numeric_limits<int>::max())
-      vb::raise(vb::err::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+      vb::raiseInvalidProcedureCall();
 
     // Further columns; a list of one name is one column with one value.
     FieldValues fields;
@@ -113,7 +111,7 @@ void cBinaryDBObject::SaveObject() {
                               ? SubFieldData[static_cast<std::size_t>(i)] : vb::Value();
       if (v.isNull() || v.isEmpty()) continue;
       if (table.column(detail::bareName(SubFieldNames[i])) < 0)
-        vb::raise(vb::err::ItemNotFound, QStringLiteral("Item not found in this collection."));
+        vb::raiseItemNotFound();
       fields.emplace_back(detail::bareName(SubFieldNames[i]), v);
     }
 
@@ -147,7 +145,7 @@ void cBinaryDBObject::SaveObject() {
     int written = 0;
     auto append = [&](qint64 count) {
       const QByteArray chunk = file.read(count);
-      if (chunk.size() != count) vb::raise(vb::err::PathFileAccess, QStringLiteral("Path/File access error"));
+      if (chunk.size() != count) vb::raisePathFileAccess();
       if (sqlite3_blob_write(blob.get(), chunk.constData(), static_cast<int>(count), written) != SQLITE_OK)
         detail::fail(db);
       written += static_cast<int>(count);
@@ -198,7 +196,7 @@ void cBinaryDBObject::GetObject() {
       RaiseStatus(2, {});
       QFile out(FileName);
       if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
-        vb::raise(vb::err::PathFileAccess, QStringLiteral("Path/File access error"));
+        vb::raisePathFileAccess();
       out.close();
       readBack(rowid);
     }

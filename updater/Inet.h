@@ -4,6 +4,8 @@
 // run meanwhile (so the window's timers keep the status line up to date) and is bounded: it gives
 // up when the server is silent for the time-out, when the whole transfer outlasts its deadline, and
 // when the body grows past its largest size, whatever the server does.
+#include "platform/VbError.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -14,7 +16,7 @@ class QNetworkAccessManager;
 namespace updater {
 
 // The number of every error a failed transfer raises.
-constexpr long TransferError = 35764;
+using vb::err::TransferError;
 
 class Inet : public QObject {
   Q_OBJECT

@@ -181,19 +181,22 @@ class TestBinaryObject : public QObject {
   void aFailedSaveLeavesTheRecord_data() {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QStringList>("status");
+    QTest::addColumn<long>("number");  // the failure's own, passed on with the event
     QTest::newRow("empty file")
-        << "empty" << QStringList{"1|Starting Save", "2|Save progress  - 0 of 0"};
+        << "empty" << QStringList{"1|Starting Save", "2|Save progress  - 0 of 0"} << 3020L;
     QTest::newRow("no such column")
-        << "column" << QStringList{"1|Starting Save"};
+        << "column" << QStringList{"1|Starting Save"} << 3265L;
     QTest::newRow("file cut short while saving")
         << "shrinks"
         << QStringList{"1|Starting Save", "2|Save progress  - 0 of 25001", "2|Save progress 5001 of 25001",
-                       "2|Save progress 50.00% 15001 of 25001"};
+                       "2|Save progress 50.00% 15001 of 25001"}
+        << 75L;
   }
 
   void aFailedSaveLeavesTheRecord() {
     QFETCH(QString, failure);
     QFETCH(QStringList, status);
+    QFETCH(long, number);
     Fixture fx;
     const store::Database db = fx.open();
     const QString file =
@@ -212,7 +215,7 @@ class TestBinaryObject : public QObject {
 
     QCOMPARE(errorSpy.size(), 1);
     QCOMPARE(errorSpy.at(0).at(1).toString(), QStringLiteral("Error In: - In SaveObject()"));
-    QVERIFY(errorSpy.at(0).at(0).toLongLong() != 0);
+    QCOMPARE(errorSpy.at(0).at(0).toLongLong(), qint64(number));
     QCOMPARE(events(statusSpy), status);
     QCOMPARE(db.scalar(QStringLiteral("SELECT Customer FROM Orders WHERE OrderID = 2")).toText(),
              QStringLiteral("Bolt"));

@@ -2,12 +2,15 @@
 // connections see.
 #include "StoreFixture.h"
 #include "platform/VbError.h"
+#include "store/Keys.h"
 #include "store/Recordset.h"
+#include "store/Table.h"
 #include "support/Errors.h"
 #include "support/TestMain.h"
 
 #include <QTest>
 #include <functional>
+#include <map>
 
 using storetest::Fixture;
 using store::Recordset;
@@ -16,7 +19,6 @@ using vb::Value;
 Q_DECLARE_METATYPE(vb::Value)
 
 namespace {
-
 
 Value key(qint64 k) { return Value(k); }
 
@@ -252,14 +254,34 @@ class TestRecordset : public QObject {
     QCOMPARE(fx.open().scalar(QStringLiteral("SELECT Paid FROM Orders WHERE OrderID = 2")), Value(true));
   }
 
+  void closedDatabaseLeavesRowsReadable_data() {
+    QTest::addColumn<bool>("tableSet");
+    QTest::newRow("table set") << true;
+    QTest::newRow("query set") << false;
+  }
+
+  // The current row still reads; a query set moves through the rows it read, a table set,
+  // which reads each move from the file, cannot move.
   void closedDatabaseLeavesRowsReadable() {
+    QFETCH(bool, tableSet);
     Fixture fx;
     store::Database db = fx.open();
-    Recordset rs = Recordset::openTable(db, QStringLiteral("Orders"));
+    Recordset rs = tableSet ? Recordset::openTable(db, QStringLiteral("Orders"))
+                            : Recordset::open(db, QStringLiteral("SELECT * FROM Orders ORDER BY OrderID"));
     db.close();
     QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Acme"));
-    rs.MoveNext();
-    QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Bolt"));
+    if (tableSet) {
+      const std::function<void()> moves[] = {[&] { rs.MoveNext(); }, [&] { rs.MovePrevious(); },
+                                             [&] { rs.MoveFirst(); }, [&] { rs.MoveLast(); },
+                                             [&] { rs.RecordCount(); }};
+      for (const auto& move : moves) QCOMPARE(zbtest::errorNumber(move), store::err::ObjectInvalid);
+      QVERIFY(!rs.isBOF() && !rs.isEOF());
+      QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Acme"));
+    } else {
+      rs.MoveNext();
+      QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Bolt"));
+      QCOMPARE(rs.RecordCount(), 3);
+    }
     QCOMPARE(zbtest::errorNumber([&] { rs.Edit(); }), store::err::ObjectInvalid);
     QCOMPARE(zbtest::errorNumber([&] { rs.AddNew(); }), store::err::ObjectInvalid);
     QCOMPARE(zbtest::errorNumber([&] { rs.Delete(); }), store::err::ObjectInvalid);
@@ -267,6 +289,158 @@ class TestRecordset : public QObject {
     QCOMPARE(zbtest::errorNumber([&] { db.query(QStringLiteral("SELECT 1")); }), store::err::ObjectInvalid);
     rs.Close();
     QCOMPARE(zbtest::errorNumber([&] { rs.MoveFirst(); }), store::err::ObjectInvalid);
+  }
+
+  // A table set holds its current row only: each move, and the count, see what other
+  // connections committed before it, in key order.
+  void tableSetSeesRowsCommittedAtEachCall() {
+    Fixture fx;
+    const store::Database db = fx.open();
+    const store::Database other = fx.open();
+    Recordset rs = Recordset::openTable(db, QStringLiteral("Orders"));
+    other.execute(QStringLiteral("DELETE FROM Orders WHERE OrderID = 2"));
+    other.execute(QStringLiteral("UPDATE Orders SET Customer = 'Cog & Co' WHERE OrderID = 3"));
+    other.execute(QStringLiteral("INSERT INTO Orders (Customer) VALUES ('Dyne')"));
+    QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Acme"));  // as it was read
+    QCOMPARE(rs.RecordCount(), 3);
+    QStringList seen;
+    for (rs.MoveNext(); !rs.isEOF(); rs.MoveNext()) seen << rs.Fields(QStringLiteral("Customer")).toText();
+    QCOMPARE(seen, (QStringList{"Cog & Co", "Dyne"}));
+    other.execute(QStringLiteral("INSERT INTO Orders (OrderID, Customer) VALUES (0, 'Zero')"));
+    other.execute(QStringLiteral("INSERT INTO Orders (Customer) VALUES ('Edge')"));
+    rs.MovePrevious();
+    QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Edge"));
+    rs.MoveFirst();
+    QCOMPARE(rs.Fields(QStringLiteral("OrderID")), key(0));
+    rs.MovePrevious();
+    QVERIFY(rs.isBOF() && !rs.isEOF());
+    rs.MoveNext();
+    QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Zero"));
+    QCOMPARE(rs.RecordCount(), 5);
+  }
+
+  void emptyTableSet() {
+    Fixture fx;
+    const store::Database db = fx.open();
+    db.execute(QStringLiteral("DELETE FROM Orders"));
+    Recordset rs = Recordset::openTable(db, QStringLiteral("Orders"));
+    QVERIFY(rs.isBOF() && rs.isEOF());
+    QCOMPARE(rs.RecordCount(), 0);
+    QCOMPARE(zbtest::errorNumber([&] { rs.MoveNext(); }), vb::err::NoCurrentRecord);
+    QCOMPARE(zbtest::errorNumber([&] { rs.MoveLast(); }), vb::err::NoCurrentRecord);
+    QCOMPARE(rs.FieldName(1), QStringLiteral("Customer"));
+    QCOMPARE(zbtest::errorNumber([&] { rs.FindFirst(QStringLiteral("Customer"), Value("Dyne")); }), 3251L);
+    fx.open().execute(QStringLiteral("INSERT INTO Orders (Customer) VALUES ('Dyne')"));
+    rs.MoveFirst();
+    QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Dyne"));
+  }
+
+  // Added through a table set, a row takes its place in key order and the current row stays;
+  // its bookmark finds it while it is in the file.
+  void rowAddedToTableSet() {
+    Fixture fx;
+    const store::Database db = fx.open();
+    Recordset rs = Recordset::openTable(db, QStringLiteral("Orders"));
+    rs.MoveNext();
+    rs.AddNew();
+    rs.setField(QStringLiteral("Customer"), Value("Dyne"));
+    rs.Update();
+    QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Bolt"));
+    QCOMPARE(rs.RecordCount(), 4);
+    rs.MoveLast();
+    QCOMPARE(rs.Fields(QStringLiteral("Customer")), Value("Dyne"));
+    QCOMPARE(rs.bookmark(), rs.LastModified());
+    rs.MoveFirst();
+    rs.setBookmark(rs.LastModified());
+    QCOMPARE(rs.Fields(QStringLiteral("OrderID")), key(4));
+    rs.Edit();
+    rs.setField(QStringLiteral("Quantity"), Value("9"));
+    rs.Update();
+    rs.MovePrevious();  // the moves go on from the row written
+    QCOMPARE(rs.Fields(QStringLiteral("OrderID")), key(3));
+    fx.open().execute(QStringLiteral("DELETE FROM Orders WHERE OrderID = 4"));
+    QCOMPARE(zbtest::errorNumber([&] { rs.setBookmark(rs.LastModified()); }), 3159L);
+  }
+
+  // Each error of the sets and of the reads and writes beside them keeps its number and text.
+  void errorsKeepTheirNumbersAndTexts_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<long>("number");
+    QTest::addColumn<QString>("text");
+    const QString itemNotFound = QStringLiteral("Item not found in this collection.");
+    const QString withoutEdit = QStringLiteral("Update or CancelUpdate without AddNew or Edit.");
+    const QString invalid = QStringLiteral("Object invalid or no longer set.");
+    const QString criteria = QStringLiteral("Data type mismatch in criteria expression.");
+    QTest::newRow("field by name") << "field by name" << 3265L << itemNotFound + " (field 'Nope')";
+    QTest::newRow("field by place") << "field by place" << 3265L << itemNotFound;
+    QTest::newRow("field name by place") << "field name by place" << 3265L << itemNotFound;
+    QTest::newRow("result column") << "result column" << 3265L << itemNotFound;
+    QTest::newRow("insert unknown field") << "insert unknown field" << 3265L << itemNotFound + " (field 'Nope')";
+    QTest::newRow("update without edit") << "update without edit" << 3020L << withoutEdit;
+    QTest::newRow("cancel without edit") << "cancel without edit" << 3020L << withoutEdit;
+    QTest::newRow("assign without edit") << "assign without edit" << 3020L << withoutEdit;
+    QTest::newRow("past the end") << "past the end" << 3021L << "No current record.";
+    QTest::newRow("read-only") << "read-only" << 3027L << "Cannot update. Database or object is read-only.";
+    QTest::newRow("other index") << "other index" << 3800L << "'ByName' is not an index in this table.";
+    QTest::newRow("seek without index") << "seek without index" << 3019L << "Operation invalid without a current index.";
+    QTest::newRow("seek comparison") << "seek comparison" << 5L << "Invalid procedure call or argument";
+    QTest::newRow("seek key") << "seek key" << 3464L << criteria;
+    QTest::newRow("find criterion") << "find criterion" << 3464L << criteria;
+    QTest::newRow("seek a query set") << "seek a query set" << 3251L << "Operation is not supported for this type of object.";
+    QTest::newRow("bookmark") << "bookmark" << 3159L << "Not a valid bookmark.";
+    QTest::newRow("deleted elsewhere") << "deleted elsewhere" << 3167L << "Record is deleted.";
+    QTest::newRow("closed set") << "closed set" << 3420L << invalid;
+    QTest::newRow("closed database") << "closed database" << 3420L << invalid;
+    QTest::newRow("never opened") << "never opened" << 91L << "Object variable or With block variable not set";
+    QTest::newRow("view as table") << "view as table" << 3001L << "no such table: OrderTotals";
+    QTest::newRow("order id") << "order id" << 3075L << "Syntax error (missing operator) in query expression '12a'.";
+  }
+
+  void errorsKeepTheirNumbersAndTexts() {
+    QFETCH(QString, step);
+    QFETCH(long, number);
+    QFETCH(QString, text);
+    Fixture fx;
+    store::Database db = fx.open();
+    Recordset table = Recordset::openTable(db, QStringLiteral("Orders"));
+    Recordset query = Recordset::open(db, QStringLiteral("SELECT * FROM Orders"));
+    const std::map<QString, std::function<void()>> steps{
+        {"field by name", [&] { table.Fields(QStringLiteral("Nope")); }},
+        {"field by place", [&] { query.Fields(99); }},
+        {"field name by place", [&] { table.FieldName(-1); }},
+        {"result column", [&] { db.query(QStringLiteral("SELECT 1 AS One")).value(0, QStringLiteral("Nope")); }},
+        {"insert unknown field", [&] { store::insertRow(db, QStringLiteral("Orders"), {{QStringLiteral("Nope"), key(1)}}); }},
+        {"update without edit", [&] { table.Update(); }},
+        {"cancel without edit", [&] { query.CancelUpdate(); }},
+        {"assign without edit", [&] { table.setField(QStringLiteral("Customer"), Value("X")); }},
+        {"past the end", [&] { table.MoveLast(); table.MoveNext(); table.Fields(0); }},
+        {"read-only", [&] { Recordset::open(db, QStringLiteral("SELECT Customer FROM Orders")).Edit(); }},
+        {"other index", [&] { table.setIndex(QStringLiteral("ByName")); }},
+        {"seek without index", [&] { table.Seek(QStringLiteral("="), key(1)); }},
+        {"seek comparison", [&] { table.setIndex(QStringLiteral("PrimaryKey")); table.Seek(QStringLiteral("<>"), key(1)); }},
+        {"seek key", [&] { table.setIndex(QStringLiteral("PrimaryKey")); table.Seek(QStringLiteral("="), Value("abc")); }},
+        {"find criterion", [&] { query.FindFirst(QStringLiteral("Quantity"), Value("abc")); }},
+        {"seek a query set", [&] { query.Seek(QStringLiteral("="), key(1)); }},
+        {"bookmark", [&] { table.setBookmark(Recordset::Bookmark{99, true}); }},
+        {"deleted elsewhere", [&] {
+           table.Edit();
+           table.setField(QStringLiteral("Customer"), Value("X"));
+           fx.open().execute(QStringLiteral("DELETE FROM Orders WHERE OrderID = 1"));
+           table.Update();
+         }},
+        {"closed set", [&] { table.Close(); table.isEOF(); }},
+        {"closed database", [&] { db.close(); db.execute(QStringLiteral("DELETE FROM Orders")); }},
+        {"never opened", [&] { Recordset().isEOF(); }},
+        {"view as table", [&] { Recordset::openTable(db, QStringLiteral("OrderTotals")); }},
+        {"order id", [&] { store::keyParam(QStringLiteral("12a")); }},
+    };
+    try {
+      steps.at(step)();
+      QFAIL("the step raised nothing");
+    } catch (const vb::Error& e) {
+      QCOMPARE(e.Number(), number);
+      QCOMPARE(e.Description(), text);
+    }
   }
 };
 
