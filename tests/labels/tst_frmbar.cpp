@@ -1,7 +1,7 @@
 // The label window: both labels follow the text and the options; copies and files hold the
 // whole label; a refused Code 128 text is reported instead of handed out.
 #include "LabelTools.h"
-#include "labels/frmBar.h"
+#include "labels/window/frmBar.h"
 #include "platform/Paths.h"
 #include "support/ProgramTest.h"
 #include "support/TestMain.h"

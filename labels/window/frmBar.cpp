@@ -1,4 +1,4 @@
-#include "labels/frmBar.h"
+#include "labels/window/frmBar.h"
 
 #include "labels/Gif.h"
 #include "labels/LabelFiles.h"
