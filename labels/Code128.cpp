@@ -118,12 +118,12 @@ QString GetBarcodeErrorText(qint32 Code) {
   }
 }
 
-bool IsAccepted(QChar c) {
+bool isAccepted(QChar c) {
   const char16_t u = c.unicode();
   return u == 16 || (u >= 32 && u <= 127) || u == 178 || u == 179 || u == 185 || u == 188;
 }
 
-qint32 ValidateParams(const BarcodeRecord& p) {
+qint32 validateParams(const BarcodeRecord& p) {
   qint32 code = 0;
   if (p.ModuleWidth <= 0) code = errInvalidWidth;
   else if (p.BarHeight <= 0) code = errInvalidHeight;
@@ -136,7 +136,7 @@ qint32 ValidateParams(const BarcodeRecord& p) {
   else if (p.CaptionPos != PosBottom && p.CaptionPos != PosTop) code = errCaptionPos;
   // A bad character outranks every other fault.
   for (const QChar c : p.Data) {
-    if (!IsAccepted(c)) {
+    if (!isAccepted(c)) {
       code = errIllegalChar;
       break;
     }
@@ -144,7 +144,7 @@ qint32 ValidateParams(const BarcodeRecord& p) {
   return code;
 }
 
-std::vector<int> CharacterValues(QChar c) {
+std::vector<int> characterValues(QChar c) {
   const char16_t u = c.unicode();
   if (u >= 32 && u <= 126) return {int(u) - 32};
   switch (u) {
@@ -160,18 +160,18 @@ std::vector<int> CharacterValues(QChar c) {
   }
 }
 
-const char* Pattern(int value) {
+const char* pattern(int value) {
   if (value < 0 || value > ValueStop) return nullptr;
   return kPatterns[value];
 }
 
 namespace {
 // The data symbol values of a whole text, in order.
-std::vector<int> dataValues(const QString& Data) {
+std::vector<int> dataValues(const QString& data) {
   std::vector<int> values;
-  values.reserve(std::size_t(Data.size()) + 1);
-  for (const QChar c : Data)
-    for (int v : CharacterValues(c)) values.push_back(v);
+  values.reserve(std::size_t(data.size()) + 1);
+  for (const QChar c : data)
+    for (int v : characterValues(c)) values.push_back(v);
   return values;
 }
 
@@ -184,33 +184,33 @@ int checkOf(const std::vector<int>& data) {
 }
 }  // namespace
 
-int CheckValue(const QString& Data) { return checkOf(dataValues(Data)); }
+int checkValue(const QString& data) { return checkOf(dataValues(data)); }
 
-std::vector<int> SymbolValues(const QString& Data, qint32 ShowCheckChar) {
-  const std::vector<int> data = dataValues(Data);
+std::vector<int> symbolValues(const QString& data, qint32 showCheckChar) {
+  const std::vector<int> symbols = dataValues(data);
   std::vector<int> values;
-  values.reserve(data.size() + 3);
+  values.reserve(symbols.size() + 3);
   values.push_back(ValueStartB);
-  values.insert(values.end(), data.begin(), data.end());
-  if (ShowCheckChar == 1) values.push_back(checkOf(data));
+  values.insert(values.end(), symbols.begin(), symbols.end());
+  if (showCheckChar == 1) values.push_back(checkOf(symbols));
   values.push_back(ValueStop);
   return values;
 }
 
-QString ModuleString(const QString& Data, qint32 ShowCheckChar) {
+QString moduleString(const QString& data, qint32 showCheckChar) {
   QString out;
-  for (int v : SymbolValues(Data, ShowCheckChar)) {
-    const char* p = Pattern(v);
+  for (int v : symbolValues(data, showCheckChar)) {
+    const char* p = pattern(v);
     for (int e = 0; p[e]; ++e)
       out += QString(p[e] - '0', (e % 2 == 0) ? QLatin1Char('1') : QLatin1Char('0'));
   }
   return out;
 }
 
-qint64 SymbolWidth(const QString& Data, qint32 ShowCheckChar, qint32 ModuleWidth) {
-  const qint64 n = qint64(dataValues(Data).size());
-  const qint64 c = ShowCheckChar == 1 ? 1 : 0;
-  return qint64(ModuleWidth) * (11 * (1 + n + c) + 13);
+qint64 symbolWidth(const QString& data, qint32 showCheckChar, qint32 moduleWidth) {
+  const qint64 n = qint64(dataValues(data).size());
+  const qint64 c = showCheckChar == 1 ? 1 : 0;
+  return qint64(moduleWidth) * (11 * (1 + n + c) + 13);
 }
 
 namespace {
@@ -220,11 +220,11 @@ qint64 captionPixels(const BarcodeRecord& p, const DeviceContext& dc) {
 }
 }  // namespace
 
-qint32 CaptionFontHeight(const BarcodeRecord& Params, const DeviceContext& hDC) {
+qint32 captionFontHeight(const BarcodeRecord& Params, const DeviceContext& hDC) {
   return sat32(-captionPixels(Params, hDC));
 }
 
-QFont CaptionFont(const BarcodeRecord& p, const DeviceContext& dc) {
+QFont captionFont(const BarcodeRecord& p, const DeviceContext& dc) {
   // The face name field holds 30 characters; a longer name is cut.
   QFont font(labels::toAnsi(p.FontName).left(30));
   font.setPixelSize(int(std::clamp<qint64>(captionPixels(p, dc), 1, kMaxFontPixels)));
@@ -239,21 +239,21 @@ QFont CaptionFont(const BarcodeRecord& p, const DeviceContext& dc) {
 }
 
 Extent MeasureCode128(const BarcodeRecord& p, DeviceContext& dc) {
-  const QFont font = CaptionFont(p, dc);
+  const QFont font = captionFont(p, dc);
   const QFontMetrics fm(font);
   Extent e;
   if (p.Orientation != 0 || p.Data.isEmpty()) return e;
-  const qint64 width = SymbolWidth(p.Data, p.ShowCheckChar, p.ModuleWidth);
-  e.Width = sat32(width);
+  const qint64 width = symbolWidth(p.Data, p.ShowCheckChar, p.ModuleWidth);
+  e.width = sat32(width);
   if (p.Caption.isEmpty()) {
-    e.Height = p.BarHeight;
+    e.height = p.BarHeight;
     return e;
   }
   qint64 height = qint64(p.CaptionGap) + p.BarHeight + captionPixels(p, dc);
   if (p.CaptionPos != PosBottom) height += fm.leading();
-  e.Height = sat32(height);
+  e.height = sat32(height);
   if (p.CaptionAlign == AlignJustify) {
-    const qint16 q = sat16(roundHalfEven(double(e.Width) / double(p.Data.size())));
+    const qint16 q = sat16(roundHalfEven(double(e.width) / double(p.Data.size())));
     dc.characterExtra = sat16(qint64(q) - fm.averageCharWidth());
   }
   return e;
@@ -261,16 +261,16 @@ Extent MeasureCode128(const BarcodeRecord& p, DeviceContext& dc) {
 
 qint32 DrawCode128(BarcodeRecord& Params, DeviceContext& dc) {
   const BarcodeRecord p = Params;
-  const qint32 code = ValidateParams(p);
+  const qint32 code = validateParams(p);
   if (p.Data.isEmpty() || code != 0) return code;
 
   const Extent measured = MeasureCode128(p, dc);
-  const qint64 W = measured.Width;
-  const qint64 H = measured.Height;
+  const qint64 W = measured.width;
+  const qint64 H = measured.height;
   const bool top = p.CaptionPos == PosTop;
   const bool justify = p.CaptionAlign == AlignJustify;
 
-  QFont font = CaptionFont(p, dc);
+  QFont font = captionFont(p, dc);
   const QFontMetrics fm(font);
   const qint64 TH = fm.height();
   const qint64 IL = internalLeading(fm, font);
@@ -306,10 +306,10 @@ qint32 DrawCode128(BarcodeRecord& Params, DeviceContext& dc) {
   if (!caption.isEmpty() && cx > W) x = bgL + roundHalfEven(double(bgR - bgL - W) / 2.0);
 
   const QColor barColor = colorFromValue(p.BarColor);
-  for (int v : SymbolValues(p.Data, p.ShowCheckChar)) {
-    const char* pattern = Pattern(v);
-    for (int e = 0; pattern[e]; ++e) {
-      const qint64 w = qint64(pattern[e] - '0') * m;
+  for (int v : symbolValues(p.Data, p.ShowCheckChar)) {
+    const char* widths = pattern(v);
+    for (int e = 0; widths[e]; ++e) {
+      const qint64 w = qint64(widths[e] - '0') * m;
       if (e % 2 == 0 && painting) fillPixels(painter, *image, x, yB, x + w, yB + BH, barColor);
       x += w;
     }

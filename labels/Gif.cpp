@@ -90,7 +90,7 @@ struct BusyGuard {
 
 }  // namespace
 
-const std::array<QRgb, 256>& GIF::FixedPalette() {
+const std::array<QRgb, 256>& GIF::fixedPalette() {
   static const std::array<QRgb, 256> palette = [] {
     std::array<QRgb, 256> p{};
     p.fill(qRgb(0, 0, 0));
@@ -103,7 +103,7 @@ const std::array<QRgb, 256>& GIF::FixedPalette() {
   return palette;
 }
 
-int GIF::PaletteIndex(QRgb color) { return fixedIndex(color); }
+int GIF::paletteIndex(QRgb color) { return fixedIndex(color); }
 
 namespace {
 
@@ -134,9 +134,9 @@ int nearestEntry(const std::array<QRgb, 256>& colors, QRgb wanted) {
 }
 
 // An indexed picture is read in place; any other is mapped to the fixed palette into scratch.
-Mapped mapPicture(const QImage& pic, qint32 TransColor, std::vector<std::uint8_t>& scratch) {
+Mapped mapPicture(const QImage& pic, qint32 transColor, std::vector<std::uint8_t>& scratch) {
   Mapped m;
-  const QRgb trans = bar128::colorFromValue(TransColor).rgb();
+  const QRgb trans = bar128::colorFromValue(transColor).rgb();
   const int w = pic.width(), h = pic.height();
   if (pic.format() == QImage::Format_Indexed8) {
     // A picture with its own colour table keeps it, and its indices.
@@ -148,7 +148,7 @@ Mapped mapPicture(const QImage& pic, qint32 TransColor, std::vector<std::uint8_t
     m.transparentIndex = nearestEntry(m.colors, trans);
     return m;
   }
-  m.colors = GIF::FixedPalette();
+  m.colors = GIF::fixedPalette();
   QImage converted;
   const QImage* source = &pic;
   if (pic.format() != QImage::Format_RGB32 && pic.format() != QImage::Format_ARGB32) {
@@ -249,12 +249,12 @@ std::uint8_t* putSubBlocks(std::uint8_t* o, const std::uint8_t* data, std::size_
 
 }  // namespace
 
-GIF::Indexed GIF::ToIndexed(const QImage& pic, qint32 TransColor) {
+GIF::Indexed GIF::toIndexed(const QImage& pic, qint32 transColor) {
   Indexed out;
   out.width = pic.width();
   out.height = pic.height();
   std::vector<std::uint8_t> scratch;
-  const Mapped m = mapPicture(pic, TransColor, scratch);
+  const Mapped m = mapPicture(pic, transColor, scratch);
   out.colors = m.colors;
   out.transparentIndex = m.transparentIndex;
   out.pixels.resize(std::size_t(out.width) * std::size_t(out.height));
@@ -264,13 +264,13 @@ GIF::Indexed GIF::ToIndexed(const QImage& pic, qint32 TransColor) {
   return out;
 }
 
-QByteArray GIF::LzwData(const std::uint8_t* pixels, int width, int height) {
+QByteArray GIF::lzwData(const std::uint8_t* pixels, int width, int height) {
   ScratchLease lease;
   const std::size_t n = codeRows(pixels, width, width, height, lease.s->table, lease.s->data, progress());
   return QByteArray(reinterpret_cast<const char*>(lease.s->data.data()), qsizetype(n));
 }
 
-QByteArray GIF::SubBlocks(const QByteArray& data) {
+QByteArray GIF::subBlocks(const QByteArray& data) {
   const std::size_t n = std::size_t(data.size());
   QByteArray out(qsizetype(n + (n + 254) / 255), Qt::Uninitialized);
   putSubBlocks(reinterpret_cast<std::uint8_t*>(out.data()),
@@ -282,18 +282,18 @@ std::function<void(int)> GIF::progress() {
   return [this](int percents) { emit Progress(percents); };
 }
 
-QByteArray GIF::Encode(const QImage& pic, bool UseTrans, qint32 TransColor) {
+QByteArray GIF::encode(const QImage& pic, bool useTrans, qint32 transColor) {
   if (pic.isNull() || pic.width() < 1 || pic.height() < 1)
     vb::raise(vb::err::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
   if (pic.width() > kMaxSide || pic.height() > kMaxSide)
     vb::raise(vb::err::Overflow, QStringLiteral("Overflow"));
   const int W = pic.width(), H = pic.height();
   ScratchLease lease;
-  const Mapped m = mapPicture(pic, TransColor, lease.s->pixels);
+  const Mapped m = mapPicture(pic, transColor, lease.s->pixels);
   const std::size_t n = codeRows(m.base, m.stride, W, H, lease.s->table, lease.s->data, progress());
 
   const std::size_t blocks = (n + 254) / 255;
-  const std::size_t size = 13 + 768 + (UseTrans ? 8 : 0) + 11 + n + blocks + 2;
+  const std::size_t size = 13 + 768 + (useTrans ? 8 : 0) + 11 + n + blocks + 2;
   QByteArray file(qsizetype(size), Qt::Uninitialized);
   std::uint8_t* o = reinterpret_cast<std::uint8_t*>(file.data());
   auto put8 = [&o](int v) { *o++ = std::uint8_t(v); };
@@ -301,7 +301,7 @@ QByteArray GIF::Encode(const QImage& pic, bool UseTrans, qint32 TransColor) {
     *o++ = std::uint8_t(v & 0xFF);
     *o++ = std::uint8_t((v >> 8) & 0xFF);
   };
-  std::memcpy(o, UseTrans ? "GIF89a" : "GIF87a", 6);
+  std::memcpy(o, useTrans ? "GIF89a" : "GIF87a", 6);
   o += 6;
   put16(W);
   put16(H);
@@ -313,7 +313,7 @@ QByteArray GIF::Encode(const QImage& pic, bool UseTrans, qint32 TransColor) {
     put8(qGreen(c));
     put8(qBlue(c));
   }
-  if (UseTrans) {
+  if (useTrans) {
     // Graphic control: restore to background, transparent colour present.
     for (int b : {0x21, 0xF9, 0x04, 0x09, 0x00, 0x00}) put8(b);
     put8(m.transparentIndex);
@@ -335,6 +335,6 @@ QByteArray GIF::Encode(const QImage& pic, bool UseTrans, qint32 TransColor) {
 bool GIF::SaveGIF(const QImage& pic, const QString& sFileName, bool UseTrans, qint32 TransColor) {
   if (busy_) return false;
   BusyGuard guard(busy_);
-  labelfiles::writeFile(sFileName, Encode(pic, UseTrans, TransColor));
+  labelfiles::writeFile(sFileName, encode(pic, UseTrans, TransColor));
   return true;
 }
