@@ -1,19 +1,16 @@
 #include "labels/Code128.h"
 
 #include "labels/Ansi.h"
+#include "labels/Code128Layout.h"
 
 #include <QColor>
-#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
-#include <limits>
 
 namespace bar128 {
 
 BarcodeRecord BarcodeParams;
 
-using labels::roundHalfEven;
-using labels::sat16;
 using labels::sat32;
 
 namespace {
@@ -40,23 +37,22 @@ constexpr int kValueDleA = 80;
 // Larger caption fonts than this draw nothing sensible on a label and cost a lot to raster.
 constexpr qint64 kMaxFontPixels = 2048;
 
-// Fills the pixels left <= X < right, top <= Y < bottom, cut to the image.
-void fillPixels(QPainter& painter, const QImage& image, qint64 left, qint64 top, qint64 right,
-                qint64 bottom, const QColor& color) {
-  left = std::max<qint64>(left, 0);
-  top = std::max<qint64>(top, 0);
-  right = std::min<qint64>(right, image.width());
-  bottom = std::min<qint64>(bottom, image.height());
+// Fills the box's pixels that lie in the image.
+void fillPixels(QPainter& painter, const QImage& image, const PixelBox& box, const QColor& color) {
+  const qint64 left = std::max<qint64>(box.left, 0);
+  const qint64 top = std::max<qint64>(box.top, 0);
+  const qint64 right = std::min<qint64>(box.right, image.width());
+  const qint64 bottom = std::min<qint64>(box.bottom, image.height());
   if (left >= right || top >= bottom) return;
   painter.fillRect(QRect(int(left), int(top), int(right - left), int(bottom - top)), color);
 }
 
 bool fitsInt(qint64 v) { return v > -(qint64(1) << 30) && v < (qint64(1) << 30); }
 
-// Draws text in the rectangle, cut at its edges, centred horizontally, its first line at the
-// top; '&' underlines the character after it, as the original's DrawText does.
-void drawCaption(QPainter& painter, const QImage& image, qint64 l, qint64 t, qint64 r, qint64 b,
-                 const QString& text) {
+// Draws text in the box, cut at its edges, centred horizontally, its first line at the top;
+// '&' underlines the character after it, as the original's DrawText does.
+void drawCaption(QPainter& painter, const QImage& image, const PixelBox& box, const QString& text) {
+  const qint64 l = box.left, t = box.top, r = box.right, b = box.bottom;
   if (l >= r || t >= b) return;
   if (r <= 0 || b <= 0 || l >= image.width() || t >= image.height()) return;
   if (!fitsInt(l) || !fitsInt(t) || !fitsInt(r) || !fitsInt(b)) return;
@@ -67,24 +63,20 @@ void drawCaption(QPainter& painter, const QImage& image, qint64 l, qint64 t, qin
   painter.restore();
 }
 
-// The text DrawText shows for a text with '&' prefixes.
-QString withoutMnemonics(const QString& text) {
-  QString out;
-  out.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text.at(i) == QLatin1Char('&') && i + 1 < text.size()) ++i;
-    out += text.at(i);
-  }
-  return out;
-}
-
-// Width of a text laid out as one line with the extra spacing after every character.
-qint64 lineWidth(const QFontMetrics& fm, const QString& text, qint32 extra) {
-  return qint64(fm.horizontalAdvance(text)) + qint64(extra) * text.size();
-}
-
-qint32 internalLeading(const QFontMetrics& fm, const QFont& font) {
-  return std::max(0, fm.height() - font.pixelSize());
+// Fills what the layout gives: background, bars, caption.
+void paintLayout(const Code128Layout& layout, const BarcodeRecord& p, const QFont& font,
+                 QImage* image) {
+  QPainter painter;
+  if (!image || image->isNull() || !painter.begin(image)) return;
+  fillPixels(painter, *image, layout.background, colorFromValue(p.BackColor));
+  const QColor barColor = colorFromValue(p.BarColor);
+  for (const PixelBox& bar : layout.bars) fillPixels(painter, *image, bar, barColor);
+  if (!layout.hasCaption) return;
+  QFont spaced = font;
+  spaced.setLetterSpacing(QFont::AbsoluteSpacing, layout.characterExtra);
+  painter.setFont(spaced);
+  painter.setPen(colorFromValue(p.TextColor));
+  drawCaption(painter, *image, layout.caption, layout.captionText);
 }
 
 }  // namespace
@@ -220,8 +212,8 @@ qint64 captionPixels(const BarcodeRecord& p, const DeviceContext& dc) {
 }
 }  // namespace
 
-qint32 captionFontHeight(const BarcodeRecord& Params, const DeviceContext& hDC) {
-  return sat32(-captionPixels(Params, hDC));
+qint32 captionFontHeight(const BarcodeRecord& p, const DeviceContext& dc) {
+  return sat32(-captionPixels(p, dc));
 }
 
 QFont captionFont(const BarcodeRecord& p, const DeviceContext& dc) {
@@ -238,111 +230,24 @@ QFont captionFont(const BarcodeRecord& p, const DeviceContext& dc) {
   return font;
 }
 
-Extent MeasureCode128(const BarcodeRecord& p, DeviceContext& dc) {
-  const QFont font = captionFont(p, dc);
-  const QFontMetrics fm(font);
-  Extent e;
-  if (p.Orientation != 0 || p.Data.isEmpty()) return e;
-  const qint64 width = symbolWidth(p.Data, p.ShowCheckChar, p.ModuleWidth);
-  e.width = sat32(width);
-  if (p.Caption.isEmpty()) {
-    e.height = p.BarHeight;
-    return e;
-  }
-  qint64 height = qint64(p.CaptionGap) + p.BarHeight + captionPixels(p, dc);
-  if (p.CaptionPos != PosBottom) height += fm.leading();
-  e.height = sat32(height);
-  if (p.CaptionAlign == AlignJustify) {
-    const qint16 q = sat16(roundHalfEven(double(e.width) / double(p.Data.size())));
-    dc.characterExtra = sat16(qint64(q) - fm.averageCharWidth());
-  }
-  return e;
+Extent MeasureCode128(const BarcodeRecord& Params, DeviceContext& hDC) {
+  return measureExtent(Params, fontMeasures(captionFont(Params, hDC), captionPixels(Params, hDC)),
+                       hDC.characterExtra);
 }
 
-qint32 DrawCode128(BarcodeRecord& Params, DeviceContext& dc) {
+qint32 DrawCode128(BarcodeRecord& Params, DeviceContext& hDC) {
   const BarcodeRecord p = Params;
   const qint32 code = validateParams(p);
   if (p.Data.isEmpty() || code != 0) return code;
-
-  const Extent measured = MeasureCode128(p, dc);
-  const qint64 W = measured.width;
-  const qint64 H = measured.height;
-  const bool top = p.CaptionPos == PosTop;
-  const bool justify = p.CaptionAlign == AlignJustify;
-
-  QFont font = captionFont(p, dc);
-  const QFontMetrics fm(font);
-  const qint64 TH = fm.height();
-  const qint64 IL = internalLeading(fm, font);
-  const QString caption = labels::toAnsi(p.Caption);
-  const qint64 L = p.Left, T = p.Top, m = p.ModuleWidth, BH = p.BarHeight, G = p.CaptionGap;
-
-  qint64 cx = 0, cy = 0;
-  const qint64 bgL = L, bgT = T;
-  qint64 bgR = L + W, bgB = T + H + 1;
-  if (!caption.isEmpty()) {
-    cx = lineWidth(fm, caption, dc.characterExtra);
-    cy = TH;
-    bgR = cx > W ? L + cx + 2 * IL : L + W;
-    bgB = top ? T + BH + G + cy + 2 : T + BH + G + TH + 2;
+  const QFont font = captionFont(p, hDC);
+  const Code128Layout layout =
+      layoutCode128(p, fontMeasures(font, captionPixels(p, hDC)), hDC.characterExtra);
+  paintLayout(layout, p, font, hDC.image);
+  hDC.characterExtra = layout.characterExtra;
+  if (layout.writesBack) {
+    Params.OutWidth = layout.outWidth;
+    Params.OutHeight = layout.outHeight;
   }
-
-  QPainter painter;
-  QImage* image = dc.image;
-  const bool painting = image && !image->isNull() && painter.begin(image);
-  if (painting) {
-    fillPixels(painter, *image, bgL, bgT, bgR + 1, bgB - 1, colorFromValue(p.BackColor));
-  }
-  if (p.Orientation != 0) return 0;
-
-  qint64 cL = L, cT = T, cR = L + W, cB = T;
-  qint64 yB = T;
-  if (!caption.isEmpty() && top) {
-    cR = cx > W ? L + cx + IL : L + W;
-    cB = T + cy + G;
-    yB = T + cy + G + 1;
-  }
-  qint64 x = L;
-  if (!caption.isEmpty() && cx > W) x = bgL + roundHalfEven(double(bgR - bgL - W) / 2.0);
-
-  const QColor barColor = colorFromValue(p.BarColor);
-  for (int v : symbolValues(p.Data, p.ShowCheckChar)) {
-    const char* widths = pattern(v);
-    for (int e = 0; widths[e]; ++e) {
-      const qint64 w = qint64(widths[e] - '0') * m;
-      if (e % 2 == 0 && painting) fillPixels(painter, *image, x, yB, x + w, yB + BH, barColor);
-      x += w;
-    }
-  }
-  const qint64 xEnd = x;
-
-  if (!caption.isEmpty()) {
-    if (!top) {
-      cL = L;
-      cT = yB + BH + G;
-      cR = cx > W ? L + cx + 2 * IL : xEnd;
-      cB = cT + cy;
-    }
-    QString text = caption;
-    if (justify) {
-      // Justified: the encoded text, not the caption, spread over the caption's width.
-      const qint16 q = sat16(roundHalfEven(double(cR - cL) / double(p.Data.size())));
-      dc.characterExtra = sat16(qint64(q) - fm.averageCharWidth());
-      text = labels::toAnsi(p.Data);
-      cR = cL + lineWidth(fm, withoutMnemonics(text), dc.characterExtra);
-      cB = cT + TH;
-    }
-    if (painting) {
-      QFont spaced = font;
-      spaced.setLetterSpacing(QFont::AbsoluteSpacing, dc.characterExtra);
-      painter.setFont(spaced);
-      painter.setPen(colorFromValue(p.TextColor));
-      drawCaption(painter, *image, cL, cT, cR, cB, text);
-    }
-  }
-
-  Params.OutWidth = sat32(bgR - bgL);
-  Params.OutHeight = sat32(bgB - bgT);
   return 0;
 }
 

@@ -3,7 +3,7 @@
 // DrawCode128 with a device context; the result is 0 or one of the codes 54541 to 54548,
 // which GetBarcodeErrorText turns into its message. Every step is reachable on its own:
 // the characters' symbol values, the patterns, the symbol sequence with its check value,
-// the module string, the measuring and the drawing.
+// the module string, the measuring, the layout and the drawing.
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -109,8 +109,8 @@ qint64 symbolWidth(const QString& data, qint32 showCheckChar, qint32 moduleWidth
 
 // The caption font the engine asks for, and the height it requests (negative: a character
 // height in pixels, as MulDiv(FontSize, dpi, 72)).
-qint32 captionFontHeight(const BarcodeRecord& Params, const DeviceContext& hDC);
-QFont captionFont(const BarcodeRecord& Params, const DeviceContext& hDC);
+qint32 captionFontHeight(const BarcodeRecord& params, const DeviceContext& dc);
+QFont captionFont(const BarcodeRecord& params, const DeviceContext& dc);
 
 struct Extent {
   qint32 height = 0;
@@ -121,8 +121,9 @@ struct Extent {
 // caption it sets the device context's extra character spacing. Changes no pixel.
 Extent MeasureCode128(const BarcodeRecord& Params, DeviceContext& hDC);
 
-// Validates, measures and draws the label: background, bars, caption. Writes back OutWidth and
-// OutHeight only (on the drawing path with Orientation 0). Returns 0 or the error code.
+// Validates, lays out (Code128Layout.h) and draws the label: background, bars, caption. Writes
+// back OutWidth and OutHeight only (on the drawing path with Orientation 0). Returns 0 or the
+// error code.
 qint32 DrawCode128(BarcodeRecord& Params, DeviceContext& hDC);
 
 }  // namespace bar128
