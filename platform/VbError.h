@@ -26,6 +26,7 @@ constexpr long TypeMismatch = 13;
 constexpr long InvalidUseOfNull = 94;
 constexpr long InvalidProcedureCall = 5;
 constexpr long Overflow = 6;
+constexpr long InternalError = 51;
 constexpr long NoCurrentRecord = 3021;
 constexpr long BadFileName = 52;
 constexpr long FileNotFound = 53;

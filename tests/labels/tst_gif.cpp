@@ -3,6 +3,7 @@
 #include "LabelTools.h"
 #include "labels/Gif.h"
 #include "labels/LabelFiles.h"
+#include "labels/SizedWriter.h"
 #include "support/Files.h"
 #include "support/TestMain.h"
 
@@ -208,6 +209,34 @@ class TestGif : public QObject {
     for (int i = 0; i + 1 < sizes.size(); ++i) QCOMPARE(sizes[i], 255);
     QVERIFY(sizes.last() >= 1);
     QCOMPARE(b.mid(end), QByteArray("\x00\x3B", 2));
+  }
+
+  // The file is written into the size its formula plans: a write past it or a finish short of
+  // it is an error the caller sees, whatever the build.
+  void plannedSize_data() {
+    QTest::addColumn<int>("planned");
+    QTest::addColumn<int>("written");
+    QTest::newRow("exact") << 5 << 5;
+    QTest::newRow("short") << 5 << 4;
+    QTest::newRow("past the end") << 5 << 6;
+    QTest::newRow("nothing planned, one byte") << 0 << 1;
+  }
+  void plannedSize() {
+    QFETCH(int, planned);
+    QFETCH(int, written);
+    labels::SizedWriter out(planned);
+    try {
+      for (int i = 0; i + 2 <= written; i += 2) out.put16(0x0100 * (i + 2) + i + 1);
+      if (written % 2) out.put8(0x7F);
+      const QByteArray bytes = out.finish();
+      QCOMPARE(written, planned);
+      QCOMPARE(bytes, QByteArray("\x01\x02\x03\x04\x7F", 5));
+    } catch (const vb::Error& e) {
+      QVERIFY2(written != planned, qPrintable(e.Description()));
+      QCOMPARE(e.Number(), vb::err::InternalError);
+      QVERIFY2(e.Description().contains(QStringLiteral("%1 bytes planned").arg(planned)),
+               qPrintable(e.Description()));
+    }
   }
 
   // The code stream is the plain algorithm's, bit for bit.
