@@ -47,8 +47,10 @@ struct Code128Layout {
   PixelBox background;         // filled with BackColor
   std::vector<PixelBox> bars;  // filled with BarColor, left to right
   bool hasCaption = false;
-  PixelBox caption;     // the text stands centred in it, its first line at the top, cut at its edges
-  QString captionText;  // what is drawn there; '&' underlines the character after it
+  // The caption's rectangle: the text stands centred in it, its first line at the top, cut at
+  // its edges; '&' in the text underlines the character after it.
+  PixelBox caption;
+  QString captionText;
   qint32 characterExtra = 0;  // the caption's extra spacing, left on the device context
   bool writesBack = false;
   qint32 outWidth = 0;

@@ -41,14 +41,17 @@ class SizedWriter {
   }
   // The bytes, once exactly the planned number is written.
   QByteArray finish() {
-    if (at_ != end_)
-      raisePlannedSize(bytes_.size(), QStringLiteral("%1 bytes written").arg(bytes_.size() - (end_ - at_)));
+    if (at_ != end_) {
+      const qsizetype written = bytes_.size() - (end_ - at_);
+      raisePlannedSize(bytes_.size(), QStringLiteral("%1 bytes written").arg(written));
+    }
     return std::move(bytes_);
   }
 
  private:
   void room(std::size_t n) {
-    if (n > std::size_t(end_ - at_)) raisePlannedSize(bytes_.size(), QStringLiteral("a write past the end"));
+    if (n > std::size_t(end_ - at_))
+      raisePlannedSize(bytes_.size(), QStringLiteral("a write past the end"));
   }
 
   QByteArray bytes_;

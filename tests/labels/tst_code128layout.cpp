@@ -36,8 +36,10 @@ QString barModules(const std::vector<PixelBox>& bars, qint64 left, qint64 width,
 }
 
 void fill(QImage& image, const PixelBox& box, QRgb color) {
-  for (qint64 y = std::max<qint64>(box.top, 0); y < std::min<qint64>(box.bottom, image.height()); ++y)
-    for (qint64 x = std::max<qint64>(box.left, 0); x < std::min<qint64>(box.right, image.width()); ++x)
+  const qint64 right = std::min<qint64>(box.right, image.width());
+  const qint64 bottom = std::min<qint64>(box.bottom, image.height());
+  for (qint64 y = std::max<qint64>(box.top, 0); y < bottom; ++y)
+    for (qint64 x = std::max<qint64>(box.left, 0); x < right; ++x)
       image.setPixel(int(x), int(y), color);
 }
 
@@ -123,7 +125,8 @@ class TestCode128Layout : public QObject {
       QCOMPARE(b.top, qint64(barsTop));
       QCOMPARE(b.bottom, qint64(barsTop + 40));
     }
-    QCOMPARE(barModules(layout.bars, barsLeft, 92, 2), bar128::moduleString(QStringLiteral("A"), 1));
+    QCOMPARE(barModules(layout.bars, barsLeft, 92, 2),
+             bar128::moduleString(QStringLiteral("A"), 1));
     QCOMPARE(layout.bars.back().right, qint64(barsLeft + 92));
   }
 
@@ -206,12 +209,14 @@ class TestCode128Layout : public QObject {
     BarcodeRecord copy = record;
     QCOMPARE(bar128::DrawCode128(copy, dc), 0);
     QCOMPARE(dc.characterExtra, layout.characterExtra);
-    if (layout.writesBack) QCOMPARE(QSize(copy.OutWidth, copy.OutHeight), QSize(layout.outWidth, layout.outHeight));
+    if (layout.writesBack)
+      QCOMPARE(QSize(copy.OutWidth, copy.OutHeight), QSize(layout.outWidth, layout.outHeight));
 
     QImage filled(drawn.size(), QImage::Format_RGB32);
     filled.fill(kCanvas);
     fill(filled, layout.background, bar128::colorFromValue(record.BackColor).rgb());
-    for (const PixelBox& bar : layout.bars) fill(filled, bar, bar128::colorFromValue(record.BarColor).rgb());
+    const QRgb barColor = bar128::colorFromValue(record.BarColor).rgb();
+    for (const PixelBox& bar : layout.bars) fill(filled, bar, barColor);
     // The glyphs are the platform's: inside the caption's rectangle the drawing is taken as it is.
     const QRgb text = bar128::colorFromValue(record.TextColor).rgb();
     int glyphPixels = 0;
