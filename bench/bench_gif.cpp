@@ -6,6 +6,7 @@
 // compares the encoders alone. At the end the ratios writer / giflib are printed (below 1: faster).
 #include "labels/Code128.h"
 #include "labels/Gif.h"
+#include "labels/window/frmBar.h"
 
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
@@ -28,23 +29,8 @@ namespace {
 QTemporaryDir* folder = nullptr;
 
 QImage labelPicture() {
-  bar128::BarcodeRecord r;
-  r.Data = r.Caption = QStringLiteral("ZB-2024-000123-PART-7");
-  r.FontName = QStringLiteral("Courier New");
-  r.Symbology = bar128::Code128;
-  r.CaptionAlign = bar128::AlignLeft;
-  r.CaptionPos = bar128::PosBottom;
-  r.FontSize = 10;
-  r.FontStyle = bar128::StyleBold;
-  r.BarHeight = 40;
-  r.Left = 20;
-  r.Top = 1;
-  r.ModuleWidth = 2;
-  r.CaptionGap = 4;
-  r.BarColor = 0;
-  r.BackColor = 0xFFFFFF;
-  r.TextColor = 0x0000FF;
-  r.ShowCheckChar = 1;
+  bar128::BarcodeRecord r = forms::frmBar::barcodeRecord(QStringLiteral("ZB-2024-000123-PART-7"), 2,
+                                                         true, true, bar128::StyleBold);
   QImage image(615, 79, QImage::Format_RGB32);
   image.fill(Qt::white);
   bar128::DeviceContext dc;
@@ -79,7 +65,7 @@ struct Picture {
 Picture makePicture(const QImage& rgb) {
   Picture q;
   q.rgb = rgb;
-  q.indices = GIF::ToIndexed(rgb, 0xFFFFFF);
+  q.indices = GIF::toIndexed(rgb, 0xFFFFFF);
   q.indexed = QImage(rgb.size(), QImage::Format_Indexed8);
   q.indexed.setColorTable(QList<QRgb>(q.indices.colors.begin(), q.indices.colors.end()));
   for (int y = 0; y < q.indexed.height(); ++y)
@@ -116,7 +102,7 @@ void oursPlainWrite(benchmark::State& state, int which) {
       state.SkipWithError("cannot write the file");
       return;
     }
-    out.write(gif.Encode(p.rgb, false, 0xFFFFFF));
+    out.write(gif.encode(p.rgb, false, 0xFFFFFF));
   }
   state.counters["bytes"] = double(QFileInfo(file).size());
 }

@@ -1,19 +1,16 @@
 #include "labels/Code128.h"
 
 #include "labels/Ansi.h"
+#include "labels/Code128Layout.h"
 
 #include <QColor>
-#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
-#include <limits>
 
 namespace bar128 {
 
 BarcodeRecord BarcodeParams;
 
-using labels::roundHalfEven;
-using labels::sat16;
 using labels::sat32;
 
 namespace {
@@ -40,23 +37,22 @@ constexpr int kValueDleA = 80;
 // Larger caption fonts than this draw nothing sensible on a label and cost a lot to raster.
 constexpr qint64 kMaxFontPixels = 2048;
 
-// Fills the pixels left <= X < right, top <= Y < bottom, cut to the image.
-void fillPixels(QPainter& painter, const QImage& image, qint64 left, qint64 top, qint64 right,
-                qint64 bottom, const QColor& color) {
-  left = std::max<qint64>(left, 0);
-  top = std::max<qint64>(top, 0);
-  right = std::min<qint64>(right, image.width());
-  bottom = std::min<qint64>(bottom, image.height());
+// Fills the box's pixels that lie in the image.
+void fillPixels(QPainter& painter, const QImage& image, const PixelBox& box, const QColor& color) {
+  const qint64 left = std::max<qint64>(box.left, 0);
+  const qint64 top = std::max<qint64>(box.top, 0);
+  const qint64 right = std::min<qint64>(box.right, image.width());
+  const qint64 bottom = std::min<qint64>(box.bottom, image.height());
   if (left >= right || top >= bottom) return;
   painter.fillRect(QRect(int(left), int(top), int(right - left), int(bottom - top)), color);
 }
 
 bool fitsInt(qint64 v) { return v > -(qint64(1) << 30) && v < (qint64(1) << 30); }
 
-// Draws text in the rectangle, cut at its edges, centred horizontally, its first line at the
-// top; '&' underlines the character after it, as the original's DrawText does.
-void drawCaption(QPainter& painter, const QImage& image, qint64 l, qint64 t, qint64 r, qint64 b,
-                 const QString& text) {
+// Draws text in the box, cut at its edges, centred horizontally, its first line at the top;
+// '&' underlines the character after it, as the original's DrawText does.
+void drawCaption(QPainter& painter, const QImage& image, const PixelBox& box, const QString& text) {
+  const qint64 l = box.left, t = box.top, r = box.right, b = box.bottom;
   if (l >= r || t >= b) return;
   if (r <= 0 || b <= 0 || l >= image.width() || t >= image.height()) return;
   if (!fitsInt(l) || !fitsInt(t) || !fitsInt(r) || !fitsInt(b)) return;
@@ -67,24 +63,20 @@ void drawCaption(QPainter& painter, const QImage& image, qint64 l, qint64 t, qin
   painter.restore();
 }
 
-// The text DrawText shows for a text with '&' prefixes.
-QString withoutMnemonics(const QString& text) {
-  QString out;
-  out.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text.at(i) == QLatin1Char('&') && i + 1 < text.size()) ++i;
-    out += text.at(i);
-  }
-  return out;
-}
-
-// Width of a text laid out as one line with the extra spacing after every character.
-qint64 lineWidth(const QFontMetrics& fm, const QString& text, qint32 extra) {
-  return qint64(fm.horizontalAdvance(text)) + qint64(extra) * text.size();
-}
-
-qint32 internalLeading(const QFontMetrics& fm, const QFont& font) {
-  return std::max(0, fm.height() - font.pixelSize());
+// Fills what the layout gives: background, bars, caption.
+void paintLayout(const Code128Layout& layout, const BarcodeRecord& p, const QFont& font,
+                 QImage* image) {
+  QPainter painter;
+  if (!image || image->isNull() || !painter.begin(image)) return;
+  fillPixels(painter, *image, layout.background, colorFromValue(p.BackColor));
+  const QColor barColor = colorFromValue(p.BarColor);
+  for (const PixelBox& bar : layout.bars) fillPixels(painter, *image, bar, barColor);
+  if (!layout.hasCaption) return;
+  QFont spaced = font;
+  spaced.setLetterSpacing(QFont::AbsoluteSpacing, layout.characterExtra);
+  painter.setFont(spaced);
+  painter.setPen(colorFromValue(p.TextColor));
+  drawCaption(painter, *image, layout.caption, layout.captionText);
 }
 
 }  // namespace
@@ -118,12 +110,12 @@ QString GetBarcodeErrorText(qint32 Code) {
   }
 }
 
-bool IsAccepted(QChar c) {
+bool isAccepted(QChar c) {
   const char16_t u = c.unicode();
   return u == 16 || (u >= 32 && u <= 127) || u == 178 || u == 179 || u == 185 || u == 188;
 }
 
-qint32 ValidateParams(const BarcodeRecord& p) {
+qint32 validateParams(const BarcodeRecord& p) {
   qint32 code = 0;
   if (p.ModuleWidth <= 0) code = errInvalidWidth;
   else if (p.BarHeight <= 0) code = errInvalidHeight;
@@ -136,7 +128,7 @@ qint32 ValidateParams(const BarcodeRecord& p) {
   else if (p.CaptionPos != PosBottom && p.CaptionPos != PosTop) code = errCaptionPos;
   // A bad character outranks every other fault.
   for (const QChar c : p.Data) {
-    if (!IsAccepted(c)) {
+    if (!isAccepted(c)) {
       code = errIllegalChar;
       break;
     }
@@ -144,7 +136,7 @@ qint32 ValidateParams(const BarcodeRecord& p) {
   return code;
 }
 
-std::vector<int> CharacterValues(QChar c) {
+std::vector<int> characterValues(QChar c) {
   const char16_t u = c.unicode();
   if (u >= 32 && u <= 126) return {int(u) - 32};
   switch (u) {
@@ -160,18 +152,18 @@ std::vector<int> CharacterValues(QChar c) {
   }
 }
 
-const char* Pattern(int value) {
+const char* pattern(int value) {
   if (value < 0 || value > ValueStop) return nullptr;
   return kPatterns[value];
 }
 
 namespace {
 // The data symbol values of a whole text, in order.
-std::vector<int> dataValues(const QString& Data) {
+std::vector<int> dataValues(const QString& data) {
   std::vector<int> values;
-  values.reserve(std::size_t(Data.size()) + 1);
-  for (const QChar c : Data)
-    for (int v : CharacterValues(c)) values.push_back(v);
+  values.reserve(std::size_t(data.size()) + 1);
+  for (const QChar c : data)
+    for (int v : characterValues(c)) values.push_back(v);
   return values;
 }
 
@@ -184,33 +176,33 @@ int checkOf(const std::vector<int>& data) {
 }
 }  // namespace
 
-int CheckValue(const QString& Data) { return checkOf(dataValues(Data)); }
+int checkValue(const QString& data) { return checkOf(dataValues(data)); }
 
-std::vector<int> SymbolValues(const QString& Data, qint32 ShowCheckChar) {
-  const std::vector<int> data = dataValues(Data);
+std::vector<int> symbolValues(const QString& data, qint32 showCheckChar) {
+  const std::vector<int> symbols = dataValues(data);
   std::vector<int> values;
-  values.reserve(data.size() + 3);
+  values.reserve(symbols.size() + 3);
   values.push_back(ValueStartB);
-  values.insert(values.end(), data.begin(), data.end());
-  if (ShowCheckChar == 1) values.push_back(checkOf(data));
+  values.insert(values.end(), symbols.begin(), symbols.end());
+  if (showCheckChar == 1) values.push_back(checkOf(symbols));
   values.push_back(ValueStop);
   return values;
 }
 
-QString ModuleString(const QString& Data, qint32 ShowCheckChar) {
+QString moduleString(const QString& data, qint32 showCheckChar) {
   QString out;
-  for (int v : SymbolValues(Data, ShowCheckChar)) {
-    const char* p = Pattern(v);
+  for (int v : symbolValues(data, showCheckChar)) {
+    const char* p = pattern(v);
     for (int e = 0; p[e]; ++e)
       out += QString(p[e] - '0', (e % 2 == 0) ? QLatin1Char('1') : QLatin1Char('0'));
   }
   return out;
 }
 
-qint64 SymbolWidth(const QString& Data, qint32 ShowCheckChar, qint32 ModuleWidth) {
-  const qint64 n = qint64(dataValues(Data).size());
-  const qint64 c = ShowCheckChar == 1 ? 1 : 0;
-  return qint64(ModuleWidth) * (11 * (1 + n + c) + 13);
+qint64 symbolWidth(const QString& data, qint32 showCheckChar, qint32 moduleWidth) {
+  const qint64 n = qint64(dataValues(data).size());
+  const qint64 c = showCheckChar == 1 ? 1 : 0;
+  return qint64(moduleWidth) * (11 * (1 + n + c) + 13);
 }
 
 namespace {
@@ -220,11 +212,11 @@ qint64 captionPixels(const BarcodeRecord& p, const DeviceContext& dc) {
 }
 }  // namespace
 
-qint32 CaptionFontHeight(const BarcodeRecord& Params, const DeviceContext& hDC) {
-  return sat32(-captionPixels(Params, hDC));
+qint32 captionFontHeight(const BarcodeRecord& p, const DeviceContext& dc) {
+  return sat32(-captionPixels(p, dc));
 }
 
-QFont CaptionFont(const BarcodeRecord& p, const DeviceContext& dc) {
+QFont captionFont(const BarcodeRecord& p, const DeviceContext& dc) {
   // The face name field holds 30 characters; a longer name is cut.
   QFont font(labels::toAnsi(p.FontName).left(30));
   font.setPixelSize(int(std::clamp<qint64>(captionPixels(p, dc), 1, kMaxFontPixels)));
@@ -238,111 +230,24 @@ QFont CaptionFont(const BarcodeRecord& p, const DeviceContext& dc) {
   return font;
 }
 
-Extent MeasureCode128(const BarcodeRecord& p, DeviceContext& dc) {
-  const QFont font = CaptionFont(p, dc);
-  const QFontMetrics fm(font);
-  Extent e;
-  if (p.Orientation != 0 || p.Data.isEmpty()) return e;
-  const qint64 width = SymbolWidth(p.Data, p.ShowCheckChar, p.ModuleWidth);
-  e.Width = sat32(width);
-  if (p.Caption.isEmpty()) {
-    e.Height = p.BarHeight;
-    return e;
-  }
-  qint64 height = qint64(p.CaptionGap) + p.BarHeight + captionPixels(p, dc);
-  if (p.CaptionPos != PosBottom) height += fm.leading();
-  e.Height = sat32(height);
-  if (p.CaptionAlign == AlignJustify) {
-    const qint16 q = sat16(roundHalfEven(double(e.Width) / double(p.Data.size())));
-    dc.characterExtra = sat16(qint64(q) - fm.averageCharWidth());
-  }
-  return e;
+Extent MeasureCode128(const BarcodeRecord& Params, DeviceContext& hDC) {
+  return measureExtent(Params, fontMeasures(captionFont(Params, hDC), captionPixels(Params, hDC)),
+                       hDC.characterExtra);
 }
 
-qint32 DrawCode128(BarcodeRecord& Params, DeviceContext& dc) {
+qint32 DrawCode128(BarcodeRecord& Params, DeviceContext& hDC) {
   const BarcodeRecord p = Params;
-  const qint32 code = ValidateParams(p);
+  const qint32 code = validateParams(p);
   if (p.Data.isEmpty() || code != 0) return code;
-
-  const Extent measured = MeasureCode128(p, dc);
-  const qint64 W = measured.Width;
-  const qint64 H = measured.Height;
-  const bool top = p.CaptionPos == PosTop;
-  const bool justify = p.CaptionAlign == AlignJustify;
-
-  QFont font = CaptionFont(p, dc);
-  const QFontMetrics fm(font);
-  const qint64 TH = fm.height();
-  const qint64 IL = internalLeading(fm, font);
-  const QString caption = labels::toAnsi(p.Caption);
-  const qint64 L = p.Left, T = p.Top, m = p.ModuleWidth, BH = p.BarHeight, G = p.CaptionGap;
-
-  qint64 cx = 0, cy = 0;
-  const qint64 bgL = L, bgT = T;
-  qint64 bgR = L + W, bgB = T + H + 1;
-  if (!caption.isEmpty()) {
-    cx = lineWidth(fm, caption, dc.characterExtra);
-    cy = TH;
-    bgR = cx > W ? L + cx + 2 * IL : L + W;
-    bgB = top ? T + BH + G + cy + 2 : T + BH + G + TH + 2;
+  const QFont font = captionFont(p, hDC);
+  const Code128Layout layout =
+      layoutCode128(p, fontMeasures(font, captionPixels(p, hDC)), hDC.characterExtra);
+  paintLayout(layout, p, font, hDC.image);
+  hDC.characterExtra = layout.characterExtra;
+  if (layout.writesBack) {
+    Params.OutWidth = layout.outWidth;
+    Params.OutHeight = layout.outHeight;
   }
-
-  QPainter painter;
-  QImage* image = dc.image;
-  const bool painting = image && !image->isNull() && painter.begin(image);
-  if (painting) {
-    fillPixels(painter, *image, bgL, bgT, bgR + 1, bgB - 1, colorFromValue(p.BackColor));
-  }
-  if (p.Orientation != 0) return 0;
-
-  qint64 cL = L, cT = T, cR = L + W, cB = T;
-  qint64 yB = T;
-  if (!caption.isEmpty() && top) {
-    cR = cx > W ? L + cx + IL : L + W;
-    cB = T + cy + G;
-    yB = T + cy + G + 1;
-  }
-  qint64 x = L;
-  if (!caption.isEmpty() && cx > W) x = bgL + roundHalfEven(double(bgR - bgL - W) / 2.0);
-
-  const QColor barColor = colorFromValue(p.BarColor);
-  for (int v : SymbolValues(p.Data, p.ShowCheckChar)) {
-    const char* pattern = Pattern(v);
-    for (int e = 0; pattern[e]; ++e) {
-      const qint64 w = qint64(pattern[e] - '0') * m;
-      if (e % 2 == 0 && painting) fillPixels(painter, *image, x, yB, x + w, yB + BH, barColor);
-      x += w;
-    }
-  }
-  const qint64 xEnd = x;
-
-  if (!caption.isEmpty()) {
-    if (!top) {
-      cL = L;
-      cT = yB + BH + G;
-      cR = cx > W ? L + cx + 2 * IL : xEnd;
-      cB = cT + cy;
-    }
-    QString text = caption;
-    if (justify) {
-      // Justified: the encoded text, not the caption, spread over the caption's width.
-      const qint16 q = sat16(roundHalfEven(double(cR - cL) / double(p.Data.size())));
-      dc.characterExtra = sat16(qint64(q) - fm.averageCharWidth());
-      text = labels::toAnsi(p.Data);
-      cR = cL + lineWidth(fm, withoutMnemonics(text), dc.characterExtra);
-      cB = cT + TH;
-    }
-    if (painting) {
-      QFont spaced = font;
-      spaced.setLetterSpacing(QFont::AbsoluteSpacing, dc.characterExtra);
-      painter.setFont(spaced);
-      painter.setPen(colorFromValue(p.TextColor));
-      drawCaption(painter, *image, cL, cT, cR, cB, text);
-    }
-  }
-
-  Params.OutWidth = sat32(bgR - bgL);
-  Params.OutHeight = sat32(bgB - bgT);
   return 0;
 }
 

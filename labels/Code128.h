@@ -3,7 +3,7 @@
 // DrawCode128 with a device context; the result is 0 or one of the codes 54541 to 54548,
 // which GetBarcodeErrorText turns into its message. Every step is reachable on its own:
 // the characters' symbol values, the patterns, the symbol sequence with its check value,
-// the module string, the measuring and the drawing.
+// the module string, the measuring, the layout and the drawing.
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -82,47 +82,48 @@ qint32 valueFromColor(const QColor& color);
 QString GetBarcodeErrorText(qint32 Code);
 
 // The validation DrawCode128 makes before it draws: 0 or the code.
-qint32 ValidateParams(const BarcodeRecord& Params);
+qint32 validateParams(const BarcodeRecord& Params);
 
 // Whether Data may hold the character.
-bool IsAccepted(QChar c);
+bool isAccepted(QChar c);
 
 // The symbol values of one character, in order: none, one, or two (DLE: SHIFT, then the
 // code-set-A DLE).
-std::vector<int> CharacterValues(QChar c);
+std::vector<int> characterValues(QChar c);
 
 // Element widths in modules of a symbol value, "211214" for Start B; null outside 0 to 106.
-const char* Pattern(int value);
+const char* pattern(int value);
 
-// The symbol sequence of a text: Start B, the data symbols, the check value when ShowCheckChar
+// The symbol sequence of a text: Start B, the data symbols, the check value when showCheckChar
 // is exactly 1, and the stop. Characters that give no value are passed over.
-std::vector<int> SymbolValues(const QString& Data, qint32 ShowCheckChar);
+std::vector<int> symbolValues(const QString& data, qint32 showCheckChar);
 
 // The check value of a text: the weighted sum modulo 103 (weights never overflow).
-int CheckValue(const QString& Data);
+int checkValue(const QString& data);
 
 // The symbol as modules from left to right, '1' for a bar module and '0' for a space module.
-QString ModuleString(const QString& Data, qint32 ShowCheckChar);
+QString moduleString(const QString& data, qint32 showCheckChar);
 
 // The symbol's width in pixels from its first bar to its termination bar (no quiet zone).
-qint64 SymbolWidth(const QString& Data, qint32 ShowCheckChar, qint32 ModuleWidth);
+qint64 symbolWidth(const QString& data, qint32 showCheckChar, qint32 moduleWidth);
 
 // The caption font the engine asks for, and the height it requests (negative: a character
 // height in pixels, as MulDiv(FontSize, dpi, 72)).
-qint32 CaptionFontHeight(const BarcodeRecord& Params, const DeviceContext& hDC);
-QFont CaptionFont(const BarcodeRecord& Params, const DeviceContext& hDC);
+qint32 captionFontHeight(const BarcodeRecord& params, const DeviceContext& dc);
+QFont captionFont(const BarcodeRecord& params, const DeviceContext& dc);
 
 struct Extent {
-  qint32 Height = 0;
-  qint32 Width = 0;
+  qint32 height = 0;
+  qint32 width = 0;
 };
 
 // Height without a caption and width of the symbol, before anything is drawn. For a justified
 // caption it sets the device context's extra character spacing. Changes no pixel.
 Extent MeasureCode128(const BarcodeRecord& Params, DeviceContext& hDC);
 
-// Validates, measures and draws the label: background, bars, caption. Writes back OutWidth and
-// OutHeight only (on the drawing path with Orientation 0). Returns 0 or the error code.
+// Validates, lays out (Code128Layout.h) and draws the label: background, bars, caption. Writes
+// back OutWidth and OutHeight only (on the drawing path with Orientation 0). Returns 0 or the
+// error code.
 qint32 DrawCode128(BarcodeRecord& Params, DeviceContext& hDC);
 
 }  // namespace bar128

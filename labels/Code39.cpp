@@ -54,55 +54,55 @@ void appendModules(QString& out, const QString& entry) {
 
 // The patterns the text draws, in order, framed by start and stop.
 QStringList patternsOf(const QString& upper) {
-  QStringList list{FramePattern()};
+  QStringList list{framePattern()};
   for (const QChar c : upper) {
-    const QString p = Pattern(c.unicode());
+    const QString p = pattern(c.unicode());
     if (!p.isEmpty()) list << p;
   }
-  list << FramePattern();
+  list << framePattern();
   return list;
 }
 
 }  // namespace
 
-QString Pattern(int code) {
+QString pattern(int code) {
   if (code < 0 || code > 90) return QString();
   for (const Entry& e : kTable)
     if (e.c == code) return entryText(e.elements);
   return QString();
 }
 
-QString FramePattern() { return entryText(kStar); }
+QString framePattern() { return entryText(kStar); }
 
-QString UpperCase(const QString& text) {
+QString upperCase(const QString& text) {
   QString out = text;
   for (QChar& c : out)
     if (c.unicode() >= u'a' && c.unicode() <= u'z') c = QChar(c.unicode() - 32);
   return out;
 }
 
-int NarrowWidth(int innerHeight) {
+int narrowWidth(int innerHeight) {
   const qint64 n = labels::roundHalfEven(double(innerHeight) / 40.0);
   return int(std::max<qint64>(1, std::min<qint64>(n, 32767)));
 }
 
-QString ModuleString(const QString& text) {
+QString moduleString(const QString& text) {
   QString out;
-  for (const QString& p : patternsOf(UpperCase(text))) appendModules(out, p);
+  for (const QString& p : patternsOf(upperCase(text))) appendModules(out, p);
   out += QStringLiteral("00");
   return out;
 }
 
-int PatternCount(const QString& text) { return int(patternsOf(UpperCase(text)).size()); }
+int patternCount(const QString& text) { return int(patternsOf(upperCase(text)).size()); }
 
 void DrawCode39(QString Text, Picture& Pic) {
   if (Text.isEmpty()) {
     Pic.image.fill(Qt::white);
     return;
   }
-  const QString upper = UpperCase(Text);
+  const QString upper = upperCase(Text);
   const int height = Pic.image.height();
-  const int n = NarrowWidth(height);
+  const int n = narrowWidth(height);
 
   QFont font = Pic.font;
   if (font.pixelSize() <= 0)
@@ -112,7 +112,7 @@ void DrawCode39(QString Text, Picture& Pic) {
   const double th = fm.height();
   const int tw = fm.horizontalAdvance(upper);
 
-  const QString modules = ModuleString(upper);
+  const QString modules = moduleString(upper);
   const qint64 width = qint64(modules.size()) * n;
   // A label wider than this is cut at its right edge.
   QImage image(int(std::min<qint64>(width, kMaxWidth)), height, QImage::Format_RGB32);

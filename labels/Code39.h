@@ -20,24 +20,24 @@ struct Picture {
 // The pattern of a character code, read left to right: '1' a narrow space then a narrow bar,
 // '2' a narrow space then a wide bar, ' ' one more narrow space. Empty for a code without a
 // pattern, the '*' included (only the frame draws the start and stop pattern).
-QString Pattern(int code);
+QString pattern(int code);
 
 // The start and stop pattern that frames every symbol.
-QString FramePattern();
+QString framePattern();
 
 // Lower-case a to z become capitals; nothing else changes.
-QString UpperCase(const QString& text);
+QString upperCase(const QString& text);
 
 // The narrow width for a box's inner height: height / 40 to the nearest, a half to the even
 // neighbour, at least 1.
-int NarrowWidth(int innerHeight);
+int narrowWidth(int innerHeight);
 
 // The whole label in narrow widths, '1' for a bar and '0' for white, from the left edge of the
 // box to its right edge (quiet zones of one and two narrow widths included).
-QString ModuleString(const QString& text);
+QString moduleString(const QString& text);
 
 // Number of patterns drawn for a text, start and stop included.
-int PatternCount(const QString& text);
+int patternCount(const QString& text);
 
 // Draws the text into the picture and sets its width; the height stays. An empty text only
 // clears the picture to white.

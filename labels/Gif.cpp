@@ -3,6 +3,7 @@
 #include "labels/Ansi.h"
 #include "labels/Code128.h"
 #include "labels/LabelFiles.h"
+#include "labels/SizedWriter.h"
 #include "platform/VbError.h"
 
 #include <algorithm>
@@ -54,15 +55,19 @@ struct StringTable {
   }
 };
 
-// LSB-first packing of 9-bit codes into a preallocated byte buffer.
+// LSB-first packing of 9-bit codes into a preallocated byte buffer, which it never passes.
 struct BitWriter {
   std::uint8_t* out;
+  std::uint8_t* const begin;
+  std::uint8_t* const end;
   std::uint64_t acc = 0;
   int bits = 0;
+  BitWriter(std::uint8_t* from, std::uint8_t* to) : out(from), begin(from), end(to) {}
   inline void put(int code) {
     acc |= std::uint64_t(code) << bits;
     bits += 9;
     if (bits >= 32) {
+      if (end - out < 4) overrun();
       out[0] = std::uint8_t(acc);
       out[1] = std::uint8_t(acc >> 8);
       out[2] = std::uint8_t(acc >> 16);
@@ -74,11 +79,15 @@ struct BitWriter {
   }
   void finish() {
     while (bits > 0) {
+      if (out == end) overrun();
       *out++ = std::uint8_t(acc & 0xFF);
       acc >>= 8;
       bits -= 8;
     }
     bits = 0;
+  }
+  [[noreturn]] void overrun() const {
+    labels::raisePlannedSize(end - begin, QStringLiteral("more coded data than planned"));
   }
 };
 
@@ -90,7 +99,7 @@ struct BusyGuard {
 
 }  // namespace
 
-const std::array<QRgb, 256>& GIF::FixedPalette() {
+const std::array<QRgb, 256>& GIF::fixedPalette() {
   static const std::array<QRgb, 256> palette = [] {
     std::array<QRgb, 256> p{};
     p.fill(qRgb(0, 0, 0));
@@ -103,7 +112,7 @@ const std::array<QRgb, 256>& GIF::FixedPalette() {
   return palette;
 }
 
-int GIF::PaletteIndex(QRgb color) { return fixedIndex(color); }
+int GIF::paletteIndex(QRgb color) { return fixedIndex(color); }
 
 namespace {
 
@@ -134,9 +143,9 @@ int nearestEntry(const std::array<QRgb, 256>& colors, QRgb wanted) {
 }
 
 // An indexed picture is read in place; any other is mapped to the fixed palette into scratch.
-Mapped mapPicture(const QImage& pic, qint32 TransColor, std::vector<std::uint8_t>& scratch) {
+Mapped mapPicture(const QImage& pic, qint32 transColor, std::vector<std::uint8_t>& scratch) {
   Mapped m;
-  const QRgb trans = bar128::colorFromValue(TransColor).rgb();
+  const QRgb trans = bar128::colorFromValue(transColor).rgb();
   const int w = pic.width(), h = pic.height();
   if (pic.format() == QImage::Format_Indexed8) {
     // A picture with its own colour table keeps it, and its indices.
@@ -148,7 +157,7 @@ Mapped mapPicture(const QImage& pic, qint32 TransColor, std::vector<std::uint8_t
     m.transparentIndex = nearestEntry(m.colors, trans);
     return m;
   }
-  m.colors = GIF::FixedPalette();
+  m.colors = GIF::fixedPalette();
   QImage converted;
   const QImage* source = &pic;
   if (pic.format() != QImage::Format_RGB32 && pic.format() != QImage::Format_ARGB32) {
@@ -201,9 +210,9 @@ std::size_t codeRows(const std::uint8_t* base, qsizetype stride, int width, int 
   // A code for every pixel at most, a clear code a row and one every 253 strings, the end.
   const std::size_t pixels = std::size_t(width) * std::size_t(height);
   const std::size_t maxCodes = pixels + pixels / kMaxStrings + std::size_t(height) + 2;
-  const std::size_t need = (maxCodes * 9 + 7) / 8 + 8;
+  const std::size_t need = (maxCodes * 9 + 7) / 8;
   if (out.size() < need) out.resize(need);
-  BitWriter bits{out.data()};
+  BitWriter bits(out.data(), out.data() + need);
 
   for (int row = 1; row <= height; ++row) {
     const std::uint8_t* p = base + qsizetype(row - 1) * stride;
@@ -236,25 +245,26 @@ std::size_t codeRows(const std::uint8_t* base, qsizetype stride, int width, int 
   return std::size_t(bits.out - out.data());
 }
 
-// Frames n data bytes as sub-blocks of at most 255 bytes at o; returns the end.
-std::uint8_t* putSubBlocks(std::uint8_t* o, const std::uint8_t* data, std::size_t n) {
+// The bytes n data bytes take as sub-blocks, count bytes included.
+std::size_t subBlockSize(std::size_t n) { return n + (n + 254) / 255; }
+
+// Frames n data bytes as sub-blocks of at most 255 bytes.
+void putSubBlocks(labels::SizedWriter& out, const std::uint8_t* data, std::size_t n) {
   for (std::size_t at = 0; at < n; at += 255) {
     const std::size_t k = std::min<std::size_t>(255, n - at);
-    *o++ = std::uint8_t(k);
-    std::memcpy(o, data + at, k);
-    o += k;
+    out.put8(int(k));
+    out.put(data + at, k);
   }
-  return o;
 }
 
 }  // namespace
 
-GIF::Indexed GIF::ToIndexed(const QImage& pic, qint32 TransColor) {
+GIF::Indexed GIF::toIndexed(const QImage& pic, qint32 transColor) {
   Indexed out;
   out.width = pic.width();
   out.height = pic.height();
   std::vector<std::uint8_t> scratch;
-  const Mapped m = mapPicture(pic, TransColor, scratch);
+  const Mapped m = mapPicture(pic, transColor, scratch);
   out.colors = m.colors;
   out.transparentIndex = m.transparentIndex;
   out.pixels.resize(std::size_t(out.width) * std::size_t(out.height));
@@ -264,77 +274,68 @@ GIF::Indexed GIF::ToIndexed(const QImage& pic, qint32 TransColor) {
   return out;
 }
 
-QByteArray GIF::LzwData(const std::uint8_t* pixels, int width, int height) {
+QByteArray GIF::lzwData(const std::uint8_t* pixels, int width, int height) {
   ScratchLease lease;
   const std::size_t n = codeRows(pixels, width, width, height, lease.s->table, lease.s->data, progress());
   return QByteArray(reinterpret_cast<const char*>(lease.s->data.data()), qsizetype(n));
 }
 
-QByteArray GIF::SubBlocks(const QByteArray& data) {
+QByteArray GIF::subBlocks(const QByteArray& data) {
   const std::size_t n = std::size_t(data.size());
-  QByteArray out(qsizetype(n + (n + 254) / 255), Qt::Uninitialized);
-  putSubBlocks(reinterpret_cast<std::uint8_t*>(out.data()),
-               reinterpret_cast<const std::uint8_t*>(data.constData()), n);
-  return out;
+  labels::SizedWriter out{qsizetype(subBlockSize(n))};
+  putSubBlocks(out, reinterpret_cast<const std::uint8_t*>(data.constData()), n);
+  return out.finish();
 }
 
 std::function<void(int)> GIF::progress() {
   return [this](int percents) { emit Progress(percents); };
 }
 
-QByteArray GIF::Encode(const QImage& pic, bool UseTrans, qint32 TransColor) {
+QByteArray GIF::encode(const QImage& pic, bool useTrans, qint32 transColor) {
   if (pic.isNull() || pic.width() < 1 || pic.height() < 1)
     vb::raise(vb::err::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
   if (pic.width() > kMaxSide || pic.height() > kMaxSide)
     vb::raise(vb::err::Overflow, QStringLiteral("Overflow"));
   const int W = pic.width(), H = pic.height();
   ScratchLease lease;
-  const Mapped m = mapPicture(pic, TransColor, lease.s->pixels);
+  const Mapped m = mapPicture(pic, transColor, lease.s->pixels);
   const std::size_t n = codeRows(m.base, m.stride, W, H, lease.s->table, lease.s->data, progress());
 
-  const std::size_t blocks = (n + 254) / 255;
-  const std::size_t size = 13 + 768 + (UseTrans ? 8 : 0) + 11 + n + blocks + 2;
-  QByteArray file(qsizetype(size), Qt::Uninitialized);
-  std::uint8_t* o = reinterpret_cast<std::uint8_t*>(file.data());
-  auto put8 = [&o](int v) { *o++ = std::uint8_t(v); };
-  auto put16 = [&o](int v) {
-    *o++ = std::uint8_t(v & 0xFF);
-    *o++ = std::uint8_t((v >> 8) & 0xFF);
-  };
-  std::memcpy(o, UseTrans ? "GIF89a" : "GIF87a", 6);
-  o += 6;
-  put16(W);
-  put16(H);
-  put8(0xF7);  // global table of 256 entries, 8-bit colour resolution
-  put8(0);     // background index
-  put8(0);     // aspect ratio
+  const std::size_t size = 13 + 768 + (useTrans ? 8 : 0) + 11 + subBlockSize(n) + 2;
+  labels::SizedWriter o{qsizetype(size)};
+  o.put(useTrans ? "GIF89a" : "GIF87a", 6);
+  o.put16(W);
+  o.put16(H);
+  o.put8(0xF7);  // global table of 256 entries, 8-bit colour resolution
+  o.put8(0);     // background index
+  o.put8(0);     // aspect ratio
   for (QRgb c : m.colors) {
-    put8(qRed(c));
-    put8(qGreen(c));
-    put8(qBlue(c));
+    o.put8(qRed(c));
+    o.put8(qGreen(c));
+    o.put8(qBlue(c));
   }
-  if (UseTrans) {
+  if (useTrans) {
     // Graphic control: restore to background, transparent colour present.
-    for (int b : {0x21, 0xF9, 0x04, 0x09, 0x00, 0x00}) put8(b);
-    put8(m.transparentIndex);
-    put8(0x00);
+    for (int b : {0x21, 0xF9, 0x04, 0x09, 0x00, 0x00}) o.put8(b);
+    o.put8(m.transparentIndex);
+    o.put8(0x00);
   }
-  put8(0x2C);
-  put16(0);
-  put16(0);
-  put16(W);
-  put16(H);
-  put8(0x07);  // no local table, not interlaced
-  put8(8);     // minimum code size
-  o = putSubBlocks(o, lease.s->data.data(), n);
-  put8(0x00);
-  put8(0x3B);
-  return file;
+  o.put8(0x2C);
+  o.put16(0);
+  o.put16(0);
+  o.put16(W);
+  o.put16(H);
+  o.put8(0x07);  // no local table, not interlaced
+  o.put8(8);     // minimum code size
+  putSubBlocks(o, lease.s->data.data(), n);
+  o.put8(0x00);
+  o.put8(0x3B);
+  return o.finish();
 }
 
 bool GIF::SaveGIF(const QImage& pic, const QString& sFileName, bool UseTrans, qint32 TransColor) {
   if (busy_) return false;
   BusyGuard guard(busy_);
-  labelfiles::writeFile(sFileName, Encode(pic, UseTrans, TransColor));
+  labelfiles::writeFile(sFileName, encode(pic, UseTrans, TransColor));
   return true;
 }

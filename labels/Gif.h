@@ -27,7 +27,7 @@ class GIF : public QObject {
   bool SaveGIF(const QImage& pic, const QString& sFileName, bool UseTrans, qint32 TransColor);
 
   // The file's bytes, as SaveGIF writes them.
-  QByteArray Encode(const QImage& pic, bool UseTrans, qint32 TransColor);
+  QByteArray encode(const QImage& pic, bool useTrans, qint32 transColor);
 
   // The palette indices and colour table of a picture.
   struct Indexed {
@@ -37,17 +37,17 @@ class GIF : public QObject {
     std::array<QRgb, 256> colors{};    // opaque colours
     int transparentIndex = 0;
   };
-  static Indexed ToIndexed(const QImage& pic, qint32 TransColor);
+  static Indexed toIndexed(const QImage& pic, qint32 transColor);
 
   // The fixed palette, and the entry a colour maps to.
-  static const std::array<QRgb, 256>& FixedPalette();
-  static int PaletteIndex(QRgb color);
+  static const std::array<QRgb, 256>& fixedPalette();
+  static int paletteIndex(QRgb color);
 
   // The LZW code stream of the pixels, packed into bytes (without the sub-block framing).
-  QByteArray LzwData(const std::uint8_t* pixels, int width, int height);
+  QByteArray lzwData(const std::uint8_t* pixels, int width, int height);
 
   // The data bytes framed as sub-blocks of at most 255 bytes.
-  static QByteArray SubBlocks(const QByteArray& data);
+  static QByteArray subBlocks(const QByteArray& data);
 
  signals:
   // Share of rows coded, in per cent, after every tenth row.

@@ -42,7 +42,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
   if (!file.commit()) fail(path, file);
 }
 
-void SaveBMP(const QImage& picture, const QString& path) {
+void saveBmp(const QImage& picture, const QString& path) {
   if (picture.isNull())
     vb::raise(vb::err::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
   QByteArray bytes;

@@ -17,6 +17,6 @@ namespace err = vb::err;
 void writeFile(const QString& path, const QByteArray& bytes);
 
 // Writes the picture as a Windows bitmap (BMP) file.
-void SaveBMP(const QImage& picture, const QString& path);
+void saveBmp(const QImage& picture, const QString& path);
 
 }  // namespace labelfiles

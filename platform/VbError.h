@@ -27,6 +27,7 @@ constexpr long InvalidProcedureCall = 5;
 constexpr long CannotFocus = 5;
 constexpr long Overflow = 6;
 constexpr long TypeMismatch = 13;
+constexpr long InternalError = 51;
 constexpr long BadFileName = 52;
 constexpr long FileNotFound = 53;
 constexpr long NoBackup = 53;  // there is no backup file to restore from

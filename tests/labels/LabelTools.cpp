@@ -1,5 +1,7 @@
 #include "LabelTools.h"
 
+#include "labels/window/frmBar.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -19,31 +21,11 @@ QString sizeName(Size size) {
 
 bar128::BarcodeRecord windowRecord(const QString& text, Size size, bool caption, bool bottom,
                                    int style) {
-  bar128::BarcodeRecord r;
-  r.Data = text;
-  r.Caption = caption ? text : QString();
-  r.FontName = QStringLiteral("Courier New");
-  r.Symbology = bar128::Code128;
-  r.CaptionAlign = bar128::AlignLeft;
-  r.CaptionPos = bottom ? bar128::PosBottom : bar128::PosTop;
-  r.FontSize = 10;
-  r.FontStyle = style;
-  r.BarHeight = 40;
-  r.Left = 20;
-  r.Top = 1;
-  r.ModuleWidth = int(size);
-  r.CaptionGap = 4;
-  r.Spare3 = 1;
-  r.Spare4 = 1;
-  r.BarColor = bar128::valueFromColor(Qt::black);
-  r.BackColor = bar128::valueFromColor(Qt::white);
-  r.TextColor = bar128::valueFromColor(Qt::red);
-  r.ShowCheckChar = 1;
-  return r;
+  return forms::frmBar::barcodeRecord(text, int(size), caption, bottom, style);
 }
 
 QImage code128Label(const bar128::BarcodeRecord& record, qint32* code) {
-  const qint64 drawn = bar128::SymbolWidth(record.Data, record.ShowCheckChar, record.ModuleWidth);
+  const qint64 drawn = bar128::symbolWidth(record.Data, record.ShowCheckChar, record.ModuleWidth);
   const int width = int(std::max<qint64>(615, 2 * qint64(record.Left) + drawn));
   QImage image(width, 79, QImage::Format_RGB32);
   image.fill(Qt::white);

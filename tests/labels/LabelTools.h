@@ -16,7 +16,7 @@ namespace labeltest {
 enum class Size { Small = 1, Medium = 2, Large = 3 };
 QString sizeName(Size size);
 
-// The record the label window fills for a text.
+// The label window's record for a text (its own builder), by the size list's entry.
 bar128::BarcodeRecord windowRecord(const QString& text, Size size, bool caption = true,
                                    bool bottom = true, int style = 1);
 

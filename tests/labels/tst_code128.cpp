@@ -142,7 +142,7 @@ class TestCode128 : public QObject {
     }
     r.OutWidth = 777;
     r.OutHeight = 888;
-    QCOMPARE(bar128::ValidateParams(r), code);
+    QCOMPARE(bar128::validateParams(r), code);
     QImage image = canvas();
     bar128::DeviceContext dc;
     QCOMPARE(draw(r, image, &dc), code);
@@ -185,19 +185,19 @@ class TestCode128 : public QObject {
     QFETCH(QString, data);
     QFETCH(int, showCheck);
     QFETCH(QList<int>, values);
-    const std::vector<int> got = bar128::SymbolValues(data, showCheck);
+    const std::vector<int> got = bar128::symbolValues(data, showCheck);
     QCOMPARE(QList<int>(got.begin(), got.end()), values);
     // Every symbol is 11 modules, the stop 13, whatever the values.
-    const QString modules = bar128::ModuleString(data, showCheck);
+    const QString modules = bar128::moduleString(data, showCheck);
     QCOMPARE(modules.size(), qsizetype(11 * (values.size() - 1) + 13));
-    QCOMPARE(bar128::SymbolWidth(data, showCheck, 2), 2 * modules.size());
+    QCOMPARE(bar128::symbolWidth(data, showCheck, 2), 2 * modules.size());
     QVERIFY(modules.endsWith("11"));
   }
 
   void widths() {
-    QCOMPARE(bar128::SymbolWidth("A", 1, 2), qint64(92));
-    QCOMPARE(bar128::SymbolWidth("A", 0, 1), qint64(35));
-    QCOMPARE(bar128::SymbolWidth("A", 0, 2), qint64(70));
+    QCOMPARE(bar128::symbolWidth("A", 1, 2), qint64(92));
+    QCOMPARE(bar128::symbolWidth("A", 0, 1), qint64(35));
+    QCOMPARE(bar128::symbolWidth("A", 0, 2), qint64(70));
   }
 
   // A long text: the check value keeps the plain modulo-103 sum, without 16-bit overflow.
@@ -206,21 +206,21 @@ class TestCode128 : public QObject {
     for (int i = 0; i < 2000; ++i) text += QChar(32 + (i * 7) % 95);
     qint64 sum = 104;
     for (int i = 0; i < text.size(); ++i) sum += qint64(i + 1) * (text.at(i).unicode() - 32);
-    QCOMPARE(bar128::CheckValue(text), int(sum % 103));
+    QCOMPARE(bar128::checkValue(text), int(sum % 103));
   }
 
   void patterns() {
     for (int v = 0; v <= 105; ++v) {
-      const QByteArray p = bar128::Pattern(v);
+      const QByteArray p = bar128::pattern(v);
       QCOMPARE(p.size(), 6);
       int sum = 0;
       for (char c : p) sum += c - '0';
       QCOMPARE(sum, 11);
     }
-    QCOMPARE(QByteArray(bar128::Pattern(106)), QByteArray("2331112"));
-    QCOMPARE(QByteArray(bar128::Pattern(104)), QByteArray("211214"));
-    QVERIFY(!bar128::Pattern(107));
-    QVERIFY(!bar128::Pattern(-1));
+    QCOMPARE(QByteArray(bar128::pattern(106)), QByteArray("2331112"));
+    QCOMPARE(QByteArray(bar128::pattern(104)), QByteArray("211214"));
+    QVERIFY(!bar128::pattern(107));
+    QVERIFY(!bar128::pattern(-1));
   }
 
   // zint's code-set-B symbol of the same text has the same modules.
@@ -241,48 +241,48 @@ class TestCode128 : public QObject {
     QString error;
     const QString zint = zintModules(text, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(bar128::ModuleString(text, 1), zint);
+    QCOMPARE(bar128::moduleString(text, 1), zint);
   }
 
   void fontRequest() {
     BarcodeRecord r = windowRecord("A", Size::Medium);
     bar128::DeviceContext dc;
-    QCOMPARE(bar128::CaptionFontHeight(r, dc), -13);
-    QCOMPARE(bar128::CaptionFont(r, dc).pixelSize(), 13);
+    QCOMPARE(bar128::captionFontHeight(r, dc), -13);
+    QCOMPARE(bar128::captionFont(r, dc).pixelSize(), 13);
     dc.dpiY = 120;
-    QCOMPARE(bar128::CaptionFontHeight(r, dc), -17);
+    QCOMPARE(bar128::captionFontHeight(r, dc), -17);
     // Orientations 1 and 3 take the horizontal resolution.
     dc.dpiX = 144;
     r.Orientation = 1;
-    QCOMPARE(bar128::CaptionFontHeight(r, dc), -20);
+    QCOMPARE(bar128::captionFontHeight(r, dc), -20);
     r.Orientation = 0;
     r.FontStyle = 15;
-    const QFont f15 = bar128::CaptionFont(r, dc);
+    const QFont f15 = bar128::captionFont(r, dc);
     QVERIFY(f15.bold() && f15.italic() && f15.underline() && f15.strikeOut());
     r.FontStyle = 0;
-    const QFont f0 = bar128::CaptionFont(r, dc);
+    const QFont f0 = bar128::captionFont(r, dc);
     QVERIFY(!f0.bold() && !f0.italic() && !f0.underline() && !f0.strikeOut());
   }
 
   void measure() {
     bar128::DeviceContext dc;
     BarcodeRecord r = plain("A");
-    QCOMPARE(bar128::MeasureCode128(r, dc).Width, 92);
-    QCOMPARE(bar128::MeasureCode128(r, dc).Height, 40);
+    QCOMPARE(bar128::MeasureCode128(r, dc).width, 92);
+    QCOMPARE(bar128::MeasureCode128(r, dc).height, 40);
     r.ShowCheckChar = 0;
-    QCOMPARE(bar128::MeasureCode128(r, dc).Width, 70);
+    QCOMPARE(bar128::MeasureCode128(r, dc).width, 70);
     r = windowRecord("A", Size::Medium);
-    QCOMPARE(bar128::MeasureCode128(r, dc).Height, 57);
-    const QFontMetrics fm(bar128::CaptionFont(r, dc));
+    QCOMPARE(bar128::MeasureCode128(r, dc).height, 57);
+    const QFontMetrics fm(bar128::captionFont(r, dc));
     r.CaptionPos = bar128::PosTop;
-    QCOMPARE(bar128::MeasureCode128(r, dc).Height, 57 + fm.leading());
+    QCOMPARE(bar128::MeasureCode128(r, dc).height, 57 + fm.leading());
     r.Caption = QString(60, QLatin1Char('W'));
-    QCOMPARE(bar128::MeasureCode128(r, dc).Width, 92);
+    QCOMPARE(bar128::MeasureCode128(r, dc).width, 92);
     for (int o : {1, 2, 3}) {
       r.Orientation = o;
       const bar128::Extent e = bar128::MeasureCode128(r, dc);
-      QCOMPARE(e.Width, 0);
-      QCOMPARE(e.Height, 0);
+      QCOMPARE(e.width, 0);
+      QCOMPARE(e.height, 0);
     }
     QCOMPARE(dc.characterExtra, 0);
     r = windowRecord("A", Size::Medium);
@@ -300,7 +300,7 @@ class TestCode128 : public QObject {
     QCOMPARE(r.OutWidth, W);
     QCOMPARE(r.OutHeight, 41);
     QCOMPARE(changed(image), QRect(QPoint(20, 1), QPoint(20 + W, 40)));
-    const QString modules = bar128::ModuleString("A", 1);
+    const QString modules = bar128::moduleString("A", 1);
     for (int y : {1, 20, 40}) QCOMPARE(rowBits(image, y, 20, int(modules.size()), 2), modules);
     // One module is two pixel columns; the background column after the last bar is white.
     QCOMPARE(image.pixel(20 + W - 1, 10), qRgb(0, 0, 0));
@@ -309,16 +309,16 @@ class TestCode128 : public QObject {
 
   void captionBelowAndAbove() {
     bar128::DeviceContext dc;
-    const QFontMetrics fm(bar128::CaptionFont(windowRecord("A", Size::Medium), dc));
+    const QFontMetrics fm(bar128::captionFont(windowRecord("A", Size::Medium), dc));
     const int TH = fm.height();
     BarcodeRecord r = windowRecord("AB", Size::Medium);
-    const int W = int(bar128::SymbolWidth("AB", 1, 2));
+    const int W = int(bar128::symbolWidth("AB", 1, 2));
     QImage below = canvas();
     QCOMPARE(draw(r, below), 0);
     QCOMPARE(r.OutWidth, W);
     QCOMPARE(r.OutHeight, 40 + 4 + TH + 2);
     QCOMPARE(changed(below), QRect(QPoint(20, 1), QPoint(20 + W, 1 + r.OutHeight - 2)));
-    const QString modules = bar128::ModuleString("AB", 1);
+    const QString modules = bar128::moduleString("AB", 1);
     QCOMPARE(rowBits(below, 1, 20, int(modules.size()), 2), modules);
     QCOMPARE(rowBits(below, 40, 20, int(modules.size()), 2), modules);
     // The caption is red, below the bars.
@@ -348,7 +348,7 @@ class TestCode128 : public QObject {
     QCOMPARE(changed(image).right(), 20 + r.OutWidth);
     // The bars stand in the middle of the background.
     const int x = 20 + (r.OutWidth - W) / 2;  // the widths differ by an even number or a half
-    const QString modules = bar128::ModuleString("A", 1);
+    const QString modules = bar128::moduleString("A", 1);
     const QString at = rowBits(image, 10, x, int(modules.size()), 2);
     const QString next = rowBits(image, 10, x + 1, int(modules.size()), 2);
     QVERIFY2(at == modules || next == modules, qPrintable(at));
@@ -427,7 +427,7 @@ class TestCode128 : public QObject {
       r.ShowCheckChar = check;
       QImage image = canvas();
       QCOMPARE(draw(r, image), 0);
-      const QString modules = bar128::ModuleString("AB", 0);
+      const QString modules = bar128::moduleString("AB", 0);
       QCOMPARE(r.OutWidth, int(modules.size()) * 2);
       QCOMPARE(rowBits(image, 5, 20, int(modules.size()), 2), modules);
     }

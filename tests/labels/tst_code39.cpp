@@ -36,10 +36,10 @@ class TestCode39 : public QObject {
  private slots:
   void table() {
     const QString data = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%");
-    QCOMPARE(bar39::FramePattern(), QStringLiteral("1 1221"));
-    QSet<QString> seen{bar39::FramePattern()};
+    QCOMPARE(bar39::framePattern(), QStringLiteral("1 1221"));
+    QSet<QString> seen{bar39::framePattern()};
     for (int code = -1; code <= 300; ++code) {
-      const QString p = bar39::Pattern(code);
+      const QString p = bar39::pattern(code);
       if (code >= 0 && data.contains(QChar(code))) {
         QCOMPARE(narrowWidths(p), 13);
         QCOMPARE(p.count(QLatin1Char('2')) + p.count(QLatin1Char(' ')), 3);
@@ -69,13 +69,13 @@ class TestCode39 : public QObject {
   void narrowWidth() {
     QFETCH(int, height);
     QFETCH(int, narrow);
-    QCOMPARE(bar39::NarrowWidth(height), narrow);
+    QCOMPARE(bar39::narrowWidth(height), narrow);
   }
 
   void upperCase() {
-    QCOMPARE(bar39::UpperCase(QStringLiteral("abc xyz-1")), QStringLiteral("ABC XYZ-1"));
+    QCOMPARE(bar39::upperCase(QStringLiteral("abc xyz-1")), QStringLiteral("ABC XYZ-1"));
     const QString accented = QString(QChar(0xE4)) + QStringLiteral("b");
-    QCOMPARE(bar39::UpperCase(accented), QString(QChar(0xE4)) + QStringLiteral("B"));
+    QCOMPARE(bar39::upperCase(accented), QString(QChar(0xE4)) + QStringLiteral("B"));
   }
 
   void labelWidth_data() {
@@ -94,13 +94,13 @@ class TestCode39 : public QObject {
     QFETCH(QString, text);
     QFETCH(int, height);
     QFETCH(int, patterns);
-    QCOMPARE(bar39::PatternCount(text), patterns);
+    QCOMPARE(bar39::patternCount(text), patterns);
     bar39::Picture pic = box(height);
     bar39::DrawCode39(text, pic);
-    const int n = bar39::NarrowWidth(height);
+    const int n = bar39::narrowWidth(height);
     QCOMPARE(pic.image.width(), n * (13 * patterns + 2));
     QCOMPARE(pic.image.height(), height);
-    QCOMPARE(bar39::ModuleString(text).size(), qsizetype(13 * patterns + 2));
+    QCOMPARE(bar39::moduleString(text).size(), qsizetype(13 * patterns + 2));
   }
 
   void singleA() {
@@ -113,7 +113,7 @@ class TestCode39 : public QObject {
   void barsAndCaption() {
     bar39::Picture pic = box(96);
     bar39::DrawCode39(QStringLiteral("AB-1"), pic);
-    const QString modules = bar39::ModuleString(QStringLiteral("AB-1"));
+    const QString modules = bar39::moduleString(QStringLiteral("AB-1"));
     QFont font = pic.font;
     font.setPixelSize(13);  // 10 points at 96 dots per inch
     const int th = QFontMetrics(font).height();
@@ -148,7 +148,7 @@ class TestCode39 : public QObject {
     bar39::Picture plain = box(96);
     bar39::DrawCode39(QStringLiteral("ABCD"), plain);
     QCOMPARE(star.image.width(), plain.image.width());
-    QCOMPARE(bar39::ModuleString(QStringLiteral("AB*CD")), bar39::ModuleString(QStringLiteral("ABCD")));
+    QCOMPARE(bar39::moduleString(QStringLiteral("AB*CD")), bar39::moduleString(QStringLiteral("ABCD")));
     // Only the caption tells them apart.
     QVERIFY(star.image != plain.image);
     const QFont font = [] { QFont f(QStringLiteral("MS Sans Serif")); f.setBold(true); f.setPixelSize(13); return f; }();

@@ -1,7 +1,7 @@
 // The label window: both labels follow the text and the options; copies and files hold the
 // whole label; a refused Code 128 text is reported instead of handed out.
 #include "LabelTools.h"
-#include "labels/frmBar.h"
+#include "labels/window/frmBar.h"
 #include "platform/Paths.h"
 #include "support/ProgramTest.h"
 #include "support/TestMain.h"
@@ -82,6 +82,60 @@ class TestFrmBar : public zbtest::ProgramTest {
     win().Text1->clear();
     QVERIFY(allWhite(win().Picture1->image()));
     QVERIFY(allWhite(win().Picture2->image()));
+  }
+
+  // The record of each drawing, field by field, as the window's lists and boxes stand.
+  void recordFollowsTheOptions_data() {
+    QTest::addColumn<int>("sizeIndex");
+    QTest::addColumn<int>("styleIndex");
+    QTest::addColumn<bool>("caption");
+    QTest::addColumn<bool>("below");
+    QTest::addColumn<int>("moduleWidth");
+    QTest::addColumn<int>("fontStyle");
+    QTest::addColumn<int>("captionPos");
+    QTest::newRow("as opened") << 1 << 0 << true << true << 2 << 1 << 1;
+    QTest::newRow("small, italic, above") << 0 << 1 << true << false << 1 << 2 << 2;
+    QTest::newRow("large, underlined, no caption") << 2 << 3 << false << false << 3 << 4 << 2;
+    QTest::newRow("medium, bold italic") << 1 << 2 << true << true << 2 << 3 << 1;
+  }
+  void recordFollowsTheOptions() {
+    QFETCH(int, sizeIndex);
+    QFETCH(int, styleIndex);
+    QFETCH(bool, caption);
+    QFETCH(bool, below);
+    QFETCH(int, moduleWidth);
+    QFETCH(int, fontStyle);
+    QFETCH(int, captionPos);
+    win().checkBarCaption->setChecked(caption);
+    win().chkTextAlignment->setChecked(below);
+    win().cboBarSize->setCurrentIndex(sizeIndex);
+    win().cboTextStyle->setCurrentIndex(styleIndex);
+    win().Text1->setText(QStringLiteral("ab C-1"));
+    const bar128::BarcodeRecord& r = bar128::BarcodeParams;
+    QCOMPARE(r.Data, QStringLiteral("ab C-1"));
+    QCOMPARE(r.Spare1, QString());
+    QCOMPARE(r.Spare2, QString());
+    QCOMPARE(r.Caption, caption ? QStringLiteral("ab C-1") : QString());
+    QCOMPARE(r.FontName, QStringLiteral("Courier New"));
+    QCOMPARE(r.Symbology, 16);
+    QCOMPARE(r.CaptionAlign, 1);
+    QCOMPARE(r.CaptionPos, captionPos);
+    QCOMPARE(r.FontSize, 10);
+    QCOMPARE(r.FontStyle, fontStyle);
+    QCOMPARE(r.BarHeight, 40);
+    QCOMPARE(r.Left, 20);
+    QCOMPARE(r.Top, 1);
+    QCOMPARE(r.ModuleWidth, moduleWidth);
+    QCOMPARE(r.CaptionGap, 4);
+    QCOMPARE(r.Spare3, 1);
+    QCOMPARE(r.Spare4, 1);
+    QCOMPARE(r.Orientation, 0);
+    QCOMPARE(r.BarColor, 0x000000);
+    QCOMPARE(r.BackColor, 0xFFFFFF);
+    QCOMPARE(r.TextColor, 0x0000FF);
+    QCOMPARE(r.ShowCheckChar, 1);
+    // The engine wrote the drawn size back into the window's record.
+    QCOMPARE(r.OutWidth, int(bar128::symbolWidth(QStringLiteral("ab C-1"), 1, moduleWidth)));
   }
 
   void captionOptionsTakeEffectAtTheNextRedraw() {
@@ -166,7 +220,7 @@ class TestFrmBar : public zbtest::ProgramTest {
     QFETCH(int, cornerAlpha);
     const QImage label = labeltest::code39Label(QStringLiteral("AB1"), Size::Small);
     const QString path = labels() + QStringLiteral("/label");
-    forms::frmBar::WriteLabelFile(label, path, filter);
+    forms::frmBar::writeLabelFile(label, path, filter);
     const QImage written(path, format.constData());
     QVERIFY(!written.isNull());
     QCOMPARE(rgb(written), rgb(label));
@@ -248,7 +302,7 @@ class TestFrmBar : public zbtest::ProgramTest {
 
   void longLabelIsCopiedAndSavedWhole() {
     type(kLong, Size::Large);
-    const qint64 drawn = bar128::SymbolWidth(kLong, 1, 3);
+    const qint64 drawn = bar128::symbolWidth(kLong, 1, 3);
     const QSize whole(int(2 * 20 + drawn), 79);
     QVERIFY(whole.width() > 615);
     QCOMPARE(win().Picture1->size(), QSize(615, 79));

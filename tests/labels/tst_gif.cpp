@@ -3,6 +3,7 @@
 #include "LabelTools.h"
 #include "labels/Gif.h"
 #include "labels/LabelFiles.h"
+#include "labels/SizedWriter.h"
 #include "support/Files.h"
 #include "support/TestMain.h"
 
@@ -95,7 +96,7 @@ QImage paletteNoise(int w, int h, quint32 seed, int colours = 125) {
   QImage image(w, h, QImage::Format_RGB32);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      image.setPixel(x, y, GIF::FixedPalette()[std::size_t(random.bounded(colours))]);
+      image.setPixel(x, y, GIF::fixedPalette()[std::size_t(random.bounded(colours))]);
   return image;
 }
 
@@ -157,7 +158,7 @@ class TestGif : public QObject {
 
  private slots:
   void palette() {
-    const auto& p = GIF::FixedPalette();
+    const auto& p = GIF::fixedPalette();
     QCOMPARE(p[0], qRgb(0, 0, 0));
     QCOMPARE(p[1], qRgb(64, 0, 0));
     QCOMPARE(p[4], qRgb(255, 0, 0));
@@ -166,8 +167,8 @@ class TestGif : public QObject {
     QCOMPARE(p[100], qRgb(0, 0, 255));
     QCOMPARE(p[124], qRgb(255, 255, 255));
     for (int i = 125; i < 256; ++i) QCOMPARE(p[std::size_t(i)], qRgb(0, 0, 0));
-    QCOMPARE(GIF::PaletteIndex(qRgb(255, 0, 0)), 4);
-    QCOMPARE(GIF::PaletteIndex(qRgb(250, 10, 70)), 4 + 5 * 0 + 25 * 1);
+    QCOMPARE(GIF::paletteIndex(qRgb(255, 0, 0)), 4);
+    QCOMPARE(GIF::paletteIndex(qRgb(250, 10, 70)), 4 + 5 * 0 + 25 * 1);
   }
 
   void layout_data() {
@@ -187,7 +188,7 @@ class TestGif : public QObject {
     QCOMPARE(uchar(b[8]) | uchar(b[9]) << 8, 79);
     QCOMPARE(b.mid(10, 3), QByteArray("\xF7\x00\x00", 3));
     for (int i = 0; i < 256; ++i) {
-      const QRgb c = GIF::FixedPalette()[std::size_t(i)];
+      const QRgb c = GIF::fixedPalette()[std::size_t(i)];
       QCOMPARE(b.mid(13 + 3 * i, 3),
                rgb3(c));
     }
@@ -210,6 +211,34 @@ class TestGif : public QObject {
     QCOMPARE(b.mid(end), QByteArray("\x00\x3B", 2));
   }
 
+  // The file is written into the size its formula plans: a write past it or a finish short of
+  // it is an error the caller sees, whatever the build.
+  void plannedSize_data() {
+    QTest::addColumn<int>("planned");
+    QTest::addColumn<int>("written");
+    QTest::newRow("exact") << 5 << 5;
+    QTest::newRow("short") << 5 << 4;
+    QTest::newRow("past the end") << 5 << 6;
+    QTest::newRow("nothing planned, one byte") << 0 << 1;
+  }
+  void plannedSize() {
+    QFETCH(int, planned);
+    QFETCH(int, written);
+    labels::SizedWriter out(planned);
+    try {
+      for (int i = 0; i + 2 <= written; i += 2) out.put16(0x0100 * (i + 2) + i + 1);
+      if (written % 2) out.put8(0x7F);
+      const QByteArray bytes = out.finish();
+      QCOMPARE(written, planned);
+      QCOMPARE(bytes, QByteArray("\x01\x02\x03\x04\x7F", 5));
+    } catch (const vb::Error& e) {
+      QVERIFY2(written != planned, qPrintable(e.Description()));
+      QCOMPARE(e.Number(), vb::err::InternalError);
+      QVERIFY2(e.Description().contains(QStringLiteral("%1 bytes planned").arg(planned)),
+               qPrintable(e.Description()));
+    }
+  }
+
   // The code stream is the plain algorithm's, bit for bit.
   void codeStream_data() {
     QTest::addColumn<QImage>("picture");
@@ -224,18 +253,18 @@ class TestGif : public QObject {
   }
   void codeStream() {
     QFETCH(QImage, picture);
-    const GIF::Indexed indexed = GIF::ToIndexed(picture, kWhite);
+    const GIF::Indexed indexed = GIF::toIndexed(picture, kWhite);
     GIF gif;
     const QByteArray ours =
-        GIF::SubBlocks(gif.LzwData(indexed.pixels.data(), indexed.width, indexed.height));
+        GIF::subBlocks(gif.lzwData(indexed.pixels.data(), indexed.width, indexed.height));
     QCOMPARE(ours, referenceSubBlocks(indexed.pixels, indexed.width, indexed.height));
   }
 
   void widthOne() {
     const QImage picture = paletteNoise(1, 5, 7);
     GIF gif;
-    const GIF::Indexed indexed = GIF::ToIndexed(picture, kWhite);
-    const std::vector<int> codes = codesOf(gif.LzwData(indexed.pixels.data(), 1, 5));
+    const GIF::Indexed indexed = GIF::toIndexed(picture, kWhite);
+    const std::vector<int> codes = codesOf(gif.lzwData(indexed.pixels.data(), 1, 5));
     std::vector<int> want;
     for (int y = 0; y < 5; ++y) want.insert(want.end(), {256, indexed.pixels[std::size_t(y)]});
     want.push_back(257);
@@ -246,8 +275,8 @@ class TestGif : public QObject {
   void longRowClears() {
     const QImage picture = paletteNoise(4000, 1, 8);
     GIF gif;
-    const GIF::Indexed indexed = GIF::ToIndexed(picture, kWhite);
-    const std::vector<int> codes = codesOf(gif.LzwData(indexed.pixels.data(), 4000, 1));
+    const GIF::Indexed indexed = GIF::toIndexed(picture, kWhite);
+    const std::vector<int> codes = codesOf(gif.lzwData(indexed.pixels.data(), 4000, 1));
     int clears = 0, run = 0, maxRun = 0;
     for (int c : codes) {
       QVERIFY(c <= 510);
@@ -267,11 +296,11 @@ class TestGif : public QObject {
     GIF gif;
     int width = 0;
     for (int w = 1; w < 5000 && width == 0; ++w) {
-      const GIF::Indexed indexed = GIF::ToIndexed(paletteNoise(w, 1, 9), kWhite);
-      if (gif.LzwData(indexed.pixels.data(), w, 1).size() % 255 == 0) width = w;
+      const GIF::Indexed indexed = GIF::toIndexed(paletteNoise(w, 1, 9), kWhite);
+      if (gif.lzwData(indexed.pixels.data(), w, 1).size() % 255 == 0) width = w;
     }
     QVERIFY(width > 0);
-    const QByteArray file = gif.Encode(paletteNoise(width, 1, 9), false, kWhite);
+    const QByteArray file = gif.encode(paletteNoise(width, 1, 9), false, kWhite);
     qsizetype end = 0;
     const QList<int> sizes = subBlockSizes(file, 792, &end);
     QCOMPARE(sizes.last(), 255);
@@ -341,7 +370,7 @@ class TestGif : public QObject {
     picture.setPixel(5, 1, qRgb(0, 0, 0));
     GIF gif;
     const qint32 trans = 0xFAFAFA;
-    const QByteArray file = gif.Encode(picture, true, trans);
+    const QByteArray file = gif.encode(picture, true, trans);
     QCOMPARE(uchar(file[781 + 6]), uchar(124));
   }
 
@@ -400,8 +429,8 @@ class TestGif : public QObject {
     QVERIFY(outer.SaveGIF(outerPicture, path(QStringLiteral("outer.gif")), false, 0));
     QCOMPARE(saves, 3);
     GIF plain;
-    QCOMPARE(zbtest::readFile(path(QStringLiteral("outer.gif"))), plain.Encode(outerPicture, false, 0));
-    QCOMPARE(zbtest::readFile(path(QStringLiteral("inner.gif"))), plain.Encode(innerPicture, true, 0));
+    QCOMPARE(zbtest::readFile(path(QStringLiteral("outer.gif"))), plain.encode(outerPicture, false, 0));
+    QCOMPARE(zbtest::readFile(path(QStringLiteral("inner.gif"))), plain.encode(innerPicture, true, 0));
   }
 
   void replacesExistingFile() {
@@ -414,7 +443,7 @@ class TestGif : public QObject {
     const QImage picture = code39Label("AB", Size::Small);
     GIF gif;
     QVERIFY(gif.SaveGIF(picture, file, false, kWhite));
-    QCOMPARE(zbtest::readFile(file), gif.Encode(picture, false, kWhite));
+    QCOMPARE(zbtest::readFile(file), gif.encode(picture, false, kWhite));
   }
 
   // A save that fails leaves the old file as it was, and no stray file behind.
@@ -473,12 +502,12 @@ class TestGif : public QObject {
       f.write(QByteArray(100000, 'x'));
     }
     const QImage picture = code128Label(windowRecord("BMP", Size::Medium));
-    labelfiles::SaveBMP(picture, file);
+    labelfiles::saveBmp(picture, file);
     QCOMPARE(zbtest::readFile(file).left(2), QByteArray("BM"));
     const QImage back(file, "BMP");
     QCOMPARE(back.convertToFormat(QImage::Format_RGB32), picture);
     QVERIFY_THROWS_EXCEPTION(vb::Error,
-                             labelfiles::SaveBMP(picture, path(QStringLiteral("none/x.bmp"))));
+                             labelfiles::saveBmp(picture, path(QStringLiteral("none/x.bmp"))));
   }
 };
 

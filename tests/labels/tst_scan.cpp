@@ -20,14 +20,14 @@ constexpr qint32 kWhite = 0xFFFFFF;
 // characters that have no pattern.
 QByteArray code39Reading(const QString& text) {
   QByteArray out;
-  for (const QChar c : bar39::UpperCase(text))
-    if (!bar39::Pattern(c.unicode()).isEmpty()) out += char(c.unicode());
+  for (const QChar c : bar39::upperCase(text))
+    if (!bar39::pattern(c.unicode()).isEmpty()) out += char(c.unicode());
   return out;
 }
 
 void saveBoth(const QImage& label, const QString& base, QStringList* files) {
   const QImage big = enlarged(label, kFactor);
-  labelfiles::SaveBMP(big, base + ".bmp");
+  labelfiles::saveBmp(big, base + ".bmp");
   GIF gif;
   gif.SaveGIF(big, base + ".gif", false, kWhite);
   *files << base + ".bmp" << base + ".gif";
@@ -141,14 +141,14 @@ class TestScan : public QObject {
       r.Left = random.bounded(60);
       r.Top = random.bounded(20);
       r.ShowCheckChar = random.bounded(3) - 1;
-      const qint64 drawn = bar128::SymbolWidth(text, r.ShowCheckChar, r.ModuleWidth);
+      const qint64 drawn = bar128::symbolWidth(text, r.ShowCheckChar, r.ModuleWidth);
       QImage canvas(int(std::min<qint64>(r.Left + drawn + 80, 40000)), 120, QImage::Format_RGB32);
       const QRgb grey = qRgb(128, 128, 128);
       canvas.fill(grey);
       bar128::DeviceContext dc;
       dc.image = &canvas;
       const qint32 code = bar128::DrawCode128(r, dc);
-      QCOMPARE(code, bar128::ValidateParams(r));
+      QCOMPARE(code, bar128::validateParams(r));
       if (code == 0 && !text.isEmpty()) {
         const QRect allowed(r.Left, r.Top, r.OutWidth + 1, r.OutHeight - 1);
         for (int y = 0; y < canvas.height(); ++y) {
@@ -175,8 +175,8 @@ class TestScan : public QObject {
       pic.font.setPointSize(10);
       bar39::DrawCode39(text, pic);
       if (!text.isEmpty())
-        QCOMPARE(pic.image.width(), bar39::NarrowWidth(pic.image.height()) *
-                                        (13 * bar39::PatternCount(text) + 2));
+        QCOMPARE(pic.image.width(), bar39::narrowWidth(pic.image.height()) *
+                                        (13 * bar39::patternCount(text) + 2));
     }
   }
 
@@ -202,7 +202,7 @@ class TestScan : public QObject {
         GIF gif;
         gif.SaveGIF(big, f128, random.bounded(2), kWhite);
       } else {
-        labelfiles::SaveBMP(big, f128);
+        labelfiles::saveBmp(big, f128);
       }
       files128 << f128;
       want128[f128] = text.toLatin1();

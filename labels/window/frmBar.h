@@ -73,7 +73,12 @@ class frmBar : public platform::Form {
 
   // Writes a label image as the save dialog's filter entry asks: 1 bitmap, 2 GIF, 3 GIF whose
   // top-left colour is transparent. Failures raise vb::Error.
-  static void WriteLabelFile(const QImage& image, const QString& fileName, int filterIndex);
+  static void writeLabelFile(const QImage& image, const QString& fileName, int filterIndex);
+
+  // The record each Code 128 drawing gets: the text, the module width ("Small" 1 to "Large" 3),
+  // the caption on or off, below or above the bars, and its style ("Bold" 1 to "UnderLine" 4).
+  static bar128::BarcodeRecord barcodeRecord(const QString& text, qint32 moduleWidth,
+                                             bool caption, bool captionBelow, qint32 fontStyle);
 
  protected:
   QWidget* createWindow() override;
@@ -82,17 +87,17 @@ class frmBar : public platform::Form {
  private:
   enum Box { Box128 = 1, Box39 = 2 };
 
-  void Redraw();
+  void redraw();
   void DrawBar128();
-  void SizeList();
+  void sizeList();
   void pCopyToClipBoard(Box box);
   // The chosen file name after a successful save, else empty.
   QString FileSave(Box box);
-  void SaveAndDisplay(Box box);
-  void PictureMouseDown(Box box, Qt::MouseButton button, QPoint pos);
+  void saveAndDisplay(Box box);
+  void pictureMouseDown(Box box, Qt::MouseButton button, QPoint pos);
   // Whether the box's label may be copied or saved; says why not when it may not.
-  bool LabelUsable(Box box);
-  const QImage& BoxImage(Box box);
+  bool labelUsable(Box box);
+  const QImage& boxImage(Box box);
 
   QImage picture1Image_;
   bar128::DeviceContext picture1Dc_;

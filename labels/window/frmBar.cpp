@@ -1,4 +1,4 @@
-#include "labels/frmBar.h"
+#include "labels/window/frmBar.h"
 
 #include "labels/Gif.h"
 #include "labels/LabelFiles.h"
@@ -162,9 +162,9 @@ QWidget* frmBar::createWindow() {
   mnuCopyImage2 = mnucp1->addAction(QStringLiteral("Copy This Bar of Code 39 to Clip Board"));
   mnuSaveImage2 = mnucp1->addAction(QStringLiteral("Save As"));
 
-  connect(Text1.get(), &QLineEdit::textChanged, this, [this] { Redraw(); });
-  connect(cboBarSize.get(), &QComboBox::currentIndexChanged, this, [this] { SizeList(); });
-  connect(cboTextStyle.get(), &QComboBox::currentIndexChanged, this, [this] { Redraw(); });
+  connect(Text1.get(), &QLineEdit::textChanged, this, [this] { redraw(); });
+  connect(cboBarSize.get(), &QComboBox::currentIndexChanged, this, [this] { sizeList(); });
+  connect(cboTextStyle.get(), &QComboBox::currentIndexChanged, this, [this] { redraw(); });
   connect(checkBarCaption.get(), &QCheckBox::toggled, this, [this](bool on) {
     if (on) {
       checkBarCaption->setText(QStringLiteral("Show Text Caption"));
@@ -182,13 +182,13 @@ QWidget* frmBar::createWindow() {
   connect(chkBar128.get(), &QCheckBox::toggled, this, [this](bool on) { Picture1->setVisible(on); });
   connect(chkBar39.get(), &QCheckBox::toggled, this, [this](bool on) { Picture2->setVisible(on); });
   connect(Picture1.get(), &LabelBox::mouseDown, this,
-          [this](Qt::MouseButton b, QPoint p) { PictureMouseDown(Box128, b, p); });
+          [this](Qt::MouseButton b, QPoint p) { pictureMouseDown(Box128, b, p); });
   connect(Picture2.get(), &LabelBox::mouseDown, this,
-          [this](Qt::MouseButton b, QPoint p) { PictureMouseDown(Box39, b, p); });
+          [this](Qt::MouseButton b, QPoint p) { pictureMouseDown(Box39, b, p); });
   connect(mnuCopyImage1.get(), &QAction::triggered, this, [this] { pCopyToClipBoard(Box128); });
   connect(mnuCopyImage2.get(), &QAction::triggered, this, [this] { pCopyToClipBoard(Box39); });
-  connect(mnuSaveImage1.get(), &QAction::triggered, this, [this] { SaveAndDisplay(Box128); });
-  connect(mnuSaveImage2.get(), &QAction::triggered, this, [this] { SaveAndDisplay(Box39); });
+  connect(mnuSaveImage1.get(), &QAction::triggered, this, [this] { saveAndDisplay(Box128); });
+  connect(mnuSaveImage2.get(), &QAction::triggered, this, [this] { saveAndDisplay(Box39); });
   connect(cmdClose.get(), &QPushButton::clicked, this, [this] {
     modMain::PlayClickSound();
     Unload();
@@ -201,7 +201,7 @@ void frmBar::Form_Load() {
   cboTextStyle->setCurrentIndex(0);
 }
 
-void frmBar::Redraw() {
+void frmBar::redraw() {
   if (chkBar128->isChecked()) DrawBar128();
   if (chkBar39->isChecked()) {
     bar39::DrawCode39(Text1->text(), picture2_);
@@ -210,36 +210,40 @@ void frmBar::Redraw() {
   }
 }
 
-void frmBar::DrawBar128() {
-  bar128::BarcodeRecord& r = bar128::BarcodeParams;
-  r.Data = Text1->text();
-  r.Spare1 = QString();
-  r.Spare2 = QString();
-  r.Caption = checkBarCaption->isChecked() ? Text1->text() : QString();
+bar128::BarcodeRecord frmBar::barcodeRecord(const QString& text, qint32 moduleWidth, bool caption,
+                                            bool captionBelow, qint32 fontStyle) {
+  // The spare texts, the outputs and the orientation keep the record's empty and zero values.
+  bar128::BarcodeRecord r;
+  r.Data = text;
+  r.Caption = caption ? text : QString();
   r.FontName = QStringLiteral("Courier New");
   r.Symbology = bar128::Code128;
   r.CaptionAlign = bar128::AlignLeft;
-  r.CaptionPos = chkTextAlignment->isChecked() ? bar128::PosBottom : bar128::PosTop;
+  r.CaptionPos = captionBelow ? bar128::PosBottom : bar128::PosTop;
   r.FontSize = 10;
-  r.FontStyle = cboTextStyle->currentIndex() + 1;
+  r.FontStyle = fontStyle;
   r.BarHeight = 40;
   r.Left = 20;
   r.Top = 1;
-  r.ModuleWidth = cboBarSize->currentIndex() + 1;
+  r.ModuleWidth = moduleWidth;
   r.CaptionGap = 4;
   r.Spare3 = 1;
   r.Spare4 = 1;
-  r.OutWidth = 0;
-  r.OutHeight = 0;
-  r.Orientation = 0;
   r.BarColor = bar128::valueFromColor(Qt::black);
   r.BackColor = bar128::valueFromColor(Qt::white);
   r.TextColor = bar128::valueFromColor(Qt::red);
   r.ShowCheckChar = 1;
+  return r;
+}
+
+void frmBar::DrawBar128() {
+  bar128::BarcodeRecord& r = bar128::BarcodeParams;
+  r = barcodeRecord(Text1->text(), cboBarSize->currentIndex() + 1, checkBarCaption->isChecked(),
+                    chkTextAlignment->isChecked(), cboTextStyle->currentIndex() + 1);
 
   // A symbol wider than the box is kept whole, with its quiet zone on both sides; the box
   // shows its left part.
-  const qint64 drawn = bar128::SymbolWidth(r.Data, r.ShowCheckChar, std::max(r.ModuleWidth, 1));
+  const qint64 drawn = bar128::symbolWidth(r.Data, r.ShowCheckChar, std::max(r.ModuleWidth, 1));
   const qint64 width = std::clamp<qint64>(2 * qint64(r.Left) + drawn, kBox128Width, 32767);
   picture1Image_ = whiteImage(int(width), kBox128Height);
   last128Result_ = bar128::DrawCode128(r, picture1Dc_);
@@ -247,7 +251,7 @@ void frmBar::DrawBar128() {
   if (last128Result_ != 0) platform::MsgBox(bar128::GetBarcodeErrorText(last128Result_));
 }
 
-void frmBar::SizeList() {
+void frmBar::sizeList() {
   const int i = cboBarSize->currentIndex();
   if (i >= 0 && i < 3) {
     // A taller box keeps what it shows at the top and is white below.
@@ -261,19 +265,19 @@ void frmBar::SizeList() {
     Picture2->resize(picture2_.image.size());
     Picture2->setImage(picture2_.image);
   }
-  Redraw();
+  redraw();
 }
 
-void frmBar::PictureMouseDown(Box box, Qt::MouseButton button, QPoint pos) {
+void frmBar::pictureMouseDown(Box box, Qt::MouseButton button, QPoint pos) {
   if (Text1->text().isEmpty() || button != Qt::RightButton) return;
   (box == Box128 ? mnucp : mnucp1)->popup(pos);
 }
 
-const QImage& frmBar::BoxImage(Box box) {
+const QImage& frmBar::boxImage(Box box) {
   return box == Box128 ? picture1Image_ : picture2_.image;
 }
 
-bool frmBar::LabelUsable(Box box) {
+bool frmBar::labelUsable(Box box) {
   // A refused Code 128 text leaves a blank box: say why instead of handing that out.
   if (box == Box128 && last128Result_ != 0) {
     platform::MsgBox(bar128::GetBarcodeErrorText(last128Result_));
@@ -283,23 +287,23 @@ bool frmBar::LabelUsable(Box box) {
 }
 
 void frmBar::pCopyToClipBoard(Box box) {
-  if (!LabelUsable(box)) return;
-  platform::seams().setClipboardImage(BoxImage(box));
+  if (!labelUsable(box)) return;
+  platform::seams().setClipboardImage(boxImage(box));
 }
 
-void frmBar::WriteLabelFile(const QImage& image, const QString& fileName, int filterIndex) {
+void frmBar::writeLabelFile(const QImage& image, const QString& fileName, int filterIndex) {
   if (filterIndex == 2 || filterIndex == 3) {
     GIF gif;
     QObject::connect(&gif, &GIF::Progress, [] { platform::DoEvents(); });
     gif.SaveGIF(image, fileName, filterIndex == 3,
                 bar128::valueFromColor(QColor(image.pixel(0, 0))));
   } else {
-    labelfiles::SaveBMP(image, fileName);
+    labelfiles::saveBmp(image, fileName);
   }
 }
 
 QString frmBar::FileSave(Box box) {
-  if (!LabelUsable(box)) return QString();
+  if (!labelUsable(box)) return QString();
   HourglassPointer hourglass;
   try {
     platform::FileDialogRequest request;
@@ -312,9 +316,9 @@ QString frmBar::FileSave(Box box) {
     if (fileName.isEmpty()) return QString();  // cancelled
     m_strLastFolder = fileName.left(fileName.lastIndexOf(QLatin1Char('/')) + 1);
     // The image is taken before events run: a redraw meanwhile does not change what is saved.
-    const QImage image = BoxImage(box);
+    const QImage image = boxImage(box);
     platform::DoEvents();
-    WriteLabelFile(image, fileName, request.filterIndex);
+    writeLabelFile(image, fileName, request.filterIndex);
     return fileName;
   } catch (const vb::Error& e) {
     platform::MsgBox(QStringLiteral("Error saving file: ") + QString::number(e.Number()) +
@@ -323,7 +327,7 @@ QString frmBar::FileSave(Box box) {
   }
 }
 
-void frmBar::SaveAndDisplay(Box box) {
+void frmBar::saveAndDisplay(Box box) {
   const QString saved = FileSave(box);
   // Only a file that was written is handed to the desktop; the window may have closed meanwhile.
   if (saved.isEmpty() || !isLoaded() || !ChkExecute->isChecked()) return;
