@@ -293,9 +293,9 @@ std::function<void(int)> GIF::progress() {
 
 QByteArray GIF::encode(const QImage& pic, bool useTrans, qint32 transColor) {
   if (pic.isNull() || pic.width() < 1 || pic.height() < 1)
-    vb::raise(vb::err::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+    vb::raiseInvalidProcedureCall();
   if (pic.width() > kMaxSide || pic.height() > kMaxSide)
-    vb::raise(vb::err::Overflow, QStringLiteral("Overflow"));
+    vb::raiseOverflow();
   const int W = pic.width(), H = pic.height();
   ScratchLease lease;
   const Mapped m = mapPicture(pic, transColor, lease.s->pixels);

@@ -44,7 +44,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 void saveBmp(const QImage& picture, const QString& path) {
   if (picture.isNull())
-    vb::raise(vb::err::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+    vb::raiseInvalidProcedureCall();
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

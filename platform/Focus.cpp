@@ -15,7 +15,7 @@ bool canTakeFocus(const QWidget* control) {
 void SetFocus(QWidget* control) {
   if (!control) vb::raiseObjectRequired();
   if (!canTakeFocus(control))
-    vb::raise(vb::err::CannotFocus, QStringLiteral("Invalid procedure call or argument"));
+    vb::raiseInvalidProcedureCall();  // a control that cannot take the focus
   QWidget* window = control->window();
   if (!window->isActiveWindow()) window->activateWindow();
   control->setFocus(Qt::OtherFocusReason);

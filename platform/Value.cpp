@@ -25,7 +25,7 @@ double dateToOle(const QDateTime& d) {
 
 QDateTime oleToDate(double v) {
   // 1/1/100 to 12/31/9999, the original's range of dates.
-  if (!(v > -657435.0 && v < 2958466.0)) raise(err::Overflow, QStringLiteral("Overflow"));
+  if (!(v > -657435.0 && v < 2958466.0)) raiseOverflow();
   const double days = std::trunc(v);
   const qint64 ms = std::llround(std::fabs(v - days) * 86400000.0);
   return QDateTime(kOleEpoch.addDays(static_cast<qint64>(days)), QTime(0, 0), Qt::UTC).addMSecs(ms);
@@ -36,7 +36,7 @@ QDateTime oleToDate(double v) {
 Currency Currency::fromDouble(double v) {
   const double scaled = v * Scale;
   // Past the range of a 64-bit count (and NaN) llround has no defined result.
-  if (!(std::fabs(scaled) < 9223372036854775807.0)) raise(err::Overflow, QStringLiteral("Overflow"));
+  if (!(std::fabs(scaled) < 9223372036854775807.0)) raiseOverflow();
   // Rounded on the decimal form the number shows (1.00005 is a tie there, not in binary).
   if (const auto exact = parseCurrency(numberToText(v))) return *exact;
   return fromTicks(static_cast<std::int64_t>(std::llround(scaled)));
@@ -127,7 +127,7 @@ qint64 Value::toLong() const {
   if (type() == VType::Long) return std::get<qint64>(v_);
   // Half to even under the default rounding mode; the range is the original's 32-bit Long.
   const double r = std::nearbyint(toDouble());
-  if (!(r >= -2147483648.0 && r <= 2147483647.0)) raise(err::Overflow, QStringLiteral("Overflow"));
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) raiseOverflow();
   return static_cast<qint64>(r);
 }
 

@@ -24,7 +24,6 @@ class Error : public std::exception {
 // layer (store::err names the same constants) and the updater.
 namespace err {
 constexpr long InvalidProcedureCall = 5;
-constexpr long CannotFocus = 5;
 constexpr long Overflow = 6;
 constexpr long TypeMismatch = 13;
 constexpr long InternalError = 51;
@@ -78,6 +77,7 @@ constexpr long TransferError = 35764;  // every failed transfer of the updater
 [[noreturn]] inline void raiseObjectNotSet() {
   raise(err::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
 }
+[[noreturn]] inline void raiseOverflow() { raise(err::Overflow, QStringLiteral("Overflow")); }
 [[noreturn]] inline void raiseObjectRequired() {
   raise(err::ObjectRequired, QStringLiteral("Object required"));
 }
