@@ -23,6 +23,8 @@ inline const QString Updater = QStringLiteral("Veltrup");
 inline const QString DownloadedProgram = QStringLiteral("ZeltoBilling2");
 // Held by the running main program, so that a second start knows.
 inline const QString RunningLock = QStringLiteral("ZeltoBilling.lock");
+// Held by a running updater, so that a second one leaves the first one's downloads alone.
+inline const QString UpdaterLock = QStringLiteral("Update/Veltrup.lock");
 
 // A file of the program folder as one absolute path.
 QString inProgram(const QString& relative);

@@ -16,8 +16,12 @@ namespace {
 int openLockFile(const QByteArray& name) {
   const auto open = [&] { return ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600); };
   int fd = open();
-  // A lock file left without read or write permission is still ours to take over.
-  if (fd < 0 && errno == EACCES && ::chmod(name.constData(), 0600) == 0) fd = open();
+  if (fd >= 0 || errno != EACCES) return fd;
+  // A lock file left without read or write permission is still ours to take over; one we may only
+  // read (another user's) still carries the lock, since flock needs no write access.
+  if (::chmod(name.constData(), 0600) == 0 && (fd = open()) >= 0) return fd;
+  fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) errno = EACCES;
   return fd;
 }
 

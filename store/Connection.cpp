@@ -21,14 +21,16 @@ struct Stamp {
   ino_t inode = 0;
   off_t size = 0;
   qint64 modifiedNs = 0;
+  qint64 changedNs = 0;  // no tool can set it back, as they can the modification time
   bool operator==(const Stamp&) const = default;
 };
+
+qint64 nanoseconds(const timespec& t) { return qint64(t.tv_sec) * 1000000000 + qint64(t.tv_nsec); }
 
 std::optional<Stamp> stampOf(const QString& path) {
   struct stat st {};
   if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
-  return Stamp{st.st_dev, st.st_ino, st.st_size,
-               qint64(st.st_mtim.tv_sec) * 1000000000 + qint64(st.st_mtim.tv_nsec)};
+  return Stamp{st.st_dev, st.st_ino, st.st_size, nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)};
 }
 
 // The files that passed quick_check in this run, each with its stamp from before that check.
@@ -248,6 +250,34 @@ void Connection::close() noexcept {
   keepsCheck = false;
 }
 
+}  // namespace detail
+
+namespace {
+
+// The -wal and -shm a writing connection makes beside a WAL file on its first read: a refused open
+// removes the ones it made, so that it leaves the folder as it found it.
+class SideFiles {
+ public:
+  explicit SideFiles(const QString& path) {
+    for (const char* suffix : {"-wal", "-shm"}) {
+      const QString side = path + QLatin1String(suffix);
+      if (!QFileInfo::exists(side)) made_ << side;
+    }
+  }
+  void removeMade() const {
+    for (const QString& side : made_)
+      if (QFileInfo(side).isFile() && QFileInfo(side).size() <= kEmptyShm) QFile::remove(side);
+  }
+
+ private:
+  static constexpr qint64 kEmptyShm = 32768;  // a new -shm holds one index block, a new -wal nothing
+  QStringList made_;
+};
+
+}  // namespace
+
+namespace detail {
+
 std::shared_ptr<Connection> openChecked(const QString& path, const SchemaCheck& check, int flags,
                                         QuickCheck quick) {
   const QString full = QFileInfo(path).absoluteFilePath();
@@ -259,9 +289,16 @@ std::shared_ptr<Connection> openChecked(const QString& path, const SchemaCheck& 
   // could refuse a journal that is not the file's own; a reading one refuses to.
   if (writing && QFileInfo::exists(full + QStringLiteral("-journal")))
     checkContents(*connect(full, SQLITE_OPEN_READONLY), check, quick, before, false);
+  const SideFiles sideFiles(full);
   auto c = connect(full, flags);
-  if (writing && sqlite3_db_readonly(c->db, "main") == 1) cannotWrite(full);
-  checkContents(*c, check, quick, before, writing);
+  try {
+    if (writing && sqlite3_db_readonly(c->db, "main") == 1) cannotWrite(full);
+    checkContents(*c, check, quick, before, writing);
+  } catch (const vb::Error&) {
+    c->close();
+    sideFiles.removeMade();
+    throw;
+  }
   if (writing) {
     QString mode;
     ownChange(full, [&] {

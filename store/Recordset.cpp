@@ -292,6 +292,8 @@ Recordset Recordset::openTable(const Database& db, const QString& table) {
   s.tableKey = t.key;
   auto first = s.readEnd(false);  // gives the columns, which adopt needs
   s.adopt(t);
+  // Every later read goes by the key column; a table whose columns the set cannot take is refused.
+  if (s.keyIndex < 0) vb::raise(vb::err::Sql, QStringLiteral("The table '%1' cannot be opened as a table set.").arg(t.name));
   s.standOn(std::move(first));
   return rs;
 }

@@ -127,8 +127,10 @@ QWidget* frmVeltrup::createWindow() {
 
 void frmVeltrup::Form_Load() {
   checked_ = false;
-  // A download killed half-way left its temporary beside the file it was to replace.
-  modUpdate::RemoveDownloadTemporaries();
+  // A download killed half-way left its temporary beside the file it was to replace; while
+  // another updater holds the lock, the temporaries may be its downloads under way.
+  if (runLock_.take(paths::inProgram(paths::UpdaterLock)) == platform::RunLock::Outcome::Taken)
+    modUpdate::RemoveDownloadTemporaries();
   // The main program starts the updater minimised.
   window()->setWindowState(Qt::WindowNoState);
   modUpdate::UpdateStatus() = QStringLiteral("Idle");

@@ -3,6 +3,7 @@
 // activated, downloads a newer main program or offers to restart the installed one.
 #include "controls/progressbar/XP_ProgressBar.h"
 #include "platform/Form.h"
+#include "platform/RunLock.h"
 #include "updater/Inet.h"
 
 #include <QLabel>
@@ -57,6 +58,7 @@ class frmVeltrup : public platform::Form {
   void CheckFailed();
 
   bool checked_ = false;  // the check runs once per load
+  platform::RunLock runLock_;
 };
 
 }  // namespace forms

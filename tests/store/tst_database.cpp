@@ -202,8 +202,10 @@ class TestDatabase : public QObject {
       QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(other).constData(), times, 0), 0);
       QCOMPARE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(fx.path).constData()), 0);
     } else {
-      QTest::qSleep(5);  // a later modification time on any clock granularity seen here
+      // Written in place with its old modification time put back: the change time still moves.
       QVERIFY(zbtest::writeFile(fx.path, bytes));
+      const timespec times[2] = {st.st_atim, st.st_mtim};
+      QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(fx.path).constData(), times, 0), 0);
     }
     try {
       fx.open();
@@ -249,6 +251,23 @@ class TestDatabase : public QObject {
     QVERIFY(before.contains(QStringLiteral("db2.mdb") + suffix));
     QCOMPARE(zbtest::errorNumber([&] { fx.open(); }), store::err::NotADatabase);
     QCOMPARE(snapshotWithoutShm(fx.dir.path()), before);
+  }
+
+  // A WAL file without its -wal, refused for a damaged page: the -wal and -shm its first read
+  // made go with the refusal.
+  void refusedOpenLeavesNoNewFiles() {
+    Fixture fx;
+    rawExec(fx.path, "INSERT INTO Orders (Customer) SELECT Customer || '2' FROM Orders;"
+                     "INSERT INTO Orders (Photo) VALUES (randomblob(20000));"
+                     "PRAGMA journal_mode = WAL");
+    QByteArray bytes = zbtest::readFile(fx.path);
+    QVERIFY(bytes.size() > 8192);
+    bytes.replace(4096, bytes.size() - 4096, zbtest::randomBytes(static_cast<int>(bytes.size()) - 4096, 11));
+    QVERIFY(zbtest::writeFile(fx.path, bytes));
+    store::forgetFileCheck(fx.path);
+    const auto before = snapshot(fx.dir.path());
+    QCOMPARE(zbtest::errorNumber([&] { fx.open(); }), store::err::NotADatabase);
+    QCOMPARE(snapshot(fx.dir.path()), before);
   }
 
   void unwritablePlaceIsNamed_data() {

@@ -1,6 +1,7 @@
 // The updater's check against a real HTTP server on 127.0.0.1.
 #include "UpdateServer.h"
 #include "platform/Paths.h"
+#include "platform/RunLock.h"
 #include "support/Files.h"
 #include "support/ProgramTest.h"
 #include "support/TestMain.h"
@@ -331,6 +332,16 @@ class TestVeltrup : public zbtest::ProgramTest {
     for (const QString& name : foreign) QCOMPARE(zbtest::readFile(fx->path(name)), name.toUtf8());
     QVERIFY(QFileInfo(fx->path(QStringLiteral("ZeltoBilling2.zbtmp-d1r2c3"))).isDir());
     QVERIFY(fake().msgBoxes().isEmpty());
+  }
+
+  // Another updater at work: its temporaries are its downloads under way.
+  void secondUpdaterLeavesTemporaries() {
+    const QString left = fx->path(QStringLiteral("ZeltoBilling2.zbtmp-a1B2c3"));
+    QVERIFY(zbtest::writeFile(left, "x"));
+    platform::RunLock other;
+    QCOMPARE(other.take(fx->path(paths::UpdaterLock)), platform::RunLock::Outcome::Taken);
+    frmVeltrup().Load();
+    QVERIFY(QFileInfo::exists(left));
   }
 
   void secondsCountWhileTheCheckRuns() {
