@@ -95,15 +95,15 @@ bool readBack(int fd, QByteArray* out) {
   }
 }
 
-void syncFolder(const QString& folder) {
-  const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-}
-
 }  // namespace
+
+bool syncToDisk(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
 
 void replaceFile(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions,
                  const ReplaceCheck& check) {
@@ -122,7 +122,7 @@ void replaceFile(const QString& path, const QByteArray& bytes, QFileDevice::Perm
   if (std::rename(temp.name().constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0)
     saveFailed(path, errno);
   temp.named();
-  syncFolder(info.absolutePath());
+  syncToDisk(info.absolutePath());  // the rename itself
 }
 
 }  // namespace platform

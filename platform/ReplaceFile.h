@@ -19,4 +19,7 @@ using ReplaceCheck = std::function<void(const QByteArray&)>;
 void replaceFile(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions,
                  const ReplaceCheck& check = {});
 
+// Forces a file, or a folder's list of names, to disk; false when it cannot be opened or synced.
+bool syncToDisk(const QString& path);
+
 }  // namespace platform

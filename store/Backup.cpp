@@ -1,5 +1,6 @@
 #include "store/Backup.h"
 
+#include "platform/ReplaceFile.h"
 #include "platform/Temporaries.h"
 #include "platform/VbError.h"
 #include "store/Connection.h"
@@ -9,8 +10,6 @@
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace store {
 namespace {
@@ -24,15 +23,6 @@ constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDev
 
 QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char('.'); }
 
-// Forces a file (or a folder's entry list) to disk.
-bool syncPath(const QString& path, bool folder) {
-  const int fd = ::open(QFile::encodeName(path).constData(), folder ? O_RDONLY | O_DIRECTORY : O_RDONLY);
-  if (fd < 0) return false;
-  const bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
-}
-
 // Removes the temporary copy and anything SQLite made beside it, unless it was renamed into place.
 struct TemporaryCopy {
   QString path;
@@ -43,20 +33,7 @@ struct TemporaryCopy {
   }
 };
 
-// A connection on a file without the open checks (for the restore's target and the integrity
-// check of a file that may be damaged).
-Database openRaw(const QString& path, int flags) {
-  auto c = std::make_shared<detail::Connection>();
-  c->path = path;
-  const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &c->db, flags, nullptr);
-  if (rc != SQLITE_OK) {
-    const QString why = c->db ? QString::fromUtf8(sqlite3_errmsg(c->db)) : QStringLiteral("out of memory");
-    c->close();
-    vb::raise(err::NotADatabase, QStringLiteral("Cannot open database '%1'. %2.").arg(path, why));
-  }
-  sqlite3_busy_timeout(c->db, 5000);
-  return Database(std::move(c));
-}
+Database openRaw(const QString& path, int flags) { return Database(detail::connectRaw(path, flags)); }
 
 // A file checked as Database::open checks it, quick_check included whatever this run checked
 // before, on a read-only connection: checking a backup writes nothing to it (no WAL switch, no
@@ -103,14 +80,14 @@ void backupDatabase(const QString& livePath, const QString& backupPath, const Sc
   } catch (const vb::Error& e) {
     backupFailed(target, e.Description());
   }
-  if (!syncPath(temp, false)) backupFailed(target, systemError());
+  if (!platform::syncToDisk(temp)) backupFailed(target, systemError());
   if (QFileInfo(target).isDir())
     backupFailed(target, QStringLiteral("A folder stands at its name."));
   if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0)
     backupFailed(target, systemError());
   copy.kept = true;
   QFile::setPermissions(target, OwnerOnly);
-  syncPath(targetInfo.absolutePath(), true);  // the rename itself; the data is already safe
+  platform::syncToDisk(targetInfo.absolutePath());  // the rename itself; the data is already safe
 }
 
 void restoreDatabase(const QString& backupPath, const QString& livePath, const SchemaCheck& check) {

@@ -148,19 +148,8 @@ void checkHeader(const QString& path, const SchemaCheck& check) {
 }
 
 std::shared_ptr<detail::Connection> connect(const QString& path, int flags) {
-  auto c = std::make_shared<detail::Connection>();
-  c->path = path;
   // Never SQLITE_OPEN_CREATE: a missing file is an error, not a new empty database.
-  const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &c->db,
-                                 flags & ~SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) {
-    if (!c->db) cannotOpen(path, QStringLiteral("out of memory."));
-    const int code = sqlite3_extended_errcode(c->db);
-    const QString why = QString::fromUtf8(sqlite3_errmsg(c->db));
-    c->close();
-    engineFailure(path, code, why, flags & SQLITE_OPEN_READWRITE);
-  }
-  sqlite3_busy_timeout(c->db, 5000);
+  auto c = detail::connectRaw(path, flags & ~SQLITE_OPEN_CREATE);
   // Until the checks have passed, closing must not lay what a -wal holds into the file.
   sqlite3_db_config(c->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   return c;
@@ -232,6 +221,21 @@ int quickCheckRuns() {
 }
 
 namespace detail {
+
+std::shared_ptr<Connection> connectRaw(const QString& path, int flags) {
+  auto c = std::make_shared<Connection>();
+  c->path = path;
+  const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &c->db, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    if (!c->db) cannotOpen(path, QStringLiteral("out of memory."));
+    const int code = sqlite3_extended_errcode(c->db);
+    const QString why = QString::fromUtf8(sqlite3_errmsg(c->db));
+    c->close();
+    engineFailure(path, code, why, flags & SQLITE_OPEN_READWRITE);
+  }
+  sqlite3_busy_timeout(c->db, 5000);
+  return c;
+}
 
 sqlite3* Connection::handle() const {
   if (!db) vb::raiseObjectInvalid();

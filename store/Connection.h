@@ -38,6 +38,11 @@ int exec(const Connection& c, const QString& sql, const Params& params = {});
 [[noreturn]] void fail(sqlite3* db);
 [[noreturn]] void notSet();
 
+// A connection on a file with the given SQLite flags and none of the open checks (the restore's
+// target, the integrity check of a file that may be damaged). A failure raises as Database::open
+// tells it: an unwritable folder or file named, only corruption called damaged.
+std::shared_ptr<Connection> connectRaw(const QString& path, int flags);
+
 // OncePerRun: quick_check only when the file has not passed it in this run as it stands now
 // (Database::open). Always: on every open, and nothing is recorded (a copy being checked).
 enum class QuickCheck { OncePerRun, Always };
