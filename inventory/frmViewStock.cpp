@@ -9,8 +9,11 @@
 #include "shell/modMain.h"
 #include "store/StockReceipts.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using platform::twips;
 
@@ -32,6 +35,8 @@ constexpr Column kColumns[] = {
     {"PartName", 2200, "PartName"},  {"Description", 2200, "PartDescription"},
     {"Received #", 1200, "ReceivedAmount"},   {"Stock Date", 1200, "StockDate"}};
 
+constexpr int kHeaderPadding = 16;  // pixels around a header's text
+
 }  // namespace
 
 frmViewStock::frmViewStock() : Form(QStringLiteral("frmViewStock")) {}
@@ -40,7 +45,7 @@ QWidget* frmViewStock::createWindow() {
   auto* w = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   w->setWindowTitle(QStringLiteral("    Viewing Stock"));
-  w->setFixedSize(twips(11400), twips(5400));
+  w->setFixedSize(twips(12000), twips(5400));
   auto* outer = new QVBoxLayout(w);
   lvwStock = new platform::ListView(w);
   outer->addWidget(lvwStock.get(), 1);
@@ -69,10 +74,17 @@ void frmViewStock::Form_Load() {
   vb::ResumeNext([&] { LoadStockList(); });
 }
 
+// A visible column is at least as wide as its header in the font this machine has for it.
 void frmViewStock::setUpListView() {
-  lvwStock->clearColumns();
-  lvwStock->addColumn(QStringLiteral("ID"), 0);
-  for (const Column& c : kColumns) lvwStock->addColumn(QString::fromUtf8(c.header), c.width);
+  platform::ListView* list = lvwStock.get();
+  list->clearColumns();
+  list->addColumn(QStringLiteral("ID"), 0);
+  const QFontMetrics metrics = list->header()->fontMetrics();
+  for (const Column& c : kColumns) {
+    const QString header = QString::fromUtf8(c.header);
+    const int needed = platform::toTwips(metrics.horizontalAdvance(header) + kHeaderPadding);
+    list->addColumn(header, c.width == 0 ? 0 : std::max(c.width, needed));
+  }
 }
 
 void frmViewStock::LoadStockList() {

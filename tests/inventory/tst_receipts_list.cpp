@@ -61,9 +61,16 @@ class TestReceiptsList : public zbtest::ProgramTest {
                               "Description", "Received #", "Stock Date"};
     const QList<int> widths{0, 0, 1200, 1200, 1400, 2200, 2200, 1200, 1200};
     QCOMPARE(list->ColumnCount(), headers.size());
+    // Hidden key columns, the others as wide as given or as their header needs.
     for (int c = 1; c <= list->ColumnCount(); ++c) {
       QCOMPARE(list->ColumnText(c), headers[c - 1]);
-      QCOMPARE(list->columnWidthTwips(c), widths[c - 1]);
+      if (widths[c - 1] == 0) {
+        QCOMPARE(list->columnWidthTwips(c), 0);
+        continue;
+      }
+      QVERIFY(list->columnWidthTwips(c) >= widths[c - 1]);
+      const int text = list->header()->fontMetrics().horizontalAdvance(headers[c - 1]);
+      QVERIFY2(text < list->header()->sectionSize(c - 1), qPrintable(headers[c - 1]));
     }
     QCOMPARE(list->Count(), 2);
     const platform::ListItem* first = list->Item(1);

@@ -8,6 +8,7 @@
 #include "platform/MousePointer.h"
 #include "platform/Paths.h"
 #include "shell/MDIForm1.h"
+#include "support/Grab.h"
 #include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
@@ -172,7 +173,7 @@ class TestStockReceiving : public zbtest::ProgramTest {
     bool boxShownAlone = true;
     fake().onDoEvents([&] {
       if (!frmStockMsg().isLoaded()) return;
-      ++steps;
+      if (++steps == 50) zbtest::keepGrab(frmStockMsg().window(), QStringLiteral("frmStockMsg"));
       boxShownAlone = boxShownAlone && frmStockMsg().Visible() && !frmRecieveStock().isLoaded() &&
                       fake().mousePointer() == platform::vbHourglass;
     });
