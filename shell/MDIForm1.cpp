@@ -1,5 +1,6 @@
 #include "shell/MDIForm1.h"
 
+#include "inventory/frmRecieveStock.h"
 #include "platform/Clock.h"
 #include "platform/Focus.h"
 #include "platform/Fonts.h"
@@ -272,7 +273,14 @@ void MDIForm1::Toolbar1_ButtonClick(const QString& key) {
   });
 }
 
-// The vendors and stock windows are not part of the program yet.
-void MDIForm1::Toolbar2_ButtonClick(const QString& key) { (void)key; }
+// The vendors window is not part of the program yet.
+void MDIForm1::Toolbar2_ButtonClick(const QString& key) {
+  ignoringErrors([&] {
+    if (key == QLatin1String("UpdateStock")) {
+      playStartSound();
+      ::frmRecieveStock().Show();
+    }
+  });
+}
 
 }  // namespace forms

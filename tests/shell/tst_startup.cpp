@@ -253,7 +253,7 @@ class TestStartup : public zbtest::ProgramTest {
     QTest::newRow("update") << 1 << "Update" << "Live Update" << false;
     QTest::newRow("setup") << 1 << "Setup" << "Company Setup" << true;
     QTest::newRow("vendor") << 2 << "Vendor" << "Add Vendor" << false;
-    QTest::newRow("stock") << 2 << "UpdateStock" << "Apply Received Stock" << false;
+    QTest::newRow("stock") << 2 << "UpdateStock" << "Apply Received Stock" << true;
   }
   void toolbarButtons() {
     QFETCH(int, toolbar);

@@ -1,0 +1,74 @@
+#include "store/StockReceipts.h"
+
+#include "store/Stock.h"
+#include "store/Table.h"
+
+#include <cmath>
+
+namespace store::receipts {
+namespace {
+
+const QString kTable = QStringLiteral("StockTrack");
+
+qint64 countOf(const Database& db, qint64 partId) {
+  const vb::Value units =
+      db.scalar(QStringLiteral("SELECT IFNULL(UnitsStock, 0) FROM Parts WHERE PartID = ?"), {partId}, Kind::Long);
+  return units.isNull() ? 0 : units.toLong();
+}
+
+// Changes the count inside the caller's transaction; commits it only when the change was done.
+StockResult changeAndCommit(const Database& db, Transaction& tx, qint64 partId, qint64 delta) {
+  switch (changeStock(db, partId, delta)) {
+    case StockChange::NoSuchPart: return {Outcome::NoSuchPart, 0};
+    case StockChange::BelowZero: return {Outcome::BelowZero, countOf(db, partId)};
+    case StockChange::Done: break;
+  }
+  const qint64 units = countOf(db, partId);
+  tx.commit();
+  return {Outcome::Done, units};
+}
+
+}  // namespace
+
+StockResult add(const Database& db, const Receipt& r) {
+  if (r.partId.isNull() || r.partId.isEmpty()) return {Outcome::NoSuchPart, 0};
+  const qint64 partId = r.partId.toLong();
+  Transaction tx(db);
+  insertRow(db, kTable,
+            {{QStringLiteral("PartID"), vb::Value(partId)},
+             {QStringLiteral("PartCode"), r.partCode},
+             {QStringLiteral("PartName"), r.partName},
+             {QStringLiteral("PartDescription"), r.partDescription},
+             {QStringLiteral("StockDate"), r.stockDate},
+             {QStringLiteral("ReceivedAmount"), vb::Value(r.amount)},
+             {QStringLiteral("Vendor"), r.vendor},
+             {QStringLiteral("VendorAcctNum"), r.vendorAcctNum}});
+  return changeAndCommit(db, tx, partId, r.amount);
+}
+
+StockResult reverse(const Database& db, const vb::Value& receiptId) {
+  if (receiptId.isNull() || receiptId.isEmpty()) return {Outcome::NoSuchReceipt, 0};
+  Transaction tx(db);
+  const Result stored = db.query(QStringLiteral("SELECT PartID, ReceivedAmount FROM StockTrack WHERE ID = ?"),
+                                 {receiptId});
+  if (stored.empty()) return {Outcome::NoSuchReceipt, 0};
+  const vb::Value part = stored.value(0, QStringLiteral("PartID"));
+  if (part.isNull()) return {Outcome::NoSuchPart, 0};
+  const vb::Value amount = stored.value(0, QStringLiteral("ReceivedAmount"));
+  const qint64 units = amount.isNull() ? 0 : std::llround(amount.toDouble());
+  db.execute(QStringLiteral("DELETE FROM StockTrack WHERE ID = ?"), {receiptId});
+  return changeAndCommit(db, tx, part.toLong(), -units);
+}
+
+Result partPicks(const Database& db) {
+  return db.query(QStringLiteral(
+      "SELECT PartID, PartName, PartCode, PartDescription, UnitsStock FROM Parts ORDER BY PartID"));
+}
+
+Result all(const Database& db) {
+  return db.query(QStringLiteral(
+      "SELECT ID, PartID, Vendor, VendorAcctNum, PartCode, PartName, PartDescription, ReceivedAmount, StockDate "
+      "FROM StockTrack ORDER BY ID"));
+}
+
+}  // namespace store::receipts

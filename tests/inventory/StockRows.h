@@ -1,0 +1,43 @@
+#pragma once
+// Fixture rows for the stock windows: parts, vendors and receipts written through a connection
+// of the test's own, and what the tables hold afterwards.
+#include "store/Database.h"
+
+#include <QString>
+
+namespace zbtest {
+
+struct StockRows {
+  store::Database db;
+
+  // A part with a count; a Null count or description where the test asks for one.
+  void part(qint64 id, const QString& name, const QString& code, const vb::Value& description,
+            const vb::Value& units) const {
+    db.execute(QStringLiteral("INSERT INTO Parts (PartID, PartName, PartCode, PartDescription, UnitsStock) "
+                              "VALUES (?, ?, ?, ?, ?)"),
+               {id, name, code, description, units});
+  }
+  void vendor(qint64 id, const vb::Value& name, const vb::Value& account) const {
+    db.execute(QStringLiteral("INSERT INTO Vendors (VenderID, SupplierName, AccountNum) VALUES (?, ?, ?)"),
+               {id, name, account});
+  }
+  qint64 receipt(const vb::Value& partId, const vb::Value& vendor, const vb::Value& amount,
+                 const QString& date = QStringLiteral("2024-03-01")) const {
+    db.execute(QStringLiteral("INSERT INTO StockTrack (PartID, PartCode, PartName, PartDescription, StockDate, "
+                              "ReceivedAmount, Vendor, VendorAcctNum) "
+                              "VALUES (?, 'C' || ?, 'Part ' || ?, 'About ' || ?, ?, ?, ?, 'ACCT-' || ?)"),
+               {partId, partId, partId, partId, date, amount, vendor, partId});
+    return db.lastInsertRowId();
+  }
+  vb::Value units(qint64 partId) const {
+    return db.scalar(QStringLiteral("SELECT UnitsStock FROM Parts WHERE PartID = ?"), {partId});
+  }
+  qint64 receipts() const { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM StockTrack")).toLong(); }
+  // A trigger that refuses every change of a part's count, as a failing write would.
+  void refuseStockChanges() const {
+    db.execute(QStringLiteral("CREATE TRIGGER refuseStock BEFORE UPDATE OF UnitsStock ON Parts "
+                              "BEGIN SELECT RAISE(ABORT, 'the stock count is locked'); END"));
+  }
+};
+
+}  // namespace zbtest
