@@ -18,6 +18,7 @@
 #include "store/OrderTotals.h"
 #include "store/Workorders.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -169,7 +170,7 @@ QWidget* frmWorkorders::makeOrderSection(QWidget* w) {
                   r++, 0, 1, 4);
   grid->addWidget(Text1.get(), r, 0, 1, 4);
   grid->addWidget(Command1.get(), r, 4, Qt::AlignTop);
-  grid->setColumnStretch(1, 1);
+  grid->setColumnMinimumWidth(1, twips(3600));  // room for a long company name
   grid->setColumnStretch(3, 1);
   return Frame1.get();
 }
@@ -231,9 +232,10 @@ QWidget* frmWorkorders::makeButtons(QWidget* w) {
   setTextColor(caption, QColor(0, 0x80, 0));
   lblStat = new QLabel(status);
   lblStat->setFont(bold);
+  // On the menu-text colour (dark), so that the yellow of a complete order shows.
   lblStat->setAutoFillBackground(true);
   QPalette p = lblStat->palette();
-  p.setColor(QPalette::Window, p.color(QPalette::Base));
+  p.setColor(QPalette::Window, QApplication::palette().color(QPalette::WindowText));
   lblStat->setPalette(p);
   s->addWidget(caption);
   s->addWidget(lblStat.get(), 1);
