@@ -418,23 +418,21 @@ void frmWorkorders::cmdClose_Click() {
   Unload();
 }
 
-void frmWorkorders::cmdAddPart_Click() {
+// The line windows take the order from Text2: without one, nothing opens.
+void frmWorkorders::showLines(const QString& refusal, const std::function<void()>& show) {
   if (Text2->text().isEmpty()) {
-    platform::MsgBox(QStringLiteral("No workorder to apply products to"), platform::vbOKOnly);
+    platform::MsgBox(refusal, platform::vbOKOnly);
     return;
   }
   modMain::PlayClickSound();
-  if (ShowPartsLines) ShowPartsLines();
+  if (show) show();
 }
 
-void frmWorkorders::cmdAddLabor_Click() {
-  if (Text2->text().isEmpty()) {
-    platform::MsgBox(QStringLiteral("No workorder to apply labor to"), platform::vbOKOnly);
-    return;
-  }
-  modMain::PlayClickSound();
-  if (ShowLaborLines) ShowLaborLines();
+void frmWorkorders::cmdAddPart_Click() {
+  showLines(QStringLiteral("No workorder to apply products to"), ShowPartsLines);
 }
+
+void frmWorkorders::cmdAddLabor_Click() { showLines(QStringLiteral("No workorder to apply labor to"), ShowLaborLines); }
 
 // ---- add, save, update, delete ----
 

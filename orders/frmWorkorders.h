@@ -112,6 +112,7 @@ class frmWorkorders : public platform::Form {
   // The fields a save or an update writes; false when a value cannot be stored.
   bool orderFields(bool withRate, std::vector<std::pair<QString, vb::Value>>& fields);
   void importInto(QPlainTextEdit* box);
+  void showLines(const QString& refusal, const std::function<void()>& show);
 
   store::Database connection_;
 };

@@ -75,6 +75,18 @@ class OrdersTest : public ProgramTest {
     frmWorkorders().Show();
     QVERIFY(QTest::qWaitForWindowExposed(frmWorkorders().window()));
   }
+  // An order of customer 1 with parts and labour ($55.00 due at 10%) and, unless `paid` is -1, a
+  // payment; made current, then the orders window shown.
+  qint64 showOrderWithLines(Money paid) {
+    addPeople();
+    const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    addLines(order);
+    if (paid >= 0) addPayment(order, paid);
+    start();
+    makeCurrent(order);
+    open();
+    return order;
+  }
   // The user comes back to the window from the navigation form.
   void comeBack() {
     fx->registry().activate(&frmTree());

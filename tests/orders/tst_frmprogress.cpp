@@ -53,13 +53,7 @@ class TestFrmProgress : public zbtest::OrdersTest {
   }
   void hundredStepsRefreshTheViews() {
     QFETCH(bool, amountShown);
-    addPeople();
-    const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
-    addLines(order);
-    addPayment(order, dollars(20));
-    start();
-    makeCurrent(order);
-    frmWorkorders().Show();
+    const qint64 order = showOrderWithLines(dollars(20));
     auto& t = frmTree();
     t.Label17->setText(QStringLiteral("x"));
     if (!amountShown) t.Label18->setText(QString());

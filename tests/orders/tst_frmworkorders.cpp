@@ -115,13 +115,7 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
     QFETCH(Money, paid);
     QFETCH(QString, status);
     QFETCH(QColor, color);
-    addPeople();
-    const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
-    addLines(order);
-    if (paid >= 0) addPayment(order, paid);
-    start();
-    makeCurrent(order);
-    open();
+    showOrderWithLines(paid);
     QCOMPARE(w().lblStat->text(), status);
     QCOMPARE(w().lblStat->palette().color(QPalette::WindowText), color);
   }
@@ -337,13 +331,7 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
   }
   void deleteAsksFirst() {
     QFETCH(int, answer);
-    addPeople();
-    const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
-    addLines(order);
-    addPayment(order, dollars(20));
-    start();
-    makeCurrent(order);
-    open();
+    const qint64 order = showOrderWithLines(dollars(20));
     QStringList labels;
     w().SetPaymentsLabels = [&](const QString& a, const QString& b) { labels << a << b; };
     const QString remaining = frmTree().Label18->text();
