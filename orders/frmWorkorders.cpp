@@ -491,18 +491,27 @@ bool frmWorkorders::orderFields(bool withRate, store::FieldValues& fields) {
   return true;
 }
 
-void frmWorkorders::cmdSave_Click() {
-  if (!ValidateOrder()) return;
+// Validated, then written; back in the browse state only when the write went through.
+bool frmWorkorders::storeOrder(bool withRate, const std::function<void(const store::FieldValues&)>& write) {
+  if (!ValidateOrder()) return false;
   try {
     store::FieldValues fields;
-    if (!orderFields(true, fields)) vb::raise(vb::err::DataTypeMismatch, kRequired);
-    store::workorders::insertOrder(connection_, fields);
+    if (!orderFields(withRate, fields)) vb::raise(vb::err::DataTypeMismatch, kRequired);
+    write(fields);
   } catch (const vb::Error&) {
     platform::MsgBox(kRequired, platform::vbOKOnly);
-    return;
+    return false;
   }
   SetBrowseMode(true);
   LockOrderFields();
+  return true;
+}
+
+void frmWorkorders::cmdSave_Click() {
+  const bool saved = storeOrder(true, [&](const store::FieldValues& fields) {
+    store::workorders::insertOrder(connection_, fields);
+  });
+  if (!saved) return;
   ::frmTree().UpdateTree();
   ::frmTree().FillListView();
   ::frmProgress().Show();
@@ -510,21 +519,13 @@ void frmWorkorders::cmdSave_Click() {
 
 // The rate is written only when it was typed: the box shows it with one decimal.
 void frmWorkorders::cmdUpdate_Click() {
-  if (!ValidateOrder()) return;
-  try {
-    store::FieldValues fields;
-    if (!orderFields(txtFields[11]->isModified(), fields)) vb::raise(vb::err::DataTypeMismatch, kRequired);
+  const bool stored = storeOrder(txtFields[11]->isModified(), [&](const store::FieldValues& fields) {
     rsOrder.Edit();
     for (const auto& [name, value] : fields) rsOrder.setField(name, value);
     rsOrder.Update();
     rsOrder.MoveLast();
-  } catch (const vb::Error&) {
-    platform::MsgBox(kRequired, platform::vbOKOnly);
-    return;
-  }
-  SetBrowseMode(true);
-  LockOrderFields();
-  ::frmProgress().Show();
+  });
+  if (stored) ::frmProgress().Show();
 }
 
 void frmWorkorders::cmdDelete_Click() {

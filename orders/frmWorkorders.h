@@ -9,8 +9,8 @@
 #include "platform/Form.h"
 #include "store/Database.h"
 #include "store/Recordset.h"
+#include "store/Table.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,7 +110,8 @@ class frmWorkorders : public platform::Form {
   void showStatus();
   void fillFromOrder();
   // The fields a save or an update writes; false when a value cannot be stored.
-  bool orderFields(bool withRate, std::vector<std::pair<QString, vb::Value>>& fields);
+  bool orderFields(bool withRate, store::FieldValues& fields);
+  bool storeOrder(bool withRate, const std::function<void(const store::FieldValues&)>& write);
   void importInto(QPlainTextEdit* box);
   void showLines(const QString& refusal, const std::function<void()>& show);
 
