@@ -390,12 +390,17 @@ void frmWorkorders::ClearOrderFields() {
 
 // ---- the buttons of the browse state ----
 
+// Adding or editing: the edit-state buttons but the one of the other state, the fields open.
+void frmWorkorders::startEditing(const QString& newMode, QPushButton* otherState) {
+  mode = newMode;
+  SetBrowseMode(false);
+  otherState->setVisible(false);
+  UnlockOrderFields();
+}
+
 void frmWorkorders::cmdEdit_Click() {
   try {
-    mode = QStringLiteral("EDIT");
-    SetBrowseMode(false);
-    cmdSave->setVisible(false);
-    UnlockOrderFields();
+    startEditing(QStringLiteral("EDIT"), cmdSave.get());
     platform::SetFocus(dcbCustName.get());
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
@@ -438,10 +443,7 @@ void frmWorkorders::cmdAddLabor_Click() { showLines(QStringLiteral("No workorder
 
 void frmWorkorders::cmdAdd_Click() {
   try {
-    mode = QStringLiteral("ADD");
-    SetBrowseMode(false);
-    cmdUpdate->setVisible(false);
-    UnlockOrderFields();
+    startEditing(QStringLiteral("ADD"), cmdUpdate.get());
     ClearOrderFields();
     platform::SetFocus(dcbCustName.get());
     const QDate today = platform::Date();

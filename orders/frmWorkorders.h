@@ -113,6 +113,7 @@ class frmWorkorders : public platform::Form {
   bool orderFields(bool withRate, store::FieldValues& fields);
   bool storeOrder(bool withRate, const std::function<void(const store::FieldValues&)>& write);
   void importInto(QPlainTextEdit* box);
+  void startEditing(const QString& newMode, QPushButton* otherState);
   void showLines(const QString& refusal, const std::function<void()>& show);
 
   store::Database connection_;
