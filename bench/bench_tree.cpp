@@ -1,11 +1,13 @@
 // The navigation form on a large file: one tree rebuild against a forward-only read of the same
 // queries on the same connection, one order click on 50,000 orders against 1,000, the order
-// progress box's 100 steps, each refreshing the form, against the sum of their waits, and on
+// progress box's 100 steps, each refreshing the form, against 100 x (wait + 1 ms), and on
 // 100,000 orders the form's activation with nothing written since the last against one order
 // click (with the share of the activation's table set).
 #include "support/Generator.h"
 #include "support/QuietSeams.h"
 
+#include "orders/frmProgress.h"
+#include "orders/frmWorkorders.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "platform/Seams.h"
@@ -18,7 +20,6 @@
 #include "store/Recordset.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -230,44 +231,30 @@ void BM_ActivateTableSet(benchmark::State& state) {
   g_activateTable = ns / static_cast<double>(state.iterations());
 }
 
-// The order progress box's count as the orders window shows it: every step rebuilds the tree,
-// refills the order row and, while an amount is shown, the tax and amount labels. (The orders
-// window's own requery in each step is left out.)
-class OrderProgressBox : public shell::TimedProgressBox {
- public:
-  OrderProgressBox() : TimedProgressBox(QStringLiteral("frmProgress"), 10) {}
-
- protected:
-  QWidget* createWindow() override {
-    QDialog* w = makeBoxWindow(4680, 1200);
-    PB = makeBar(w, 255, 0, 20, 20, 257, 22);
-    return w;
-  }
-  void stepWork(int) override {
-    auto& tree = ::frmTree();
-    tree.UpdateTree();
-    tree.FillListView();
-    if (!tree.Label18->text().isEmpty()) tree.GetTax();
-  }
-  void followUp() override { Unload(); }
-};
-
+// The order progress box as the orders window shows it, the window loaded on an order: every
+// step requeries the window's order, rebuilds the tree, refills the order row and, while an
+// amount is shown, the tax and amount labels.
 void BM_OrderProgressBox(benchmark::State& state) {
   Program program(programFolder(50000, 10000), true);
   auto& tree = ::frmTree();
   const QString id = modMain::MainDB().scalar(QStringLiteral("SELECT MAX(WorkorderID) FROM Workorders")).toText();
   tree.txtWorkorderID->setText(id);
   tree.CurrentOrderID = id;
+  tree.FillListView();
   tree.FillInfo();
+  tree.GetTax();
+  ::frmWorkorders().Show();
+  state.counters["amount shown"] = tree.Label18->text().isEmpty() ? 0 : 1;
   QElapsedTimer t;
   double ns = 0;
   for (auto _ : state) {
     t.start();
-    platform::registry().form<OrderProgressBox>().Show();
+    ::frmProgress().Show();
     ns += static_cast<double>(t.nsecsElapsed());
   }
   g_progress = ns / static_cast<double>(state.iterations());
-  g_progressWaits = 1e6 * shell::TimedBox::Steps * platform::registry().form<OrderProgressBox>().waitMs();
+  // Each step lasts until the clock has moved on by more than the wait: at least wait + 1 ms.
+  g_progressWaits = 1e6 * shell::TimedBox::Steps * (::frmProgress().waitMs() + 1);
 }
 
 BENCHMARK(BM_TreeQueriesForwardOnly)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -302,7 +289,7 @@ int main(int argc, char** argv) {
   if (g_clickSmall > 0)
     std::printf("order click 50,000 / 1,000 orders: %.2f (goal: within 1.5)\n", g_clickBig / g_clickSmall);
   if (g_progressWaits > 0)
-    std::printf("order progress box, 100 steps / sum of their waits: %.2f (reported)\n",
+    std::printf("order progress box, 100 steps / 100 x (wait + 1 ms): %.2f (goal: within 1.5)\n",
                 g_progress / g_progressWaits);
   if (g_clickLarge > 0)
     std::printf("Form_Activate, nothing written / order click, 100,000 orders: %.2f (goal: within 3)\n",

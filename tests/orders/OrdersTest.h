@@ -1,0 +1,97 @@
+#pragma once
+// The base of the orders window's tests: fixture rows written through a connection of the test's
+// own, the frame shown with the navigation form, an order made current as a click in the tree
+// makes it, and the orders window shown and activated again.
+#include "orders/frmWorkorders.h"
+#include "platform/Paths.h"
+#include "platform/Registry.h"
+#include "shell/MDIForm1.h"
+#include "shell/frmTree.h"
+#include "store/Database.h"
+#include "support/ProgramTest.h"
+
+#include <QTest>
+
+namespace zbtest {
+
+using Money = qint64;  // ten-thousandths, as the database keeps it
+constexpr Money dollars(double d) { return static_cast<Money>(d * 10000 + (d < 0 ? -0.5 : 0.5)); }
+
+class OrdersTest : public ProgramTest {
+
+ protected:
+  store::Database db;
+
+  void setUp() override { db = store::Database::open(fx->path(paths::Database)); }
+  void tearDown() override { db.close(); }
+
+  void exec(const QString& sql, const store::Params& params = {}) { db.execute(sql, params); }
+  vb::Value cell(qint64 order, const QString& column) {
+    return db.scalar(QStringLiteral("SELECT %1 FROM Workorders WHERE WorkorderID = ?").arg(column), {order});
+  }
+  qint64 count(const QString& table, qint64 order) {
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE WorkorderID = ?").arg(table), {order}).toLong();
+  }
+
+  // Two customers, two employees.
+  void addPeople() {
+    exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (1, 'Acme Repairs'), (2, 'Bolt & Co')"));
+    exec(QStringLiteral("INSERT INTO Employees (EmployeeID, FullName) VALUES (1, 'Ann Archer'), (2, 'Bob Baker')"));
+  }
+  qint64 addOrder(qint64 customer, const vb::Value& employee, const vb::Value& terms, const vb::Value& rate,
+                  const vb::Value& received = vb::Value(QStringLiteral("2024-07-04"))) {
+    exec(QStringLiteral("INSERT INTO Workorders (CustomerID, EmployeeID, DateReceived, DateRequired, DateFinished, "
+                        "PurchaseOrderNumber, SerialNumber, PaymentTerms, SalesTaxRate, ProblemDescription, "
+                        "MakeAndModel, EstimateFooter) VALUES (?, ?, ?, '2024-07-11', '2024-07-20', 'PO-7', 'SN-7', "
+                        "?, ?, 'Warranty', 'Header', 'Footer')"),
+         {customer, employee, received, terms, rate});
+    return db.lastInsertRowId();
+  }
+  // Parts $20.00 and labour $30.00: with a 10% rate the total due is $55.00.
+  void addLines(qint64 order) {
+    exec(QStringLiteral("INSERT INTO [Workorder Parts] (WorkorderID, Quantity, UnitPrice) VALUES (?, 2, ?)"),
+         {order, dollars(10)});
+    exec(QStringLiteral("INSERT INTO [Workorder Labor] (WorkorderID, BillableHours, BillingRate) VALUES (?, 1.5, ?)"),
+         {order, dollars(20)});
+  }
+  void addPayment(qint64 order, Money amount) {
+    exec(QStringLiteral("INSERT INTO Payments (WorkorderID, PaymentAmount) VALUES (?, ?)"), {order, amount});
+  }
+
+  void start() {
+    MDIForm1().Show();
+    QVERIFY(QTest::qWaitForWindowExposed(MDIForm1().window()));
+  }
+  // The tree's click on the order's node.
+  void makeCurrent(qint64 order) {
+    auto& tree = frmTree();
+    tree.UpdateTree();
+    platform::TreeNode* node = tree.TvwCustomer->NodeByKey(QStringLiteral("ID%1").arg(order));
+    QVERIFY(node);
+    tree.TvwCustomer->setSelectedItem(node);
+    tree.TvwCustomer_NodeClick(node);
+  }
+  void open() {
+    frmWorkorders().Show();
+    QVERIFY(QTest::qWaitForWindowExposed(frmWorkorders().window()));
+  }
+  // An order of customer 1 with parts and labour ($55.00 due at 10%) and, unless `paid` is -1, a
+  // payment; made current, then the orders window shown.
+  qint64 showOrderWithLines(Money paid) {
+    addPeople();
+    const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    addLines(order);
+    if (paid >= 0) addPayment(order, paid);
+    start();
+    makeCurrent(order);
+    open();
+    return order;
+  }
+  // The user comes back to the window from the navigation form.
+  void comeBack() {
+    fx->registry().activate(&frmTree());
+    fx->registry().activate(&frmWorkorders());
+  }
+};
+
+}  // namespace zbtest

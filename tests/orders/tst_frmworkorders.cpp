@@ -1,0 +1,505 @@
+// The orders window: the current order shown, the browse and edit states, Add, Save, Update and
+// Delete with their refusals, and the text import.
+#include "OrdersTest.h"
+#include "orders/frmProgress.h"
+#include "support/TestMain.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using zbtest::dollars;
+using zbtest::Money;
+
+namespace {
+QString red() { return QColor(255, 0, 0).name(); }
+QString textColor(QWidget* w) { return w->palette().color(QPalette::WindowText).name(); }
+}  // namespace
+
+class TestFrmWorkorders : public zbtest::OrdersTest {
+  Q_OBJECT
+
+  forms::frmWorkorders& w() { return frmWorkorders(); }
+
+  QStringList fields() {
+    auto& f = w();
+    return {f.dcbCustName->Text(), f.dcbEmpName->Text(), f.DTPicker1->text().trimmed(),
+            f.DTPicker2->text().trimmed(), f.txtFields[4]->text(), f.txtFields[10]->text(), f.cmbTerms->Text(),
+            f.txtFields[11]->text(), f.Text1->toPlainText(), f.txtFields8->toPlainText(), f.Text4->toPlainText()};
+  }
+  static QStringList cleared() { return {"", "", "", "", "", "", "", "", " ", " ", " "}; }
+
+  // An order added with both numbers drawn from 0.5, for customer 2 and employee 1.
+  void addAndPick() {
+    fake().scriptRnd(0.5);
+    w().cmdAdd->click();
+    w().dcbCustName->setBoundText(QStringLiteral("2"));
+    w().dcbEmpName->setBoundText(QStringLiteral("1"));
+  }
+  qint64 lastOrder() { return db.scalar(QStringLiteral("SELECT MAX(WorkorderID) FROM Workorders")).toLong(); }
+  qint64 orders() { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM Workorders")).toLong(); }
+
+ private slots:
+  void noCurrentOrder() {
+    addPeople();
+    start();
+    open();
+    auto& f = w();
+    QCOMPARE(fields(), cleared());
+    QCOMPARE(f.cmbTerms->lineEdit()->placeholderText(), QStringLiteral("Pay Terms"));
+    QVERIFY(f.DTPicker1->Value().isNull());
+    QCOMPARE(f.Text2->text(), QString());
+    QCOMPARE(f.Caption(), QStringLiteral("  Orders   Viewing Order "));
+    QVERIFY(!f.cmdEdit->isEnabled());
+    QCOMPARE(f.lblStat->text(), QStringLiteral(" Pending Order"));
+    QCOMPARE(textColor(f.lblStat.get()), red());
+
+    fake().answerMsgBoxes({platform::vbOK, platform::vbOK});
+    f.cmdAddPart->click();
+    f.cmdAddLabor->click();
+    QCOMPARE(fake().prompts(),
+             QStringList({"No workorder to apply products to", "No workorder to apply labor to"}));
+    QVERIFY(fake().sounds().isEmpty());
+
+    // Cancel with no current order: still nothing shown, still nothing to edit.
+    f.cmdEdit->setEnabled(true);
+    f.cmdEdit->click();
+    f.cmdCancel->click();
+    QCOMPARE(fields(), cleared());
+    QCOMPARE(f.Text2->text(), QString());
+  }
+
+  // A column that is Null in the next order shows empty, not the previous order's value.
+  void showsTheCurrentOrderAndTheNextOne() {
+    addPeople();
+    const qint64 a = addOrder(1, 2, QStringLiteral("30 Days"), 7.25);
+    const qint64 b = addOrder(2, vb::Value::Null(), vb::Value::Null(), vb::Value::Null(), vb::Value::Null());
+    start();
+    makeCurrent(a);
+    open();
+    auto& f = w();
+    QCOMPARE(fields(), QStringList({"Acme Repairs", "Bob Baker", "7/4/2024", "7/11/2024", "PO-7", "SN-7", "30 Days",
+                                    "7.3", "Warranty", "Header", "Footer"}));
+    QCOMPARE(f.dcbCustName->BoundText(), QStringLiteral("1"));
+    QCOMPARE(f.DTPicker3->Value().toDate().date(), QDate(2024, 7, 20));
+    QCOMPARE(f.Text2->text(), QStringLiteral(" %1").arg(a));
+    QCOMPARE(f.Caption(), QStringLiteral("  Orders   Viewing Order  %1").arg(a));
+    QVERIFY(f.cmdEdit->isEnabled());
+    int parts = 0, labour = 0;
+    f.ShowPartsLines = [&] { ++parts; };
+    f.ShowLaborLines = [&] { ++labour; };
+    const auto sounds = fake().sounds().size();
+    f.cmdAddPart->click();
+    f.cmdAddLabor->click();
+    QCOMPARE(parts + labour, 2);
+    QCOMPARE(fake().sounds().size(), sounds + 2);
+
+    makeCurrent(b);
+    comeBack();
+    QCOMPARE(fields(), QStringList({"Bolt & Co", "", "", "7/11/2024", "PO-7", "SN-7", "", "", "Warranty", "Header",
+                                    "Footer"}));
+    QVERIFY(f.DTPicker1->Value().isNull());
+    QCOMPARE(f.Text2->text(), QStringLiteral(" %1").arg(b));
+  }
+
+  // The status is what the navigation form showed when the window loaded.
+  void statusOfTheOrderAtLoad_data() {
+    QTest::addColumn<Money>("paid");  // -1: no payment
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("no payments") << Money(-1) << " Pending Order" << QColor(255, 0, 0);
+    QTest::newRow("partly paid") << dollars(20) << " Active Order" << QColor(0, 255, 0);
+    QTest::newRow("paid up") << dollars(55) << " Order Complete" << QColor(255, 255, 0);
+  }
+  void statusOfTheOrderAtLoad() {
+    QFETCH(Money, paid);
+    QFETCH(QString, status);
+    QFETCH(QColor, color);
+    showOrderWithLines(paid);
+    QCOMPARE(w().lblStat->text(), status);
+    QCOMPARE(w().lblStat->palette().color(QPalette::WindowText), color);
+  }
+
+  void addDrawsOneNumberForBoth() {
+    addPeople();
+    start();
+    open();
+    fake().scriptRnd(0.123456789);
+    auto& f = w();
+    f.lblStat->setText(QStringLiteral(" Pending Order"));
+    f.cmdAdd->click();
+    QCOMPARE(f.mode, QStringLiteral("ADD"));
+    QCOMPARE(fake().randomizeCount(), 1);
+    QCOMPARE(f.txtFields[4]->text(), QStringLiteral("123456788"));
+    QCOMPARE(f.txtFields[10]->text(), QStringLiteral("123456788"));
+    QVERIFY(f.txtFields[4]->isReadOnly());
+    QVERIFY(f.txtFields[10]->isReadOnly());
+    QVERIFY(!f.txtFields[11]->isReadOnly());
+    QVERIFY(!f.dcbCustName->Locked());
+    for (platform::DatePicker* p : {f.DTPicker1.get(), f.DTPicker2.get(), f.DTPicker3.get()})
+      QCOMPARE(p->Value().toDate().date(), QDate(2024, 3, 15));
+    QCOMPARE(f.lblStat->text(), QString());
+    QVERIFY(f.cmdSave->isVisible());
+    QVERIFY(!f.cmdUpdate->isVisible());
+    QVERIFY(f.cmdCancel->isVisible());
+    QVERIFY(!f.cmdAdd->isVisible());
+    QVERIFY(!f.cmdAddPart->isEnabled());
+    QVERIFY(f.Command1->isEnabled());
+  }
+
+  void requiredBoxes_data() {
+    QTest::addColumn<int>("blank");  // 0 customer, 1 employee, 2 purchase order, 3 tracking
+    QTest::addColumn<QString>("title");
+    QTest::newRow("customer") << 0 << "Customer Name";
+    QTest::newRow("employee") << 1 << "Employee Name";
+    QTest::newRow("purchase order") << 2 << "PONumber";
+    QTest::newRow("tracking") << 3 << "Tracking Number";
+  }
+  void requiredBoxes() {
+    QFETCH(int, blank);
+    QFETCH(QString, title);
+    addPeople();
+    start();
+    open();
+    addAndPick();
+    auto& f = w();
+    f.txtFields[11]->setText(QStringLiteral("7"));
+    QWidget* box[] = {f.dcbCustName.get(), f.dcbEmpName.get(), f.txtFields[4], f.txtFields[10]};
+    if (auto* combo = qobject_cast<platform::DataCombo*>(box[blank])) combo->setText(QString());
+    else static_cast<QLineEdit*>(box[blank])->setText(QString());
+    fake().answerMsgBox(platform::vbOK);
+    f.cmdSave->click();
+    QCOMPARE(fake().msgBoxes().size(), 1);
+    QCOMPARE(fake().msgBoxes()[0].prompt, title + " must not be blank.");
+    QCOMPARE(fake().msgBoxes()[0].title, title);
+    QCOMPARE(fake().msgBoxes()[0].buttons, platform::vbExclamation);
+    QCOMPARE(orders(), qint64(0));
+    QVERIFY(f.cmdSave->isVisible());
+  }
+
+  // A rate that is no number, or a customer or employee that is not there, stores nothing.
+  void refusedValues_data() {
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("customer");  // set by code; empty: the picked one
+    QTest::addColumn<bool>("deleteEmployee");
+    QTest::newRow("empty rate") << "" << "" << false;
+    QTest::newRow("rate no number") << "seven" << "" << false;
+    QTest::newRow("customer no row") << "7" << "999" << false;
+    QTest::newRow("employee deleted since") << "7" << "" << true;
+  }
+  void refusedValues() {
+    QFETCH(QString, rate);
+    QFETCH(QString, customer);
+    QFETCH(bool, deleteEmployee);
+    addPeople();
+    start();
+    open();
+    addAndPick();
+    auto& f = w();
+    f.txtFields[11]->setText(rate);
+    if (!customer.isEmpty()) f.dcbCustName->setText(customer);
+    if (deleteEmployee) exec(QStringLiteral("DELETE FROM Employees WHERE EmployeeID = 1"));
+    fake().answerMsgBox(platform::vbOK);
+    f.cmdSave->click();
+    QCOMPARE(fake().prompts(), QStringList{"All fields marked with the red asterisk are required"});
+    QCOMPARE(fake().msgBoxes()[0].buttons, platform::vbOKOnly);
+    QCOMPARE(orders(), qint64(0));
+    QVERIFY(f.cmdSave->isVisible());
+    QCOMPARE(f.txtFields[11]->text(), rate);
+  }
+
+  void saveStoresTheOrderAsTyped() {
+    addPeople();
+    const qint64 current = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    addLines(current);
+    start();
+    makeCurrent(current);
+    open();
+    addAndPick();
+    auto& f = w();
+    const QString sql = QStringLiteral("'); DELETE FROM Workorders; --");
+    f.cmbTerms->setText(QStringLiteral("Net 15 'firm'"));
+    QTest::keyClicks(f.txtFields[11], QStringLiteral("7.25"));
+    f.Text1->setPlainText(QStringLiteral("It's \"guaranteed\"\nfor a year"));
+    f.txtFields8->setPlainText(sql);
+    f.cmdSave->click();
+
+    const qint64 key = lastOrder();
+    QCOMPARE(key, current + 1);
+    QCOMPARE(cell(key, "CustomerID"), vb::Value(qint64(2)));
+    QCOMPARE(cell(key, "EmployeeID"), vb::Value(qint64(1)));
+    QCOMPARE(cell(key, "typeof(CustomerID) || typeof(SalesTaxRate)").toText(), QStringLiteral("integerreal"));
+    for (const char* date : {"DateReceived", "DateRequired", "DateFinished"})
+      QCOMPARE(cell(key, QStringLiteral("CAST(%1 AS TEXT)").arg(date)).toText(), QStringLiteral("2024-03-15"));
+    QCOMPARE(cell(key, "PurchaseOrderNumber").toText(), QStringLiteral("499999999"));
+    QCOMPARE(cell(key, "SerialNumber").toText(), QStringLiteral("499999999"));
+    QCOMPARE(cell(key, "PaymentTerms").toText(), QStringLiteral("Net 15 'firm'"));
+    QCOMPARE(cell(key, "SalesTaxRate").toDouble(), 7.25);
+    QCOMPARE(cell(key, "ProblemDescription").toText(), QStringLiteral("It's \"guaranteed\"\nfor a year"));
+    QCOMPARE(cell(key, "MakeAndModel").toText(), sql);
+    QCOMPARE(cell(key, "EstimateFooter").toText(), QStringLiteral(" "));  // untouched
+    QVERIFY(cell(key, "Status").isNull());
+    QCOMPARE(orders(), qint64(2));
+
+    // Listed under its customer; the current order and its row stay.
+    platform::TreeNode* node = frmTree().TvwCustomer->NodeByKey(QStringLiteral("ID%1").arg(key));
+    QVERIFY(node);
+    QCOMPARE(node->Parent()->Key(), QStringLiteral("N12"));
+    QCOMPARE(frmTree().txtWorkorderID->text(), QString::number(current));
+    QCOMPARE(frmTree().LvwOrders->SelectedOrRaise().Text(), QString::number(current));
+    QVERIFY(!frmProgress().isLoaded());  // the box counted and closed
+    QVERIFY(f.cmdAdd->isVisible());
+    QVERIFY(f.txtFields[11]->isReadOnly());
+    QCOMPARE(f.txtFields[11]->text(), QStringLiteral("7.25"));
+
+    comeBack();
+    QCOMPARE(f.Text2->text(), QStringLiteral(" %1").arg(current));
+  }
+
+  // A shown "7.3" never replaces a stored 7.25; a typed rate is written as typed.
+  void updateWritesTheRateOnlyWhenTyped() {
+    addPeople();
+    const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 7.25);
+    start();
+    makeCurrent(order);
+    open();
+    auto& f = w();
+    f.cmdEdit->click();
+    QCOMPARE(f.mode, QStringLiteral("EDIT"));
+    QVERIFY(f.cmdUpdate->isVisible());
+    QVERIFY(!f.cmdSave->isVisible());
+    QVERIFY(!f.txtFields[4]->isReadOnly());
+    f.cmbTerms->setText(QStringLiteral("60 Days"));
+    f.txtFields[4]->setText(QStringLiteral("PO-8 'b'"));
+    f.dcbEmpName->setBoundText(QStringLiteral("2"));
+    f.cmdUpdate->click();
+    QCOMPARE(cell(order, "SalesTaxRate").toDouble(), 7.25);
+    QCOMPARE(cell(order, "PaymentTerms").toText(), QStringLiteral("60 Days"));
+    QCOMPARE(cell(order, "PurchaseOrderNumber").toText(), QStringLiteral("PO-8 'b'"));
+    QCOMPARE(cell(order, "EmployeeID").toLong(), qint64(2));
+    QCOMPARE(cell(order, "CAST(DateReceived AS TEXT)").toText(), QStringLiteral("2024-07-04"));
+    QVERIFY(f.cmdEdit->isVisible());
+
+    comeBack();
+    QCOMPARE(f.txtFields[11]->text(), QStringLiteral("7.3"));
+    f.cmdEdit->click();
+    f.txtFields[11]->clear();
+    QTest::keyClicks(f.txtFields[11], QStringLiteral("8.125"));
+    f.cmdUpdate->click();
+    QCOMPARE(cell(order, "SalesTaxRate").toDouble(), 8.125);
+
+    // A typed rate that is no number: nothing is written, the edit state stays.
+    comeBack();
+    f.cmdEdit->click();
+    QTest::keyClicks(f.txtFields[11], QStringLiteral("x"));
+    f.cmbTerms->setText(QStringLiteral("90 Days"));
+    fake().answerMsgBox(platform::vbOK);
+    f.cmdUpdate->click();
+    QCOMPARE(fake().prompts(), QStringList{"All fields marked with the red asterisk are required"});
+    QCOMPARE(cell(order, "PaymentTerms").toText(), QStringLiteral("60 Days"));
+    QVERIFY(f.cmdUpdate->isVisible());
+    f.cmdCancel->click();
+    QCOMPARE(f.cmbTerms->Text(), QStringLiteral("60 Days"));
+    QVERIFY(f.cmdAdd->isVisible());
+  }
+
+  // An order with no date keeps none through an update.
+  void updateKeepsANullDate() {
+    addPeople();
+    const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 7.0, vb::Value::Null());
+    start();
+    makeCurrent(order);
+    open();
+    w().cmdEdit->click();
+    w().cmdUpdate->click();
+    QVERIFY(cell(order, "DateReceived").isNull());
+    QCOMPARE(cell(order, "CAST(DateRequired AS TEXT)").toText(), QStringLiteral("2024-07-11"));
+  }
+
+  void deleteWithNoOrder() {
+    start();
+    open();
+    fake().answerMsgBox(platform::vbOK);
+    w().cmdDelete->click();
+    QCOMPARE(fake().prompts(), QStringList{"There are no orders to remove"});
+  }
+
+  void deleteAsksFirst_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("No") << int(platform::vbNo);
+    QTest::newRow("Yes") << int(platform::vbYes);
+  }
+  void deleteAsksFirst() {
+    QFETCH(int, answer);
+    const qint64 order = showOrderWithLines(dollars(20));
+    QStringList labels;
+    w().SetPaymentsLabels = [&](const QString& a, const QString& b) { labels << a << b; };
+    const QString remaining = frmTree().Label18->text();
+    fake().answerMsgBox(answer);
+    w().cmdDelete->click();
+    QCOMPARE(fake().msgBoxes().size(), 1);
+    QCOMPARE(fake().msgBoxes()[0].title, QStringLiteral("Confirm"));
+    QCOMPARE(fake().msgBoxes()[0].buttons, platform::vbYesNo);
+    QVERIFY(fake().msgBoxes()[0].prompt.endsWith(QStringLiteral("Are you sure you want to Remove ? This Order")));
+    auto& t = frmTree();
+    if (answer == platform::vbNo) {
+      QCOMPARE(count(QStringLiteral("Workorders"), order), qint64(1));
+      QCOMPARE(w().Text2->text(), QStringLiteral(" %1").arg(order));
+      QCOMPARE(t.Label18->text(), remaining);
+      QCOMPARE(t.txtWorkorderID->text(), QString::number(order));
+      QVERIFY(labels.isEmpty());
+      return;
+    }
+    QCOMPARE(count(QStringLiteral("Workorders"), order), qint64(0));
+    QCOMPARE(count(QStringLiteral("[Workorder Parts]"), order), qint64(1));
+    QCOMPARE(count(QStringLiteral("[Workorder Labor]"), order), qint64(1));
+    QCOMPARE(count(QStringLiteral("Payments"), order), qint64(1));
+    QCOMPARE(fields(), cleared());
+    QCOMPARE(w().Text2->text(), QString());
+    QCOMPARE(w().lblStat->text(), QString());
+    QCOMPARE(labels, QStringList({" Total Amount > ", " Remaining > "}));
+    for (QLabel* l : {t.Label2.get(), t.Label24.get(), t.lblName.get(), t.Label7.get(), t.Label8.get(),
+                      t.Label10.get(), t.Label17.get(), t.Label18.get()})
+      QCOMPARE(l->text(), QString());
+    QCOMPARE(t.txtWorkorderID->text(), QStringLiteral("(Null)"));
+    QVERIFY(!t.TvwCustomer->NodeByKey(QStringLiteral("ID%1").arg(order)));
+  }
+
+  // The key of a deleted order never comes back: a new order has no lines or payments.
+  void newOrderAfterDeletingTheLargest() {
+    addPeople();
+    addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    const qint64 largest = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    addLines(largest);
+    addPayment(largest, dollars(5));
+    start();
+    makeCurrent(largest);
+    open();
+    fake().answerMsgBox(platform::vbYes);
+    w().cmdDelete->click();
+    addAndPick();
+    w().txtFields[11]->setText(QStringLiteral("5"));
+    w().cmdSave->click();
+    const qint64 key = lastOrder();
+    QVERIFY(key > largest);
+    for (const char* table : {"[Workorder Parts]", "[Workorder Labor]", "Payments"})
+      QCOMPARE(count(QString::fromLatin1(table), key), qint64(0));
+  }
+
+  void deleteThatFailsBlanksNothing() {
+    addPeople();
+    const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    exec(QStringLiteral("CREATE TRIGGER KeepOrders BEFORE DELETE ON Workorders BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    start();
+    makeCurrent(order);
+    open();
+    const QString name = frmTree().lblName->text();
+    fake().answerMsgBoxes({platform::vbYes, platform::vbOK});
+    w().cmdDelete->click();
+    QCOMPARE(fake().msgBoxes().size(), 2);
+    QVERIFY(fake().msgBoxes()[1].prompt.startsWith(QStringLiteral("Order not deleted: ")));
+    QVERIFY(fake().msgBoxes()[1].prompt.contains(QStringLiteral("kept")));
+    QCOMPARE(count(QStringLiteral("Workorders"), order), qint64(1));
+    QCOMPARE(w().Text2->text(), QStringLiteral(" %1").arg(order));
+    QCOMPARE(w().dcbCustName->Text(), QStringLiteral("Acme Repairs"));
+    QCOMPARE(frmTree().lblName->text(), name);
+    QCOMPARE(frmTree().txtWorkorderID->text(), QString::number(order));
+  }
+
+  // The two pickers take no typed text; a combo of the same kind elsewhere does.
+  void pickersTakeNoTypedText() {
+    addPeople();
+    start();
+    open();
+    addAndPick();
+    QTest::keyClicks(w().dcbCustName.get(), QStringLiteral("zz"));
+    QCOMPARE(w().dcbCustName->Text(), QStringLiteral("Bolt & Co"));
+    QTest::keyClick(w().dcbCustName.get(), Qt::Key_Up);
+    QCOMPARE(w().dcbCustName->Text(), QStringLiteral("Acme Repairs"));
+    QCOMPARE(w().dcbCustName->BoundText(), QStringLiteral("1"));
+    platform::DataCombo other;
+    other.show();
+    QTest::keyClicks(&other, QStringLiteral("zz"));
+    QCOMPARE(other.Text(), QStringLiteral("zz"));
+    QTest::keyClicks(w().cmbTerms.get(), QStringLiteral("Net 5"));
+    QCOMPARE(w().cmbTerms->Text(), QStringLiteral("Net 5"));
+  }
+
+  void closingInTheEditStateSavesNothing() {
+    addPeople();
+    const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    start();
+    makeCurrent(order);
+    open();
+    w().cmdEdit->click();
+    w().cmbTerms->setText(QStringLiteral("90 Days"));
+    exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (3, 'Crane')"));
+    w().cmdClose->click();
+    QVERIFY(!w().isLoaded());
+    QVERIFY(w().rsOrder.isOpen() == false);
+    QCOMPARE(cell(order, "PaymentTerms").toText(), QStringLiteral("30 Days"));
+    QVERIFY(frmTree().TvwCustomer->NodeByKey(QStringLiteral("N13")));
+    QCOMPARE(fake().sounds().size(), 2);  // the tree's click and Close
+  }
+
+  // ---- text import ----
+
+  void importAsksForATextFile() {
+    start();
+    open();
+    fake().scriptRnd(0.5);
+    w().cmdAdd->click();
+    fake().answerFileDialog(QString());
+    w().Command2->click();
+    QCOMPARE(fake().fileDialogs().size(), 1);
+    const platform::FileDialogRequest& r = fake().fileDialogs()[0];
+    QCOMPARE(r.kind, platform::FileDialogRequest::Open);
+    QCOMPARE(r.title, QStringLiteral("Import Text File"));
+    QCOMPARE(r.filter, QStringLiteral("Text Files (*.txt*)|*.TXT|Rich Text Files (*.rtf*)|*.RTF|"
+                                      "Microsoft Word (*.doc*)|*.DOC"));
+    QCOMPARE(r.filterIndex, 1);
+    QCOMPARE(w().txtFields8->toPlainText(), QStringLiteral(" "));  // cancelled: unchanged
+    QVERIFY(w().lastImport.isEmpty());
+  }
+
+  void importTakesTheFileWithItsLines_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("CR LF") << 1 << QByteArray("one\r\ntwo\r\n") << "one\ntwo\n";
+    QTest::newRow("lone CR") << 2 << QByteArray("one\rtwo") << "one\ntwo";
+    QTest::newRow("UTF-8") << 3 << QByteArray("caf\xc3\xa9 \xe2\x82\xac") << QString::fromUtf8("café €");
+    QTest::newRow("Windows-1252") << 1 << QByteArray("caf\xe9 \x80 \x96") << QString::fromUtf8("café € –");
+    QTest::newRow("rich text raw") << 2 << QByteArray("{\\rtf1 it's}") << "{\\rtf1 it's}";
+  }
+  void importTakesTheFileWithItsLines() {
+    QFETCH(int, button);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.txt"));
+    const QString path = dir.filePath(QStringLiteral("terms.txt"));
+    for (const auto& [file, content] : {std::pair{first, QByteArray("earlier")}, std::pair{path, bytes}}) {
+      QFile f(file);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(content);
+    }
+    start();
+    open();
+    fake().scriptRnd(0.5);
+    w().cmdAdd->click();
+    QPushButton* buttons[] = {w().Command1.get(), w().Command2.get(), w().Command3.get()};
+    QPlainTextEdit* boxes[] = {w().Text1.get(), w().txtFields8.get(), w().Text4.get()};
+    fake().answerFileDialog(first);
+    fake().answerFileDialog(path);
+    buttons[button - 1]->click();
+    buttons[button - 1]->click();  // the second file replaces the first
+    QCOMPARE(boxes[button - 1]->toPlainText(), text);
+    QCOMPARE(w().lastImport, path);
+    for (int i = 0; i < 3; ++i)
+      if (i != button - 1) QCOMPARE(boxes[i]->toPlainText(), QStringLiteral(" "));
+  }
+};
+
+ZB_TEST_CLASS(TestFrmWorkorders)
+#include "tst_frmworkorders.moc"
