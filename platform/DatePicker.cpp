@@ -1,6 +1,10 @@
 #include "platform/DatePicker.h"
 
+#include "platform/Clock.h"
 #include "platform/VbError.h"
+
+#include <QCalendarWidget>
+#include <QEvent>
 
 #include <QLocale>
 
@@ -20,6 +24,16 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
   setMinimumDate(noDate());
   setSpecialValueText(QStringLiteral(" "));
   setDate(noDate());
+  // A picker that holds no date opens its calendar on this month, not on the stand-in day.
+  calendarWidget()->installEventFilter(this);
+}
+
+bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == calendarWidget() && event->type() == QEvent::Show && isNull()) {
+    const QDate today = platform::Date();
+    calendarWidget()->setCurrentPage(today.year(), today.month());
+  }
+  return QDateEdit::eventFilter(watched, event);
 }
 
 bool DatePicker::isNull() const { return date() == noDate(); }

@@ -19,6 +19,9 @@ class DatePicker : public QDateEdit {
   void setValue(const vb::Value& value);
   bool isNull() const;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   // The earliest date the picker shows; holding it means "no date".
   static QDate noDate();

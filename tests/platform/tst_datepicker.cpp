@@ -1,6 +1,7 @@
 // The date picker: its shown form and its Null date.
 #include "platform/DatePicker.h"
 #include "support/Errors.h"
+#include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
 #include <QCalendarWidget>
@@ -52,5 +53,24 @@ class TestDatePicker : public QObject {
   }
 };
 
+// The calendar of a picker without a date opens on the clock's month.
+class TestDatePickerCalendar : public zbtest::ProgramTest {
+  Q_OBJECT
+
+ private slots:
+  void emptyPickerOpensOnThisMonth() {
+    fake().setNow(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+    DatePicker p;
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(p.width() - 4, p.height() / 2));  // the drop-down arrow
+    QVERIFY(p.calendarWidget()->isVisible());
+    QCOMPARE(p.calendarWidget()->yearShown(), 2026);
+    QCOMPARE(p.calendarWidget()->monthShown(), 12);
+    QVERIFY(p.Value().isNull());
+  }
+};
+
 ZB_TEST_CLASS(TestDatePicker)
+ZB_TEST_CLASS(TestDatePickerCalendar)
 #include "tst_datepicker.moc"
