@@ -2,6 +2,7 @@
 
 #include "labels/Ansi.h"
 #include "orders/frmProgress.h"
+#include "platform/Colors.h"
 #include "platform/Clock.h"
 #include "platform/Focus.h"
 #include "platform/Format.h"
@@ -36,15 +37,9 @@ namespace {
 const QString kRate = QStringLiteral("0.0;(0.0)");
 const QString kRequired = QStringLiteral("All fields marked with the red asterisk are required");
 
-void setTextColor(QWidget* w, const QColor& color) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, color);
-  w->setPalette(p);
-}
-
 QLabel* redLabel(const QString& text, QWidget* parent) {
   auto* l = new QLabel(text, parent);
-  setTextColor(l, QColor(255, 0, 0));
+  platform::setTextColor(l, QColor(255, 0, 0));
   return l;
 }
 
@@ -229,14 +224,11 @@ QWidget* frmWorkorders::makeButtons(QWidget* w) {
   QFont bold = caption->font();
   bold.setBold(true);
   caption->setFont(bold);
-  setTextColor(caption, QColor(0, 0x80, 0));
+  platform::setTextColor(caption, QColor(0, 0x80, 0));
   lblStat = new QLabel(status);
   lblStat->setFont(bold);
   // On the menu-text colour (dark), so that the yellow of a complete order shows.
-  lblStat->setAutoFillBackground(true);
-  QPalette p = lblStat->palette();
-  p.setColor(QPalette::Window, QApplication::palette().color(QPalette::WindowText));
-  lblStat->setPalette(p);
+  platform::setBackColor(lblStat.get(), QApplication::palette().color(QPalette::WindowText));
   s->addWidget(caption);
   s->addWidget(lblStat.get(), 1);
   v->addWidget(status);
@@ -294,14 +286,14 @@ void frmWorkorders::Form_Activate() {
 void frmWorkorders::showStatus() {
   if (!Text5->text().isEmpty()) {
     lblStat->setText(QStringLiteral(" Active Order"));
-    setTextColor(lblStat.get(), QColor(0, 255, 0));
+    platform::setTextColor(lblStat.get(), QColor(0, 255, 0));
   } else {
     lblStat->setText(QStringLiteral(" Pending Order"));
-    setTextColor(lblStat.get(), QColor(255, 0, 0));
+    platform::setTextColor(lblStat.get(), QColor(255, 0, 0));
   }
   if (Text3->text() == QStringLiteral("0")) {
     lblStat->setText(QStringLiteral(" Order Complete"));
-    setTextColor(lblStat.get(), QColor(255, 255, 0));
+    platform::setTextColor(lblStat.get(), QColor(255, 255, 0));
   }
 }
 

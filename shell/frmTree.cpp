@@ -1,5 +1,6 @@
 #include "shell/frmTree.h"
 
+#include "platform/Colors.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/Format.h"
@@ -38,12 +39,6 @@ void showCount(int panel, qsizetype count, const char* what) {
   vb::ResumeNext([&] {
     ::MDIForm1().sbStatus->setPanelText(panel, QStringLiteral("Currently > %1 %2").arg(count).arg(QLatin1String(what)));
   });
-}
-
-void setColor(QLabel* label, const QColor& color) {
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, color);
-  label->setPalette(p);
 }
 
 QLabel* heading(const QString& text, QWidget* parent) {
@@ -93,10 +88,7 @@ QWidget* frmTree::makeTree(QWidget* w) {
 // plus a small gap, whatever the frame's size; the free height stays below them.
 QWidget* frmTree::makePanel(QWidget* w) {
   auto* panel = new QWidget(w);
-  panel->setAutoFillBackground(true);
-  QPalette pal = panel->palette();
-  pal.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xC0));
-  panel->setPalette(pal);
+  platform::setBackColor(panel, QColor(0xC0, 0xFF, 0xC0));
   auto* grid = new QGridLayout(panel);
   grid->setVerticalSpacing(kRowGap);
 
@@ -411,13 +403,13 @@ void frmTree::FillInfo() {
   vb::ResumeNext([&] { remaining = QString::compare(Text4->text(), QStringLiteral("(0.00)"), Qt::CaseSensitive) < 0; });
   if (remaining) {
     vb::ResumeNext([&] {
-      setColor(Label18.get(), Qt::black);
+      platform::setTextColor(Label18.get(), Qt::black);
       Label20->setText(QStringLiteral("Amount Remaining"));
     });
   } else {
     vb::ResumeNext([&] {
       Label20->setText(QStringLiteral("Change Due"));
-      setColor(Label18.get(), QColor(0xFF, 0, 0));
+      platform::setTextColor(Label18.get(), QColor(0xFF, 0, 0));
       PB->setValue(100);
     });
     storeStatus(id, 100);
