@@ -1,7 +1,7 @@
 #include "shell/frmTree.h"
 
-#include "platform/Colors.h"
 #include "platform/Clock.h"
+#include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/Format.h"
 #include "platform/MousePointer.h"
