@@ -3,24 +3,16 @@
 // Label41 (copied in every step, so a change shows at the next one), then closes itself.
 #include "shell/TimedBox.h"
 
-#include <QLabel>
-#include <QProgressBar>
-
 namespace forms {
 
-class frmEmpErr : public shell::TimedBox {
+class frmEmpErr : public shell::TimedBanner {
   Q_OBJECT
  public:
   frmEmpErr();
-  platform::Ctl<QLabel> Label1{this};
-  platform::Ctl<QProgressBar> PB{this};  // the step counter, never shown
 
  protected:
   QWidget* createWindow() override;
-  void setBar(int step) override;
-  int readBar() override;
   void showCaptions() override;
-  void followUp() override;
 };
 
 }  // namespace forms

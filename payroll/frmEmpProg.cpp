@@ -21,12 +21,7 @@ const std::vector<shell::CaptionRow>& rows() {
   return r;
 }
 
-void paintLightGrey(QWidget* w) {
-  w->setAutoFillBackground(true);
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-  w->setPalette(p);
-}
+const QColor kLightGrey(0xC0, 0xC0, 0xC0);
 }  // namespace
 
 // Each step lasts until the clock has moved on by 16 or more.
@@ -34,10 +29,10 @@ frmEmpProg::frmEmpProg() : TimedProgressBox(QStringLiteral("frmEmpProg"), 15) { 
 
 QWidget* frmEmpProg::createWindow() {
   QDialog* w = makeBoxWindow(3600, 825);
-  paintLightGrey(w);
+  paintBackground(w, kLightGrey);
   auto* frame = new QGroupBox(w);
   frame->setGeometry(platform::twips(60), platform::twips(0), platform::twips(3480), platform::twips(765));
-  paintLightGrey(frame);
+  paintBackground(frame, kLightGrey);
   Label1 = makeLabel(frame, 60, 120, 3360, 255, true);
   PB = makeBar(frame, 32768, 5, platform::twips(120), platform::twips(420), platform::twips(3240),
                platform::twips(255));

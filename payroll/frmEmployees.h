@@ -155,6 +155,7 @@ class frmEmployees : public platform::Form {
   void findShown();
   store::FieldValues recordFields() const;
   void showBanner(const QString& text);
+  void countAfterChange(bool unload);
 
   store::Database connection_;
 };

@@ -87,11 +87,17 @@ void frmEmployees::cmdSave_Click() {
     }
   }
   m_blnUnsaved = false;
+  vb::ResumeNext([&] { Frame2->setEnabled(true); });
+  countAfterChange(true);
+}
+
+// After a stored change: the browse state, then the progress box, which shows the window again
+// (loading it anew when `unload` has unloaded it).
+void frmEmployees::countAfterChange(bool unload) {
   try {
-    Frame2->setEnabled(true);
     SetBrowseButtons();
     LockEmployeeFields();
-    Unload();
+    if (unload) Unload();
     ::frmEmpProg().Show();
   } catch (const vb::Error& e) {
     showBanner(e.Description());
@@ -142,13 +148,7 @@ void frmEmployees::cmdUpdate_Click() {
   });
   vb::ResumeNext([&] { FillEmployeeFields(); });
   vb::ResumeNext([&] { showNameLabels(); });
-  try {
-    SetBrowseButtons();
-    LockEmployeeFields();
-    ::frmEmpProg().Show();
-  } catch (const vb::Error& e) {
-    showBanner(e.Description());
-  }
+  countAfterChange(false);
 }
 
 // ---- delete, cancel, requery, close ----
@@ -163,11 +163,11 @@ void frmEmployees::cmdDelete_Click() {
   if (answer != platform::vbYes) return;
   try {
     store::employees::deleteEmployee(connection_, store::keyParam(Text7->text()));
-    Unload();
-    ::frmEmpProg().Show();
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
+    return;
   }
+  countAfterChange(true);
 }
 
 // The fields come back from the record that is current, and it stays current.
