@@ -125,7 +125,9 @@ void frmEmployees::cmdUpdate_Click() {
   }
   const QString key = Text7->text();
   try {
-    store::employees::updateEmployee(modMain::MainDB(), store::keyParam(key), recordFields());
+    // An employee removed since it was shown is not written back.
+    if (store::employees::updateEmployee(modMain::MainDB(), store::keyParam(key), recordFields()) == 0)
+      vb::raiseNoCurrentRecord();
   } catch (const vb::Error& e) {
     vb::ResumeNext([&] { FillEmployeeFields(); });
     showBanner(e.Description());

@@ -236,6 +236,41 @@ class TestFrmEmployees : public zbtest::ProgramTest {
     QCOMPARE(win().Text2->text(), QStringLiteral("Bob Hall"));
   }
 
+  // An employee removed behind the window is not written back, and no photo row is made for it.
+  void updateOfARemovedEmployee() {
+    const qint64 id = addEmployee(QStringLiteral("Bob Hall"));
+    open();
+    pick(QStringLiteral("Bob Hall"));
+    win().cmdEdit->click();
+    win().cmdClearPic->click();
+    db.execute(QStringLiteral("DELETE FROM Employees WHERE EmployeeID = ?"), {id});
+    win().cmdUpdate->click();
+    QCOMPARE(win().Label41->text(), QStringLiteral("No current record."));
+    QCOMPARE(count(), 0);
+    QVERIFY(win().cmdUpdate->isVisible());
+  }
+
+  // Cancel brings back the shown employee and ends the add; Requery reads rows written since.
+  void cancelAndRequery() {
+    addEmployee(QStringLiteral("Bob Hall"));
+    open();
+    pick(QStringLiteral("Bob Hall"));
+    win().cmdAdd->click();
+    QCOMPARE(win().Text3->toPlainText(), QStringLiteral("Required"));
+    win().cmdCancel->click();
+    QCOMPARE(win().Text2->text(), QStringLiteral("Bob Hall"));
+    QCOMPARE(win().Text7->text(), QStringLiteral("1"));
+    QCOMPARE(win().Text3->toPlainText(), QStringLiteral("Bob Hall Street"));
+    QVERIFY(!win().m_blnUnsaved);
+    QVERIFY(win().cmdEdit->isVisible() && win().cmdAdd->isEnabled() && win().Text2->isReadOnly());
+
+    addEmployee(QStringLiteral("Cy Dunn"));
+    win().cmdRefresh->click();
+    QCOMPARE(listNames(), (QStringList{QStringLiteral("Bob Hall"), QStringLiteral("Cy Dunn")}));
+    win().cmdBrowse[2]->click();
+    QCOMPARE(win().Text2->text(), QStringLiteral("Cy Dunn"));
+  }
+
   // Deleted keys never come back.
   void deleteAnsweredNoThenYes() {
     addEmployee(QStringLiteral("Bob Hall"));
