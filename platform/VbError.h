@@ -44,6 +44,7 @@ constexpr long Sql = 3001;
 constexpr long NoCurrentIndex = 3019;
 constexpr long UpdateWithoutEdit = 3020;
 constexpr long NoCurrentRecord = 3021;
+constexpr long DuplicateValue = 3022;  // a value another row already holds where it must be unique
 constexpr long DatabaseOpen = 3024;
 constexpr long ReadOnly = 3027;
 constexpr long RestoreFailed = 3043;  // the copy into the live file failed

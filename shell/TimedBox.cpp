@@ -2,6 +2,7 @@
 
 #include "controls/progressbar/XP_ProgressBar.h"
 #include "platform/Clock.h"
+#include "platform/Fonts.h"
 #include "platform/MousePointer.h"
 #include "platform/Placement.h"
 #include "platform/Registry.h"
@@ -11,6 +12,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QProgressBar>
 
 namespace shell {
 namespace {
@@ -22,6 +24,13 @@ class BoxDialog : public QDialog {
   BoxDialog()
       : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::Tool |
                              Qt::MSWindowsFixedSizeDialogHint) {}
+  void reject() override {}
+};
+
+// Borderless; no key closes it, only the end of its count.
+class BannerWindow : public QDialog {
+ public:
+  BannerWindow() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint) {}
   void reject() override {}
 };
 
@@ -127,6 +136,13 @@ XP_ProgressBar* TimedBox::makeBar(QWidget* parent, quint32 color, int look, int 
   return bar;
 }
 
+void TimedBox::paintBackground(QWidget* w, const QColor& color) {
+  w->setAutoFillBackground(true);
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, color);
+  w->setPalette(p);
+}
+
 QLabel* TimedBox::makeLabel(QWidget* parent, int left, int top, int width, int height, bool centred,
                             const QString& text) {
   auto* label = new QLabel(text, parent);
@@ -139,5 +155,27 @@ QLabel* TimedBox::makeLabel(QWidget* parent, int left, int top, int width, int h
 void TimedProgressBox::setBar(int step) { PB->setValue(step); }
 
 int TimedProgressBox::readBar() { return PB->Value(); }
+
+QWidget* TimedBanner::makeBanner(int widthTwips, int heightTwips, int labelLeft, int labelTop, int labelWidth,
+                                 int labelHeight) {
+  auto* w = new BannerWindow;
+  w->setFixedSize(platform::twips(widthTwips), platform::twips(heightTwips));
+  paintBackground(w, QColor(255, 0, 0));
+  QLabel* label = makeLabel(w, labelLeft, labelTop, labelWidth, labelHeight, true);
+  label->setFont(platform::font(QStringLiteral("MS Sans Serif"), 12, true));
+  QPalette lp = label->palette();
+  lp.setColor(QPalette::WindowText, lp.color(QPalette::HighlightedText));
+  label->setPalette(lp);
+  Label1 = label;
+  auto* bar = new QProgressBar(w);
+  bar->setRange(0, 100);
+  bar->setVisible(false);
+  PB = bar;
+  return w;
+}
+
+void TimedBanner::setBar(int step) { PB->setValue(step); }
+int TimedBanner::readBar() { return PB->value(); }
+void TimedBanner::followUp() { Unload(); }
 
 }  // namespace shell

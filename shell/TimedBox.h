@@ -7,13 +7,15 @@
 #include "controls/progressbar/XP_ProgressBar.h"
 #include "platform/Form.h"
 
+#include <QLabel>
+#include <QProgressBar>
 #include <QString>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+class QColor;
 class QDialog;
-class QLabel;
 
 namespace shell {
 
@@ -81,6 +83,8 @@ class TimedBox : public platform::Form {
   // Max 100, no text, horizontal, hatch style 0.
   static XP_ProgressBar* makeBar(QWidget* parent, quint32 color, int look, int left, int top,
                                  int width, int height);
+  // Fills a window or frame with its own background colour.
+  static void paintBackground(QWidget* w, const QColor& color);
   // A label in twips; centred when asked.
   static QLabel* makeLabel(QWidget* parent, int left, int top, int width, int height, bool centred,
                            const QString& text = {});
@@ -106,6 +110,24 @@ class TimedProgressBox : public TimedBox {
  protected:
   void setBar(int step) override;
   int readBar() override;
+};
+
+// A red banner: a borderless window whose Label1 shows a text for the whole count (white on
+// red, 12-point bold, centred); a hidden progress bar PB counts the steps. It closes itself.
+class TimedBanner : public TimedBox {
+  Q_OBJECT
+ public:
+  using TimedBox::TimedBox;
+  platform::Ctl<QLabel> Label1{this};
+  platform::Ctl<QProgressBar> PB{this};
+
+ protected:
+  // The window and its controls, the label placed in twips.
+  QWidget* makeBanner(int widthTwips, int heightTwips, int labelLeft, int labelTop, int labelWidth,
+                      int labelHeight);
+  void setBar(int step) override;
+  int readBar() override;
+  void followUp() override;
 };
 
 }  // namespace shell

@@ -3,24 +3,16 @@
 // search result text, then closes itself.
 #include "shell/TimedBox.h"
 
-#include <QLabel>
-#include <QProgressBar>
-
 namespace forms {
 
-class frmSrchMsg : public shell::TimedBox {
+class frmSrchMsg : public shell::TimedBanner {
   Q_OBJECT
  public:
   frmSrchMsg();
-  platform::Ctl<QLabel> Label1{this};
-  platform::Ctl<QProgressBar> PB{this};  // the step counter, never shown
 
  protected:
   QWidget* createWindow() override;
-  void setBar(int step) override;
-  int readBar() override;
   void showCaptions() override;
-  void followUp() override;
 };
 
 }  // namespace forms

@@ -1,0 +1,107 @@
+// The employees window's profile: the photo, stored through the picture store, and the notes.
+#include "payroll/frmEmployees.h"
+#include "platform/MsgBox.h"
+#include "platform/Paths.h"
+#include "shell/modMain.h"
+#include "store/Employees.h"
+#include "store/Keys.h"
+#include "store/Workorders.h"
+
+namespace forms {
+
+namespace {
+// The employee Text7 names, or Null when it names none that exists: the stores never add a row.
+vb::Value existingEmployee(const QString& key) {
+  if (key.isEmpty()) return vb::Value::Null();
+  const vb::Value id = store::keyParam(key);
+  return store::workorders::employeeExists(modMain::MainDB(), id) ? id : vb::Value::Null();
+}
+}  // namespace
+
+// ---- the photo ----
+
+// A picture that cannot be shown is held all the same.
+void frmEmployees::cmdAddPhoto_Click() {
+  platform::FileDialogRequest request;
+  request.kind = platform::FileDialogRequest::Save;
+  request.title = QStringLiteral("Add Photo");
+  request.filter = QStringLiteral("Bitmap Files (*.bmp*)|*.BMP|") + QStringLiteral("Gif Files (*.gif)|*.GIF|") +
+                   QStringLiteral("Jpeg Files (*.jpg)|*.JPG|") + QStringLiteral("Windows Meta Files (*.wmf)|*.WMF|") +
+                   QStringLiteral("All Files (*.*)|*.*");
+  const QString path = platform::seams().fileDialog(request);
+  if (path.isEmpty()) return;
+  m_strPhotoFile = path;
+  vb::ResumeNext([&] { showPicture(path); });
+  vb::ResumeNext([&] { Text9->setText(path); });
+}
+
+// The default picture is held for the next update.
+void frmEmployees::cmdClearPic_Click() {
+  m_strPhotoFile = paths::inProgram(paths::DefaultPicture);
+  try {
+    showPicture(m_strPhotoFile);
+  } catch (const vb::Error& e) {
+    platform::MsgBox(e.Description(), platform::vbOKOnly);
+  }
+}
+
+void frmEmployees::SavePhotoToDB() {
+  modMain::OpenDB();
+  if (m_strPhotoFile.isEmpty()) return;
+  const vb::Value id = existingEmployee(Text7->text());
+  if (id.isNull()) return;
+  HO = std::make_unique<store::cBinaryDBObject>();
+  connect(HO.get(), &store::cBinaryDBObject::Status, this, [this](long n, const QString& m) { HO_Status(n, m); });
+  connect(HO.get(), &store::cBinaryDBObject::Error, this, [this](long n, const QString& m) { HO_Error(n, m); });
+  HO->KillFile = false;
+  HO->DB = modMain::MainDB();
+  HO->ObjectKeyFieldName = QStringLiteral("EmployeeID");
+  HO->ObjectKey = static_cast<qint32>(id.toLong());
+  HO->ObjectFieldName = QStringLiteral("Photo");
+  HO->ObjectTableName = QStringLiteral("Employees");
+  HO->SubFieldNames = {QStringLiteral("EmployeeID"), QStringLiteral("FileName")};
+  HO->SubFieldData = {vb::Value::Null(), vb::Value(m_strPhotoFile)};
+  HO->FileName = m_strPhotoFile;
+  HO->SaveObject();
+  HO.reset();
+}
+
+void frmEmployees::HO_Status(long ID, const QString& Message) {
+  lblStatus->setText(QString::number(ID) + QStringLiteral(":  ") + Message);
+}
+
+void frmEmployees::HO_Error(long Number, const QString& Message) {
+  platform::MsgBox(QString::number(Number) + QStringLiteral(":  ") + Message, platform::vbOKOnly);
+}
+
+// ---- the notes ----
+
+// "&Save Employee Note" only for an employee with a key: an employee being added has none yet.
+void frmEmployees::cmdNotes_Click() {
+  Text1->setReadOnly(false);
+  cmdNotes->setVisible(false);
+  cmdUpdateNote->setVisible(true);
+  cmdUpdateNote->setEnabled(!Text7->text().isEmpty());
+}
+
+void frmEmployees::cmdUpdateNote_Click() {
+  try {
+    SaveEmployeeNote();
+  } catch (const vb::Error& e) {
+    platform::MsgBox(e.Description(), platform::vbOKOnly);
+  }
+  cmdNotes->setVisible(true);
+  cmdUpdateNote->setVisible(false);
+}
+
+void frmEmployees::SaveEmployeeNote() {
+  modMain::OpenDB();
+  const vb::Value id = existingEmployee(Text7->text());
+  if (!id.isNull()) store::employees::saveNote(modMain::MainDB(), id, Text1->toPlainText());
+}
+
+void frmEmployees::LoadEmployeeNote() {
+  Text1->setPlainText(store::employees::note(modMain::MainDB(), store::keyParam(Text7->text())).toDisplayText());
+}
+
+}  // namespace forms
