@@ -1,6 +1,7 @@
 #include "orders/frmProgress.h"
 
 #include "orders/frmWorkorders.h"
+#include "platform/Colors.h"
 #include "platform/Registry.h"
 #include "platform/Twips.h"
 #include "shell/frmTree.h"
@@ -19,12 +20,7 @@ const std::vector<shell::CaptionRow>& rows() {
   return r;
 }
 
-void paintSilver(QWidget* w) {
-  w->setAutoFillBackground(true);
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, QColor(192, 192, 192));
-  w->setPalette(p);
-}
+void paintSilver(QWidget* w) { platform::setBackColor(w, QColor(192, 192, 192)); }
 }  // namespace
 
 // A wait of more than 9 ms: each step lasts until the clock has moved on by 10 or more.

@@ -1,6 +1,7 @@
 #include "payroll/frmEmpProg.h"
 
 #include "payroll/frmEmployees.h"
+#include "platform/Colors.h"
 #include "platform/Registry.h"
 #include "platform/Twips.h"
 
@@ -29,10 +30,10 @@ frmEmpProg::frmEmpProg() : TimedProgressBox(QStringLiteral("frmEmpProg"), 15) { 
 
 QWidget* frmEmpProg::createWindow() {
   QDialog* w = makeBoxWindow(3600, 825);
-  paintBackground(w, kLightGrey);
+  platform::setBackColor(w, kLightGrey);
   auto* frame = new QGroupBox(w);
   frame->setGeometry(platform::twips(60), platform::twips(0), platform::twips(3480), platform::twips(765));
-  paintBackground(frame, kLightGrey);
+  platform::setBackColor(frame, kLightGrey);
   Label1 = makeLabel(frame, 60, 120, 3360, 255, true);
   PB = makeBar(frame, 32768, 5, platform::twips(120), platform::twips(420), platform::twips(3240),
                platform::twips(255));

@@ -2,6 +2,7 @@
 
 #include "controls/progressbar/XP_ProgressBar.h"
 #include "platform/Clock.h"
+#include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/MousePointer.h"
 #include "platform/Placement.h"
@@ -136,13 +137,6 @@ XP_ProgressBar* TimedBox::makeBar(QWidget* parent, quint32 color, int look, int 
   return bar;
 }
 
-void TimedBox::paintBackground(QWidget* w, const QColor& color) {
-  w->setAutoFillBackground(true);
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, color);
-  w->setPalette(p);
-}
-
 QLabel* TimedBox::makeLabel(QWidget* parent, int left, int top, int width, int height, bool centred,
                             const QString& text) {
   auto* label = new QLabel(text, parent);
@@ -160,12 +154,10 @@ QWidget* TimedBanner::makeBanner(int widthTwips, int heightTwips, int labelLeft,
                                  int labelHeight) {
   auto* w = new BannerWindow;
   w->setFixedSize(platform::twips(widthTwips), platform::twips(heightTwips));
-  paintBackground(w, QColor(255, 0, 0));
+  platform::setBackColor(w, QColor(255, 0, 0));
   QLabel* label = makeLabel(w, labelLeft, labelTop, labelWidth, labelHeight, true);
   label->setFont(platform::font(QStringLiteral("MS Sans Serif"), 12, true));
-  QPalette lp = label->palette();
-  lp.setColor(QPalette::WindowText, lp.color(QPalette::HighlightedText));
-  label->setPalette(lp);
+  platform::setTextColor(label, label->palette().color(QPalette::HighlightedText));
   Label1 = label;
   auto* bar = new QProgressBar(w);
   bar->setRange(0, 100);

@@ -83,8 +83,6 @@ class TimedBox : public platform::Form {
   // Max 100, no text, horizontal, hatch style 0.
   static XP_ProgressBar* makeBar(QWidget* parent, quint32 color, int look, int left, int top,
                                  int width, int height);
-  // Fills a window or frame with its own background colour.
-  static void paintBackground(QWidget* w, const QColor& color);
   // A label in twips; centred when asked.
   static QLabel* makeLabel(QWidget* parent, int left, int top, int width, int height, bool centred,
                            const QString& text = {});
