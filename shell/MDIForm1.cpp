@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 #include "platform/VbError.h"
 #include "records/frmCompanySetup.h"
+#include "records/frmVendors.h"
 #include "shell/frmClose.h"
 #include "shell/frmDB2.h"
 #include "shell/frmSrchMsg.h"
@@ -272,7 +273,13 @@ void MDIForm1::Toolbar1_ButtonClick(const QString& key) {
   });
 }
 
-// The vendors and stock windows are not part of the program yet.
-void MDIForm1::Toolbar2_ButtonClick(const QString& key) { (void)key; }
+void MDIForm1::Toolbar2_ButtonClick(const QString& key) {
+  ignoringErrors([&] {
+    if (key == QLatin1String("Vendor")) {
+      playStartSound();
+      ::frmVendors().Show();
+    }
+  });
+}
 
 }  // namespace forms

@@ -1,0 +1,20 @@
+#pragma once
+// The vendors window's reads and writes of Vendors. Every key is bound; a Null key matches no row.
+#include "store/Recordset.h"
+#include "store/Table.h"
+
+namespace store::vendors {
+
+// Every vendor, in key order (the window's record set).
+Recordset allVendors(const Database& db);
+// The picker's rows: VenderID, SupplierName, in key order.
+Result vendorNames(const Database& db);
+
+// Adds a vendor under the key the database gives it; gives that key.
+qint64 insertVendor(const Database& db, const FieldValues& fields);
+// Writes the fields of the vendor with that key; gives the rows changed (0 or 1).
+int updateVendor(const Database& db, const vb::Value& id, const FieldValues& fields);
+// Removes the vendor with that key; gives the rows removed.
+int deleteVendor(const Database& db, const vb::Value& id);
+
+}  // namespace store::vendors
