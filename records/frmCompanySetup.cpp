@@ -125,13 +125,13 @@ QWidget* frmCompanySetup::makeLogoTab() {
   photoButtons->addWidget(cmdAddPhoto.get());
   photoButtons->addWidget(cmdClearPhoto.get());
   photoButtons->addStretch();
-  grid->addWidget(Label6.get(), 0, 0, 1, 2);
+  grid->addWidget(Label6.get(), 0, 0, 1, 3);
   grid->addWidget(imgLogo.get(), 1, 0);
   grid->addLayout(photoButtons, 1, 1);
-  grid->addWidget(Label7.get(), 2, 0, 1, 2);
-  grid->addWidget(lblStatus.get(), 3, 0, 1, 2);
+  grid->addWidget(Label7.get(), 2, 0, 1, 3);
+  grid->addWidget(lblStatus.get(), 3, 0, 1, 3);
   grid->setRowStretch(4, 1);
-  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(2, 1);
   return logo;
 }
 

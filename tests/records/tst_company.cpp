@@ -8,6 +8,7 @@
 #include "shell/modMain.h"
 #include "store/Database.h"
 #include "support/Files.h"
+#include "support/Grab.h"
 #include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
@@ -191,7 +192,9 @@ class TestCompany : public zbtest::ProgramTest {
     fill({name, QStringLiteral("9 Elm\nShelbyville"), QStringLiteral("555-0111"), QString(), QStringLiteral(" Bye ")});
     QMap<int, QString> captions;
     fake().onDoEvents([&] {
-      if (frmCoAddProg().isLoaded()) captions[frmCoAddProg().PB->Value()] = frmCoAddProg().Label1->text();
+      if (!frmCoAddProg().isLoaded()) return;
+      captions[frmCoAddProg().PB->Value()] = frmCoAddProg().Label1->text();
+      if (frmCoAddProg().PB->Value() == 50) zbtest::keepGrab(frmCoAddProg().window(), QStringLiteral("frmCoAddProg"));
     });
     f.cmdUpdate->click();
     fake().onDoEvents({});
@@ -411,7 +414,9 @@ class TestCompany : public zbtest::ProgramTest {
     fake().answerMsgBox(answer);
     QMap<int, QString> captions;
     fake().onDoEvents([&] {
-      if (frmCoMsg().isLoaded()) captions[frmCoMsg().PB->Value()] = frmCoMsg().Label1->text();
+      if (!frmCoMsg().isLoaded()) return;
+      captions[frmCoMsg().PB->Value()] = frmCoMsg().Label1->text();
+      if (frmCoMsg().PB->Value() == 50) zbtest::keepGrab(frmCoMsg().window(), QStringLiteral("frmCoMsg"));
     });
     f.cmdDelete->click();
     fake().onDoEvents({});
