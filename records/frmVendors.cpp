@@ -163,9 +163,7 @@ void frmVendors::SetEditButtons() {
   cmdCancel->setEnabled(true);
   cmdEdit->setVisible(false);
   cmdSave->setVisible(true);
-  for (QWidget* c : {static_cast<QWidget*>(cmdDelete.get()), static_cast<QWidget*>(cmdClose.get()),
-                     static_cast<QWidget*>(dcbVendor.get())})
-    c->setEnabled(false);
+  enableBrowsing(false);
 }
 
 // Every way back to browsing leaves Save disabled and Update hidden.
@@ -177,9 +175,13 @@ void frmVendors::SetBrowseButtons() {
   cmdSave->setVisible(true);
   cmdSave->setEnabled(false);
   cmdUpdate->setVisible(false);
-  for (QWidget* c : {static_cast<QWidget*>(cmdDelete.get()), static_cast<QWidget*>(cmdClose.get()),
-                     static_cast<QWidget*>(dcbVendor.get())})
-    c->setEnabled(true);
+  enableBrowsing(true);
+}
+
+void frmVendors::enableBrowsing(bool on) {
+  cmdDelete->setEnabled(on);
+  cmdClose->setEnabled(on);
+  dcbVendor->setEnabled(on);
 }
 
 void frmVendors::lockFields(bool locked) {

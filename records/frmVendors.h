@@ -71,6 +71,8 @@ class frmVendors : public platform::Form {
   QWidget* makeFields(QWidget* w);
   QWidget* makeButtons(QWidget* w);
   void lockFields(bool locked);
+  // Delete, Close and the picker: usable only while browsing.
+  void enableBrowsing(bool on);
   void emptyBoxes();
   // Reads the vendors again and stands on the one with that key, shown in the boxes and the picker.
   void showVendor(const vb::Value& key);
