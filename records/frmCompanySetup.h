@@ -3,12 +3,14 @@
 // opening and the click sound read its path boxes.
 #include "platform/Form.h"
 #include "store/Recordset.h"
+#include "store/cBinaryDBObject.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <memory>
 
 namespace forms {
 
@@ -31,19 +33,71 @@ class frmCompanySetup : public platform::Form {
   platform::Ctl<QPushButton> cmdOpen{this};
   platform::Ctl<QPushButton> cmdOpen1{this};
   platform::Ctl<QLabel> imgLogo{this};
+  platform::Ctl<QLabel> Label6{this};
+  platform::Ctl<QLabel> Label7{this};  // the logo's path, or "Logo Cleared"
+  platform::Ctl<QLabel> lblStatus{this};  // the binary-object store's progress
+  platform::Ctl<QPushButton> cmdAddPhoto{this};
+  platform::Ctl<QPushButton> cmdClearPhoto{this};
+  platform::Ctl<QPushButton> cmdAdd{this};
+  platform::Ctl<QPushButton> cmdUpdate{this};
+  platform::Ctl<QPushButton> cmdCancel{this};
+  platform::Ctl<QPushButton> cmdEdit{this};
+  platform::Ctl<QPushButton> cmdSave{this};  // stands where Edit does
+  platform::Ctl<QPushButton> cmdDelete{this};
+  platform::Ctl<QPushButton> cmdRefresh{this};
+  platform::CtlArray<QPushButton, 4> cmdBrowse{this};  // first, previous, next, last
+  platform::Ctl<QPushButton> cmdClose{this};
 
   store::Recordset rsSetup;
+  // During a logo save only.
+  std::unique_ptr<store::cBinaryDBObject> HO;
+  // The logo chosen for the record shown; forgotten once stored, and on every move, Cancel,
+  // Requery and unload, so it is never stored with another record.
+  QString logoPath;
 
   void FillSetupFields();
   void LockSetupFields();
+  void UnlockSetupFields();
+  void ClearSetupFields();
+  void SetBrowseButtons();
+  void SetEditButtons();
   void ImportDBPath();
   void ImportSndPath();
+  void SaveDBPath();
+  void SaveSndPath();
+  void ClearLogo();
+  void SaveLogoToDB();
+  void HO_Status(long id, const QString& message);
+  void HO_Error(long number, const QString& message);
+
+  void cmdAdd_Click();
+  void cmdUpdate_Click();
+  void cmdEdit_Click();
+  void cmdSave_Click();
+  void cmdCancel_Click();
+  void cmdDelete_Click();
+  void cmdRefresh_Click();
+  void cmdBrowse_Click(int index);
+  void cmdClose_Click();
+  void cmdAddPhoto_Click();
 
  protected:
   QWidget* createWindow() override;
   void Form_Load() override;
   void Form_Unload(bool& cancel) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* makeCompanyTab();
+  QWidget* makeLogoTab();
+  QWidget* makeConfigTab();
+  QLayout* makeMoves(QWidget* w);
+  void connectButtons();
+  void lockFields(bool locked);
+  void setLogoButtons(bool on);
+  // Writes the seven columns from the boxes into the record being added or changed.
+  void writeFields();
+  void choosePath(const QString& title, QLineEdit* box, const QString& section);
 };
 
 }  // namespace forms

@@ -10,6 +10,7 @@
 #include "platform/Twips.h"
 #include "platform/VbError.h"
 #include "records/frmCompanySetup.h"
+#include "records/frmVendors.h"
 #include "shell/frmClose.h"
 #include "shell/frmDB2.h"
 #include "shell/frmSrchMsg.h"
@@ -273,10 +274,12 @@ void MDIForm1::Toolbar1_ButtonClick(const QString& key) {
   });
 }
 
-// The vendors window is not part of the program yet.
 void MDIForm1::Toolbar2_ButtonClick(const QString& key) {
   ignoringErrors([&] {
-    if (key == QLatin1String("UpdateStock")) {
+    if (key == QLatin1String("Vendor")) {
+      playStartSound();
+      ::frmVendors().Show();
+    } else if (key == QLatin1String("UpdateStock")) {
       playStartSound();
       ::frmRecieveStock().Show();
     }

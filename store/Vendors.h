@@ -1,10 +1,20 @@
 #pragma once
-// Reads of the vendors table that pickers share.
-#include "store/Database.h"
+// Reads and writes of Vendors. Every key is bound; a Null key matches no row.
+#include "store/Recordset.h"
+#include "store/Table.h"
 
 namespace store::vendors {
 
 // Every vendor in key order, for a vendor picker: VenderID, SupplierName, AccountNum.
 Result picks(const Database& db);
+
+// Every vendor, in key order (the vendors window's record set).
+Recordset allVendors(const Database& db);
+// Adds a vendor under the key the database gives it; gives that key.
+qint64 insertVendor(const Database& db, const FieldValues& fields);
+// Writes the fields of the vendor with that key; gives the rows changed (0 or 1).
+int updateVendor(const Database& db, const vb::Value& id, const FieldValues& fields);
+// Removes the vendor with that key; gives the rows removed.
+int deleteVendor(const Database& db, const vb::Value& id);
 
 }  // namespace store::vendors

@@ -5,6 +5,7 @@
 #include "platform/RunLock.h"
 #include "platform/Twips.h"
 #include "records/frmCompanySetup.h"
+#include "records/frmVendors.h"
 #include "shell/MDIForm1.h"
 #include "shell/frmClose.h"
 #include "shell/frmDB2.h"
@@ -252,7 +253,7 @@ class TestStartup : public zbtest::ProgramTest {
     QTest::newRow("help") << 1 << "Help" << "Help" << true;
     QTest::newRow("update") << 1 << "Update" << "Live Update" << false;
     QTest::newRow("setup") << 1 << "Setup" << "Company Setup" << true;
-    QTest::newRow("vendor") << 2 << "Vendor" << "Add Vendor" << false;
+    QTest::newRow("vendor") << 2 << "Vendor" << "Add Vendor" << true;
     QTest::newRow("stock") << 2 << "UpdateStock" << "Apply Received Stock" << true;
   }
   void toolbarButtons() {
@@ -270,6 +271,7 @@ class TestStartup : public zbtest::ProgramTest {
     QCOMPARE(fx->fake().sounds(), sound ? QStringList{fx->path(paths::StartSound)} : QStringList{});
     QCOMPARE(frmTree().lblName->text().isEmpty(), key == QLatin1String("Refresh"));
     QCOMPARE(frmCompanySetup().isLoaded() && frmCompanySetup().Visible(), key == QLatin1String("Setup"));
+    QCOMPARE(frmVendors().isLoaded() && frmVendors().Visible(), key == QLatin1String("Vendor"));
     QCOMPARE(fx->fake().openedDocuments(),
              key == QLatin1String("Help") ? QStringList{fx->path(paths::Help)} : QStringList{});
     QVERIFY(fx->fake().prompts().isEmpty());
