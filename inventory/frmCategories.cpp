@@ -329,6 +329,7 @@ void frmCategories::cmdBrowse_Click(int index) {
   vb::ResumeNext([&] { platform::MoveClamped(rs, index); });
   if (index == 0 || index == 3) platform::Beep();
   showCurrent();
+  enableForShown();  // a category shown again after a delete can be edited
 }
 
 void frmCategories::cmdClose_Click() {
