@@ -38,6 +38,7 @@ namespace {
 const QString kMoney = QStringLiteral("$#,##0.00;(#,##0.00)");
 const QString kAdd = QStringLiteral("ADD");
 const QString kEdit = QStringLiteral("EDIT");
+const vb::Value kNoText{QString()};
 
 // While the boxes are filled from a row, the typing helpers stand still.
 struct Filling {
@@ -75,7 +76,9 @@ QWidget* frmParts::createWindow() {
   outer->addLayout(top);
 
   lvwParts = new platform::ListView(w);
-  lvwParts->setFixedHeight(twips(2900));
+  // Its column widths are shares of its width when they are made, before the window is laid out.
+  const QMargins margins = outer->contentsMargins();
+  lvwParts->setFixedSize(w->width() - margins.left() - margins.right(), twips(2900));
   outer->addWidget(lvwParts.get());
 
   auto* middle = new QHBoxLayout;
@@ -259,10 +262,11 @@ void frmParts::LoadPartListView() {
 
 void frmParts::FillPartList() {
   store::Result rows;
-  const bool read = vb::ResumeNext([&] { rows = store::parts::list(conn_); });
-  vb::ResumeNext([&] { lvwParts->Clear(); });
-  if (!read) return;
+  vb::ResumeNext([&] { rows = store::parts::list(conn_); });  // when it fails, the list stays empty
   platform::ListView* list = lvwParts.get();
+  // One reset of the view for the emptying and the new rows.
+  list->BeginUpdate();
+  list->Clear();
   const int category = rows.columnIndex(QStringLiteral("CategoryID"));
   const int id = rows.columnIndex(QStringLiteral("PartID"));
   const int code = rows.columnIndex(QStringLiteral("PartCode"));
@@ -270,9 +274,12 @@ void frmParts::FillPartList() {
   const int description = rows.columnIndex(QStringLiteral("PartDescription"));
   const int price = rows.columnIndex(QStringLiteral("UnitPrice"));
   const int stock = rows.columnIndex(QStringLiteral("UnitsStock"));
-  list->BeginUpdate();
   for (const auto& r : rows.rows) {
-    const auto cell = [&](int c) { return r[static_cast<std::size_t>(c)].toDisplayText(); };
+    // A Null shows as an empty cell.
+    const auto cell = [&](int c) -> const vb::Value& {
+      const vb::Value& v = r[static_cast<std::size_t>(c)];
+      return v.isNull() ? kNoText : v;
+    };
     platform::ListItem* it = list->Add(cell(id));
     it->setSubItems(7, cell(category));
     it->setSubItems(2, cell(code));

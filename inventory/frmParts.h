@@ -84,6 +84,8 @@ class frmParts : public platform::Form {
   const QString& mode() const { return mode_; }
   bool unsaved() const { return unsaved_; }
   const QString& chosenLabelPath() const { return labelPath_; }
+  // The window's own connection (the list's reads run on it).
+  const store::Database& connection() const { return conn_; }
 
  protected:
   QWidget* createWindow() override;
