@@ -229,10 +229,15 @@ void frmCategories::reRead() {
 }
 
 void frmCategories::writeBoxes() {
-  // The boxes' texts as they stand; an empty name or description is stored empty.
-  rs.setField(QStringLiteral("CategoryName"), txtFields1->text());
-  rs.setField(QStringLiteral("CategoryDecsription"), txtFields2->toPlainText());
-  rs.Update();
+  try {
+    // The boxes' texts as they stand; an empty name or description is stored empty.
+    rs.setField(QStringLiteral("CategoryName"), txtFields1->text());
+    rs.setField(QStringLiteral("CategoryDecsription"), txtFields2->toPlainText());
+    rs.Update();
+  } catch (const vb::Error&) {
+    rs.CancelUpdate();  // a refused row is not kept half written
+    throw;
+  }
 }
 
 // ---- the buttons ----
@@ -247,12 +252,7 @@ void frmCategories::cmdUpdate_Click() {
   setState(State::Browsing);
   try {
     rs.AddNew();
-    try {
-      writeBoxes();
-    } catch (const vb::Error&) {
-      rs.CancelUpdate();
-      throw;
-    }
+    writeBoxes();
     rs.setBookmark(rs.LastModified());
     showCurrent();
     lockBoxes(true);
@@ -272,12 +272,7 @@ void frmCategories::cmdEdit_Click() {
 void frmCategories::cmdSave_Click() {
   try {
     rs.Edit();
-    try {
-      writeBoxes();
-    } catch (const vb::Error&) {
-      rs.CancelUpdate();
-      throw;
-    }
+    writeBoxes();
     setState(State::Browsing);
     lockBoxes(true);
     reRead();

@@ -69,6 +69,7 @@ class frmCategories : public platform::Form {
   void enableForShown();
   // Reads the table again and refills the list; the current category stays current.
   void reRead();
+  // Stores the boxes into the row being added or edited; a refusal cancels that and is raised.
   void writeBoxes();
 };
 
