@@ -333,6 +333,8 @@ class TestParts : public zbtest::ProgramTest {
     QCOMPARE(shown().id, nextShown);
     QVERIFY(win().Visible());
     QVERIFY(!frmPartProg().isLoaded());  // its box ran and showed the window again
+    QVERIFY(fake().mousePointerHistory().contains(platform::vbHourglass));
+    QCOMPARE(fake().mousePointer(), int(platform::vbDefault));
     // Receipts and order lines of a deleted part stay.
     QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM StockTrack")).toLong(), 1);
   }
