@@ -3,6 +3,7 @@
 // progress box's 100 steps, each refreshing the form, against 100 x (wait + 1 ms), and on
 // 100,000 orders the form's activation with nothing written since the last against one order
 // click (with the share of the activation's table set).
+#include "support/ForwardRead.h"
 #include "support/Generator.h"
 #include "support/QuietSeams.h"
 
@@ -124,24 +125,7 @@ void BM_TreeClear(benchmark::State& state) {
   g_treeClear = ns / static_cast<double>(state.iterations());
 }
 
-// Reads every column the queries give, row by row, forward only.
-std::int64_t readForward(sqlite3* db, const char* sql) {
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-  std::int64_t sum = 0;
-  const int n = sqlite3_column_count(st);
-  while (sqlite3_step(st) == SQLITE_ROW) {
-    for (int c = 0; c < n; ++c) {
-      if (sqlite3_column_type(st, c) == SQLITE_TEXT)
-        sum += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
-                                 sqlite3_column_bytes(st, c)).size();
-      else
-        sum += sqlite3_column_int64(st, c);
-    }
-  }
-  sqlite3_finalize(st);
-  return sum;
-}
+using bench::readForward;
 
 void BM_TreeQueriesForwardOnly(benchmark::State& state) {
   Program program(programFolder(50000, 10000));

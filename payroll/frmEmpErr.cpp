@@ -12,6 +12,6 @@ frmEmpErr::frmEmpErr() : TimedBanner(QStringLiteral("frmEmpErr"), 30) {}
 
 QWidget* frmEmpErr::createWindow() { return makeBanner(8160, 945, 232, 285, 7695, 375); }
 
-void frmEmpErr::showCaptions() { Label1->setText(::frmEmployees().Label41->text()); }
+QString frmEmpErr::bannerText() { return ::frmEmployees().Label41->text(); }
 
 }  // namespace forms

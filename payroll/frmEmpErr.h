@@ -1,7 +1,7 @@
 #pragma once
 // The employee red banner: counts 100 steps of at least 31 ms showing the employees window's
 // Label41 (copied in every step, so a change shows at the next one), then closes itself.
-#include "shell/TimedBox.h"
+#include "shell/TimedBanner.h"
 
 namespace forms {
 
@@ -12,7 +12,7 @@ class frmEmpErr : public shell::TimedBanner {
 
  protected:
   QWidget* createWindow() override;
-  void showCaptions() override;
+  QString bannerText() override;
 };
 
 }  // namespace forms

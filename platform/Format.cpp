@@ -4,9 +4,12 @@
 #include "platform/VbError.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace vb {
 namespace {
@@ -172,10 +175,24 @@ QList<NTok> numberTokens(const Pieces& section) {
 
 bool isPlaceholder(const NTok& t) { return t.kind == NKind::Zero || t.kind == NKind::Hash; }
 
-QString formatNumberSection(const Pieces& section, Decimal d) {
-  QList<NTok> toks = numberTokens(section);
-
+// What a number section asks for, worked out once per format text (see compiled()).
+struct NumberLayout {
+  QList<NTok> toks;
   qsizetype point = -1;
+  qsizetype intEnd = 0;
+  int intCount = 0;
+  bool grouping = false;
+  int thousands = 0;
+  int places = 0;
+  bool percent = false;
+};
+
+NumberLayout layoutOf(const Pieces& section) {
+  NumberLayout l;
+  QList<NTok>& toks = l.toks;
+  toks = numberTokens(section);
+
+  qsizetype& point = l.point;
   for (qsizetype i = 0; i < toks.size(); ++i) {
     if (toks[i].kind != NKind::Point) continue;
     if (point < 0)
@@ -183,27 +200,25 @@ QString formatNumberSection(const Pieces& section, Decimal d) {
     else
       toks[i].kind = NKind::Literal;  // a second point is plain text
   }
-  const qsizetype intEnd = point < 0 ? toks.size() : point;
+  l.intEnd = point < 0 ? toks.size() : point;
+  const qsizetype intEnd = l.intEnd;
 
   qsizetype firstInt = -1, lastInt = -1;
-  int intCount = 0;
   for (qsizetype i = 0; i < intEnd; ++i) {
     if (!isPlaceholder(toks[i])) continue;
     if (firstInt < 0) firstInt = i;
     lastInt = i;
-    ++intCount;
+    ++l.intCount;
   }
 
   // Commas between integer placeholders turn on grouping; commas after the last one divide by
   // a thousand each; any other comma is plain text.
-  bool grouping = false;
-  int thousands = 0;
   for (qsizetype i = 0; i < toks.size(); ++i) {
     if (toks[i].kind != NKind::Comma) continue;
     if (i < intEnd && firstInt >= 0 && i > firstInt && i < lastInt) {
-      grouping = true;
+      l.grouping = true;
     } else if (i < intEnd && firstInt >= 0 && i > lastInt) {
-      ++thousands;
+      ++l.thousands;
     } else {
       toks[i].kind = NKind::Literal;
       continue;
@@ -211,12 +226,22 @@ QString formatNumberSection(const Pieces& section, Decimal d) {
     toks[i].kind = NKind::Skip;
   }
 
-  int places = 0;
-  bool percent = false;
   for (qsizetype i = 0; i < toks.size(); ++i) {
-    if (toks[i].kind == NKind::Percent) percent = true;
-    if (i > point && point >= 0 && isPlaceholder(toks[i])) ++places;
+    if (toks[i].kind == NKind::Percent) l.percent = true;
+    if (i > point && point >= 0 && isPlaceholder(toks[i])) ++l.places;
   }
+  return l;
+}
+
+QString formatNumberSection(const NumberLayout& layout, Decimal d) {
+  const QList<NTok>& toks = layout.toks;
+  const qsizetype point = layout.point;
+  const qsizetype intEnd = layout.intEnd;
+  const int intCount = layout.intCount;
+  const bool grouping = layout.grouping;
+  const int thousands = layout.thousands;
+  const int places = layout.places;
+  const bool percent = layout.percent;
 
   if (percent) d.shift(2);
   if (thousands > 0) d.shift(-3 * thousands);
@@ -225,6 +250,7 @@ QString formatNumberSection(const Pieces& section, Decimal d) {
   const QString& digits = d.whole;
   const int nd = static_cast<int>(digits.size());
   QString out;
+  out.reserve(toks.size() + nd + nd / 3 + 1);
   auto emitDigit = [&](QChar c, int position) {
     out += c;
     if (grouping && position > 0 && position % 3 == 0) out += QLatin1Char(',');
@@ -556,19 +582,72 @@ std::optional<QDateTime> asDate(const Value& v) {
 
 QString unchanged(const Value& v) { return v.isNull() || v.isEmpty() ? QString() : v.toText(); }
 
-QString formatNumber(const Value& v, const QList<Pieces>& sections) {
+// The magnitude of an amount of ten-thousandths, already rounded half away from zero to the
+// decimals the layout shows (when it neither scales the value nor shows more than four).
+Decimal moneyDecimal(qint64 ticks, const NumberLayout& layout) {
+  const quint64 mag = ticks < 0 ? 0 - static_cast<quint64>(ticks) : static_cast<quint64>(ticks);
+  if (layout.percent || layout.thousands > 0 || layout.places > 4) return decimalOfUnsigned(mag, false, 4);
+  quint64 unit = 1;
+  for (int i = layout.places; i < 4; ++i) unit *= 10;
+  const quint64 rounded = mag / unit + (mag % unit >= (unit + 1) / 2 && unit > 1 ? 1 : 0);
+  quint64 scale = 1;
+  for (int i = 0; i < layout.places; ++i) scale *= 10;
+  Decimal d;
+  if (const quint64 whole = rounded / scale; whole > 0) d.whole = QString::number(whole);
+  if (layout.places > 0) {
+    d.fraction = QString::number(rounded % scale).rightJustified(layout.places, QLatin1Char('0'));
+    while (d.fraction.endsWith(QLatin1Char('0'))) d.fraction.chop(1);
+  }
+  return d;
+}
+
+// A format text split into its sections, with the layout of each as a number format. The
+// windows format every row of a list with one of a handful of constant texts, so each is
+// worked out once per thread.
+struct Compiled {
+  const NamedFormat* named = nullptr;
+  bool isDate = false;  // a date format, not a number format
+  QList<Pieces> sections;
+  std::vector<NumberLayout> layouts;
+};
+
+const Compiled& compiled(const QString& fmt) {
+  thread_local QHash<QString, std::shared_ptr<const Compiled>> cache;
+  if (auto it = cache.constFind(fmt); it != cache.constEnd()) return **it;
+  if (cache.size() >= 256) cache.clear();  // texts the program builds at run time stay few
+  auto c = std::make_shared<Compiled>();
+  c->named = findNamed(fmt);
+  c->sections = splitSections(fmt);
+  c->isDate = !hasRaw(c->sections, QLatin1StringView("0#")) &&
+              (hasRaw(c->sections, QLatin1StringView("dwmqyhnsct")) ||
+               fmt.contains(QLatin1String("am/pm"), Qt::CaseInsensitive) ||
+               fmt.contains(QLatin1String("a/p"), Qt::CaseInsensitive));
+  for (const Pieces& section : c->sections) c->layouts.push_back(layoutOf(section));
+  return **cache.insert(fmt, std::move(c));
+}
+
+QString formatNumber(const Value& v, const Compiled& format) {
+  const QList<Pieces>& sections = format.sections;
+  const auto layout = [&](const Pieces* section) -> const NumberLayout& {
+    return format.layouts[static_cast<std::size_t>(section - sections.constData())];
+  };
   if (v.isNull()) {
-    if (sections.size() >= 4) return formatNumberSection(sections[3], Decimal());
+    if (sections.size() >= 4) return formatNumberSection(format.layouts[3], Decimal());
     return QString();
   }
   const auto n = asNumber(v);
   if (!n) return unchanged(v);
-  Decimal d = decimalOfValue(*n);
+  // Money is rounded on its ten-thousandths directly (the lists format one amount per row).
+  const bool money = n->type() == VType::Currency;
+  const qint64 ticks = money ? n->toCurrency().ticks : 0;
+  Decimal d = money ? Decimal() : decimalOfValue(*n);
+  const bool zero = money ? ticks == 0 : d.isZero();
+  const bool negative = money ? ticks < 0 : d.negative;
   const Pieces* section = &sections[0];
   bool minus = false;
-  if (d.isZero()) {
+  if (zero) {
     if (sections.size() >= 3 && !sections[2].isEmpty()) section = &sections[2];
-  } else if (d.negative) {
+  } else if (negative) {
     if (sections.size() >= 2 && !sections[1].isEmpty())
       section = &sections[1];
     else
@@ -579,7 +658,8 @@ QString formatNumber(const Value& v, const QList<Pieces>& sections) {
     const QString plain = plainNumber(*n);
     return minus || !plain.startsWith(QLatin1Char('-')) ? plain : plain.mid(1);
   }
-  const QString text = formatNumberSection(*section, d);
+  if (money) d = moneyDecimal(ticks, layout(section));
+  const QString text = formatNumberSection(layout(section), d);
   return minus ? QLatin1Char('-') + text : text;
 }
 
@@ -594,7 +674,8 @@ QString formatDate(const Value& v, const QList<Pieces>& sections) {
 QString Format(const Value& v, const QString& fmt) {
   if (fmt.isEmpty()) return v.isNull() || v.isEmpty() ? QString() : v.toText();
 
-  if (const NamedFormat* named = findNamed(fmt)) {
+  const Compiled& format = compiled(fmt);
+  if (const NamedFormat* named = format.named) {
     switch (named->kind) {
       case Named::GeneralNumber: {
         if (v.isNull()) return QString();
@@ -621,19 +702,13 @@ QString Format(const Value& v, const QString& fmt) {
       case Named::DatePattern:
         return formatDate(v, splitSections(QString::fromLatin1(named->pattern)));
       case Named::NumberPattern:
-        return formatNumber(v, splitSections(QString::fromLatin1(named->pattern)));
+        return formatNumber(v, compiled(QString::fromLatin1(named->pattern)));
       case Named::None: break;
     }
   }
 
-  const QList<Pieces> sections = splitSections(fmt);
-  if (hasRaw(sections, QLatin1StringView("0#")))
-    return formatNumber(v, sections);
-  if (hasRaw(sections, QLatin1StringView("dwmqyhnsct")) ||
-      fmt.contains(QLatin1String("am/pm"), Qt::CaseInsensitive) ||
-      fmt.contains(QLatin1String("a/p"), Qt::CaseInsensitive))
-    return v.isNull() ? QString() : formatDate(v, sections);
-  return formatNumber(v, sections);
+  if (format.isDate) return v.isNull() ? QString() : formatDate(v, format.sections);
+  return formatNumber(v, format);
 }
 
 }  // namespace vb

@@ -28,13 +28,6 @@ class BoxDialog : public QDialog {
   void reject() override {}
 };
 
-// Borderless; no key closes it, only the end of its count.
-class BannerWindow : public QDialog {
- public:
-  BannerWindow() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint) {}
-  void reject() override {}
-};
-
 // Clears the counting flag however the count ends.
 struct CountingFlag {
   bool& flag;
@@ -150,24 +143,5 @@ void TimedProgressBox::setBar(int step) { PB->setValue(step); }
 
 int TimedProgressBox::readBar() { return PB->Value(); }
 
-QWidget* TimedBanner::makeBanner(int widthTwips, int heightTwips, int labelLeft, int labelTop, int labelWidth,
-                                 int labelHeight) {
-  auto* w = new BannerWindow;
-  w->setFixedSize(platform::twips(widthTwips), platform::twips(heightTwips));
-  platform::setBackColor(w, QColor(255, 0, 0));
-  QLabel* label = makeLabel(w, labelLeft, labelTop, labelWidth, labelHeight, true);
-  label->setFont(platform::font(QStringLiteral("MS Sans Serif"), 12, true));
-  platform::setTextColor(label, label->palette().color(QPalette::HighlightedText));
-  Label1 = label;
-  auto* bar = new QProgressBar(w);
-  bar->setRange(0, 100);
-  bar->setVisible(false);
-  PB = bar;
-  return w;
-}
-
-void TimedBanner::setBar(int step) { PB->setValue(step); }
-int TimedBanner::readBar() { return PB->value(); }
-void TimedBanner::followUp() { Unload(); }
 
 }  // namespace shell

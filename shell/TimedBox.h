@@ -110,22 +110,4 @@ class TimedProgressBox : public TimedBox {
   int readBar() override;
 };
 
-// A red banner: a borderless window whose Label1 shows a text for the whole count (white on
-// red, 12-point bold, centred); a hidden progress bar PB counts the steps. It closes itself.
-class TimedBanner : public TimedBox {
-  Q_OBJECT
- public:
-  using TimedBox::TimedBox;
-  platform::Ctl<QLabel> Label1{this};
-  platform::Ctl<QProgressBar> PB{this};
-
- protected:
-  // The window and its controls, the label placed in twips.
-  QWidget* makeBanner(int widthTwips, int heightTwips, int labelLeft, int labelTop, int labelWidth,
-                      int labelHeight);
-  void setBar(int step) override;
-  int readBar() override;
-  void followUp() override;
-};
-
 }  // namespace shell

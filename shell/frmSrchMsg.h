@@ -1,7 +1,7 @@
 #pragma once
 // The red banner of the customer search: counts 100 short steps showing the navigation form's
 // search result text, then closes itself.
-#include "shell/TimedBox.h"
+#include "shell/TimedBanner.h"
 
 namespace forms {
 
@@ -11,8 +11,7 @@ class frmSrchMsg : public shell::TimedBanner {
   frmSrchMsg();
 
  protected:
-  QWidget* createWindow() override;
-  void showCaptions() override;
+  QString bannerText() override;
 };
 
 }  // namespace forms

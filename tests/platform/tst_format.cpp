@@ -45,6 +45,12 @@ class FormatTest : public QObject {
     QTest::newRow("money currency tie exact") << cur(26750) << money << "$2.68";
     QTest::newRow("money double tie on decimal form") << num(2.675) << money << "$2.68";
     QTest::newRow("money negative tie away from zero") << cur(-50) << money << "(0.01)";
+    QTest::newRow("money currency carry across groups") << cur(9999950) << money << "$1,000.00";
+    QTest::newRow("money currency below a cent") << cur(-49) << money << "(0.00)";
+    QTest::newRow("currency whole units") << cur(-26750) << "#,##0" << "-3";
+    QTest::newRow("currency percent") << cur(1234) << "0.0%" << "12.3%";
+    QTest::newRow("currency thousands") << cur(123456780000) << "#,##0,,.0" << "12.3";
+    QTest::newRow("currency more decimals than kept") << cur(15) << "0.000000" << "0.001500";
     QTest::newRow("money text already money") << txt("$25.00") << money << "$25.00";
     QTest::newRow("money text parenthesised") << txt("(12.50)") << money << "(12.50)";
     QTest::newRow("money text plain number") << txt(" 1234.5") << money << "$1,234.50";

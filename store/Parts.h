@@ -1,0 +1,37 @@
+#pragma once
+// The products window's reads and writes of Parts. Every id is bound; values go through the
+// column conversions of store/Table.h.
+#include "store/Table.h"
+
+#include <optional>
+
+namespace store::parts {
+
+// The list: CategoryID, StockTotal, PartID, UnitsStock, PartName, PartDescription, UnitPrice,
+// PartCode; a part once for each row StockTotal gives for it, in key order.
+Result list(const Database& db);
+// The list's SQL text, for a reader that steps it itself (the benchmark's baseline).
+const QString& listQuery();
+
+// UnitPrice and UnitsStock of the part (no row when there is none).
+Result priceAndStock(const Database& db, const vb::Value& id);
+// The stored picture path: Null when the part has none, Empty when there is no such part.
+vb::Value fileName(const Database& db, const vb::Value& id);
+// The stored count (Null when it has none, Empty when there is no such part).
+vb::Value stock(const Database& db, const vb::Value& id);
+
+// A new part under the next key (store::insertWithNextKey); gives the key.
+qint64 add(const Database& db, const FieldValues& fields);
+
+enum class Update { Done, NoSuchPart, StockChanged };
+// Writes the fields of the part. With `stockWas`, the fields hold UnitsStock and are written
+// only while the stored count still is that value (Null for none): else StockChanged and
+// nothing is written.
+Update update(const Database& db, qint64 id, const FieldValues& fields,
+              const std::optional<vb::Value>& stockWas = std::nullopt);
+// Deletes the part; its order lines and receipts stay. Gives the rows deleted.
+int remove(const Database& db, const vb::Value& id);
+// Writes the picture path of the part; gives the rows changed.
+int setFileName(const Database& db, const vb::Value& id, const QString& path);
+
+}  // namespace store::parts

@@ -1,0 +1,427 @@
+// The products window: the list and the part shown, add with its drawn SKU and new key, the
+// required boxes, amounts the columns refuse, the stale stock count, delete, search and Close.
+#include "inventory/frmCategories.h"
+#include "inventory/frmMsg.h"
+#include "inventory/frmPartErr.h"
+#include "inventory/frmPartProg.h"
+#include "inventory/frmParts.h"
+#include "labels/window/frmBar.h"
+#include "platform/Paths.h"
+#include "store/Database.h"
+#include "store/Stock.h"
+#include "support/ProgramTest.h"
+#include "support/TestMain.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+struct Row {
+  QString id, sku, name, description, price, stock, category;
+  bool operator==(const Row&) const = default;
+};
+char* toString(const Row& r) {
+  return QTest::toString(QStringList{r.id, r.sku, r.name, r.description, r.price, r.stock, r.category}.join('|'));
+}
+}  // namespace
+
+class TestParts : public zbtest::ProgramTest {
+  Q_OBJECT
+  store::Database db;
+
+  forms::frmParts& win() { return frmParts(); }
+  void addParts() {
+    db.execute(QStringLiteral("INSERT INTO Categories (CategoryID, CategoryName) VALUES (1, 'Valves'), (2, 'Pumps')"));
+    db.execute(QStringLiteral(
+        "INSERT INTO Parts (PartID, CategoryID, PartName, PartDescription, UnitPrice, UnitsStock, PartCode) VALUES "
+        "(1, 1, 'Valve Seat', 'Brass seat', 125000, 4, '1001'), "
+        "(2, 2, 'Valves', 'Set of valves', 30000, 10, '1002'), "
+        "(3, 2, 'Pump', 'Water pump', 800000, 2, '1003')"));
+    db.execute(QStringLiteral("INSERT INTO StockTrack (PartID, ReceivedAmount) VALUES (3, 2)"));
+    db.execute(QStringLiteral("INSERT INTO [Workorder Parts] (WorkorderID, PartID, Quantity) VALUES (1, 3, 1)"));
+  }
+  Row shown() {
+    auto& w = win();
+    return {w.Text1->text(), w.Text6->text(), w.Text2->text(), w.Text3->text(),
+            w.Text4->text(), w.Text5->text(), w.DataCombo1->Text()};
+  }
+  Row listed(int i) {
+    platform::ListItem* it = win().lvwParts->Item(i);
+    return {it->Text(), it->SubItems(2), it->SubItems(3), it->SubItems(4), it->SubItems(5), it->SubItems(6),
+            it->SubItems(7)};
+  }
+  QStringList stored() {
+    QStringList out;
+    for (const auto& r : db.query(QStringLiteral("SELECT PartID, CategoryID, PartName, PartDescription, UnitPrice, "
+                                                 "UnitsStock, PartCode FROM Parts ORDER BY PartID"))
+             .rows) {
+      QStringList cells;
+      for (const auto& v : r) cells << v.toDisplayText();
+      out << cells.join('|');
+    }
+    return out;
+  }
+  void click(int row) {
+    platform::ListView* list = win().lvwParts.get();
+    const QRect r = list->visualRect(list->indexOf(list->Item(row), 2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+  }
+  // The texts the failure banner showed, one per showing.
+  QStringList watchBanner() {
+    banners_.clear();
+    fake().onDoEvents([this] {
+      if (frmPartErr().isLoaded() && frmPartErr().PB->value() == 1) banners_ << frmPartErr().Label1->text();
+    });
+    return banners_;
+  }
+  QStringList banners_;
+
+ protected:
+  void setUp() override { db = store::Database::open(fx->path(paths::Database)); }
+  void tearDown() override {
+    QCOMPARE(fake().pendingMsgBoxAnswers(), 0);
+    QCOMPARE(fake().pendingRnd(), 0);
+    db.close();
+  }
+
+ private slots:
+  void listAndTheFirstPartShown() {
+    addParts();
+    db.execute(QStringLiteral("INSERT INTO Parts (PartID, PartName, UnitPrice, UnitsStock) VALUES (4, NULL, NULL, 3)"));
+    win().Show();
+    QCOMPARE(win().Caption(), QStringLiteral("    Products"));
+    platform::ListView* list = win().lvwParts.get();
+    QCOMPARE(list->ColumnCount(), 8);
+    QCOMPARE(list->ColumnText(4), QStringLiteral("Item Name"));
+    QCOMPARE(list->Count(), 4);
+    QCOMPARE(listed(1), (Row{"1", "1001", "Valve Seat", "Brass seat", "$12.50", "4", "1"}));
+    QCOMPARE(listed(4), (Row{"4", "", "", "", "", "3", ""}));
+    QCOMPARE(list->SelectedItem(), list->Item(1));
+    QCOMPARE(shown(), (Row{"1", "1001", "Valve Seat", "Brass seat", "$12.50", "4", "Valves"}));
+    QCOMPARE(win().Text8->text(), QStringLiteral(" $50.00"));
+    QVERIFY(win().cmdAdd->isEnabled());
+    QVERIFY(!win().cmdSave->isEnabled());
+    QVERIFY(!win().Text2->isEnabled());
+    QVERIFY(!win().cmdAddLabel->isEnabled());
+
+    click(3);
+    QCOMPARE(shown(), (Row{"3", "1003", "Pump", "Water pump", "$80.00", "2", "Pumps"}));
+    QCOMPARE(win().Text8->text(), QStringLiteral(" $160.00"));
+    click(4);
+    QCOMPARE(win().Text8->text(), QStringLiteral(" "));  // no price
+  }
+
+  void emptyListRefusesEditAndDelete() {
+    win().Show();
+    win().Text8->setText(QStringLiteral("kept"));
+    fake().answerMsgBoxes({platform::vbOK, platform::vbOK});
+    win().cmdUpdate->click();
+    win().cmdDelete->click();
+    QCOMPARE(fake().prompts(), (QStringList{"No Product selected to update.", "No Product selected to delete."}));
+    QCOMPARE(fake().msgBoxes()[0].title, QStringLiteral("Update"));
+    QCOMPARE(fake().msgBoxes()[1].title, QStringLiteral("Delete"));
+    QCOMPARE(fake().msgBoxes()[1].buttons, int(platform::vbExclamation));
+    QCOMPARE(win().Text8->text(), QStringLiteral("kept"));
+    QCOMPARE(win().mode(), QString());
+  }
+
+  void addDrawsTheSkuAndStoresUnderANewKey() {
+    addParts();
+    win().Show();
+    fake().scriptRnd(0.5);
+    win().cmdAdd->click();
+    QCOMPARE(win().mode(), QStringLiteral("ADD"));
+    QCOMPARE(win().Text6->text(), QStringLiteral("499999999"));
+    QVERIFY(win().Text6->isReadOnly());
+    QCOMPARE(win().Text5->text(), QStringLiteral("0"));
+    QVERIFY(!win().Text5->isReadOnly());
+    QVERIFY(win().Text8->text().isEmpty());
+    QVERIFY(win().imgPhoto->image().isNull());
+    QVERIFY(!win().cmdAddLabel->isEnabled());
+    QVERIFY(!win().lvwParts->isEnabled());
+    QCOMPARE(fake().randomizeCount(), 1);
+
+    win().Text2->setText(QStringLiteral("  O'Hara's Valve "));
+    win().Text3->setText(QStringLiteral("Bronze, 2\""));
+    win().Text4->setText(QStringLiteral("$1,234.50"));
+    forms::frmParts* before = &win();
+    win().cmdSave->click();
+    // The part just stored takes the next key: one past the largest ever used.
+    QCOMPARE(stored().last(), QStringLiteral("4|1|  O'Hara's Valve |Bronze, 2\"|1234.5|0|499999999"));
+    QCOMPARE(db.scalar(QStringLiteral("SELECT FileName FROM Parts WHERE PartID = 4")).toText(),
+             fx->path(paths::DefaultPicture));
+    // The window closed, and its progress box opened it afresh on its first row.
+    QVERIFY(!frmPartProg().isLoaded());
+    QVERIFY(&win() != before);
+    QVERIFY(win().Visible());
+    QCOMPARE(win().lvwParts->Count(), 4);
+    QCOMPARE(shown().id, QStringLiteral("1"));
+    QVERIFY(win().cmdAdd->isEnabled());
+  }
+
+  // A part added after the one with the largest key was deleted gets a key of its own: the
+  // deleted part's receipts and order lines do not come to it.
+  void newPartNeverTakesADeletedKey() {
+    addParts();
+    win().Show();
+    click(3);
+    fake().answerMsgBox(platform::vbYes);
+    win().cmdDelete->click();
+    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Parts WHERE PartID = 3")).toLong(), 0);
+    fake().scriptRnd(0.25);
+    win().cmdAdd->click();
+    win().Text2->setText(QStringLiteral("Gasket"));
+    win().Text3->setText(QStringLiteral("Rubber gasket"));
+    win().Text4->setText(QStringLiteral("2.00"));
+    win().cmdSave->click();
+    const qint64 key = db.scalar(QStringLiteral("SELECT PartID FROM Parts WHERE PartName = 'Gasket'")).toLong();
+    QCOMPARE(key, qint64(4));
+    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM StockTrack WHERE PartID = ?"), {key}).toLong(), 0);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM [Workorder Parts] WHERE PartID = ?"), {key}).toLong(), 0);
+  }
+
+  void requiredBoxes_data() {
+    QTest::addColumn<int>("blank");  // which box is left empty
+    QTest::addColumn<QString>("title");
+    QTest::newRow("name") << 2 << "Part Name";
+    QTest::newRow("description") << 3 << "Part Description";
+    QTest::newRow("price") << 4 << "Unit Price";
+    QTest::newRow("code") << 6 << "Part Code";
+  }
+  void requiredBoxes() {
+    QFETCH(int, blank);
+    QFETCH(QString, title);
+    addParts();
+    win().Show();
+    click(2);
+    win().cmdUpdate->click();
+    QLineEdit* boxes[] = {nullptr, nullptr, win().Text2.get(), win().Text3.get(), win().Text4.get(), nullptr,
+                          win().Text6.get()};
+    boxes[blank]->clear();
+    const QStringList before = stored();
+    fake().answerMsgBox(platform::vbOK);
+    win().cmdSave->click();
+    QCOMPARE(fake().prompts(), QStringList{title + QStringLiteral(" must not be blank.")});
+    QCOMPARE(fake().msgBoxes()[0].title, title);
+    QCOMPARE(fake().msgBoxes()[0].buttons, int(platform::vbExclamation));
+    QCOMPARE(win().window()->focusWidget(), boxes[blank]);
+    QCOMPARE(stored(), before);
+    QVERIFY(win().unsaved());
+  }
+
+  // A price that is no amount, or a stock that is no whole count, is refused before anything
+  // is stored, with the banner of the mode; the row keeps its values.
+  void amountsRefused_data() {
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("stock");
+    QTest::newRow("add, letters") << true << "abc" << "0";
+    QTest::newRow("add, negative stock") << true << "4.00" << "-1";
+    QTest::newRow("edit, letters") << false << "12,50 EUR" << "10";
+    QTest::newRow("edit, fraction of a unit") << false << "3.00" << "2.5";
+    QTest::newRow("edit, negative stock") << false << "3.00" << "-4";
+    QTest::newRow("edit, stock of letters") << false << "3.00" << "ten";
+  }
+  void amountsRefused() {
+    QFETCH(bool, adding);
+    QFETCH(QString, price);
+    QFETCH(QString, stock);
+    addParts();
+    win().Show();
+    click(2);
+    const Row rowBefore = listed(2);
+    const QStringList before = stored();
+    watchBanner();
+    if (adding) {
+      fake().scriptRnd(0.1);
+      win().cmdAdd->click();
+      win().Text2->setText(QStringLiteral("Gasket"));
+      win().Text3->setText(QStringLiteral("Rubber gasket"));
+    } else {
+      win().cmdUpdate->click();
+      win().Text2->setText(QStringLiteral("Renamed"));
+    }
+    win().Text4->setText(price);
+    win().Text5->setText(stock);
+    win().cmdSave->click();
+    QCOMPARE(banners_, QStringList{adding ? QStringLiteral("Product Not Added...SKU Number Assigned")
+                                          : QStringLiteral("Product Not Updated...SKU Number Assigned")});
+    QCOMPARE(stored(), before);
+    QCOMPARE(listed(2), rowBefore);
+    QVERIFY(win().unsaved());
+    QVERIFY(win().cmdSave->isEnabled());
+    QCOMPARE(win().window()->focusWidget(), win().Text6.get());
+    QVERIFY(!frmPartErr().isLoaded());
+    win().cmdCancel->click();
+    QCOMPARE(shown(), (Row{"2", "1002", "Valves", "Set of valves", "$3.00", "10", "Pumps"}));
+  }
+
+  void editSavesTheBoxes() {
+    addParts();
+    win().Show();
+    click(2);
+    win().cmdUpdate->click();
+    QCOMPARE(win().mode(), QStringLiteral("EDIT"));
+    QVERIFY(win().cmdAddLabel->isEnabled());
+    QCOMPARE(win().window()->focusWidget(), win().Text2.get());
+    win().DataCombo1->setBoundText(QStringLiteral("1"));
+    win().Text2->setText(QStringLiteral("Valves "));
+    win().Text4->setText(QStringLiteral("$4.25"));
+    win().Text5->setText(QStringLiteral("12"));
+    win().Text6->setText(QStringLiteral("0042"));
+    win().cmdSave->click();
+    QCOMPARE(stored()[1], QStringLiteral("2|1|Valves |Set of valves|4.25|12|0042"));
+    QVERIFY(win().Visible());
+    QCOMPARE(shown().id, QStringLiteral("1"));
+  }
+
+  // A count changed elsewhere while the window was open is never written back over.
+  void staleStockCount() {
+    addParts();
+    win().Show();
+    click(2);
+    QCOMPARE(shown().stock, QStringLiteral("10"));
+    QCOMPARE(store::changeStock(db, 2, -3), store::StockChange::Done);
+    win().cmdUpdate->click();
+    QCOMPARE(win().Text5->text(), QStringLiteral("7"));  // Edit reads the count again
+    win().Text4->setText(QStringLiteral("$3.50"));
+    win().cmdSave->click();
+    QCOMPARE(stored()[1], QStringLiteral("2|2|Valves|Set of valves|3.5|7|1002"));
+
+    click(2);
+    win().cmdUpdate->click();
+    QCOMPARE(store::changeStock(db, 2, -3), store::StockChange::Done);
+    win().Text4->setText(QStringLiteral("$9.00"));
+    win().Text5->setText(QStringLiteral("20"));
+    fake().answerMsgBox(platform::vbOK);
+    win().cmdSave->click();
+    QCOMPARE(fake().prompts(),
+             QStringList{QStringLiteral("The stock of this part changed since it was shown; cancel and edit it again")});
+    QCOMPARE(stored()[1], QStringLiteral("2|2|Valves|Set of valves|3.5|4|1002"));
+    QVERIFY(win().unsaved());
+  }
+
+  void deleteAsksAndSelectsTheNextRow_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("nextShown");
+    QTest::newRow("first") << 1 << "Valve Seat" << "2";
+    QTest::newRow("middle") << 2 << "Valves" << "3";
+    QTest::newRow("last") << 3 << "Pump" << "2";
+  }
+  void deleteAsksAndSelectsTheNextRow() {
+    QFETCH(int, row);
+    QFETCH(QString, name);
+    QFETCH(QString, nextShown);
+    addParts();
+    win().Show();
+    click(row);
+    const QStringList before = stored();
+    fake().answerMsgBox(platform::vbNo);
+    win().cmdDelete->click();
+    QCOMPARE(stored(), before);
+    const zbtest::MsgBoxCall ask = fake().msgBoxes().last();
+    QCOMPARE(ask.prompt, QStringLiteral("Are you sure that you want to delete Product %1?").arg(name));
+    QCOMPARE(ask.title, QStringLiteral("Confirm Delete"));
+    QCOMPARE(ask.buttons, int(platform::vbYesNo | platform::vbQuestion));
+
+    fake().answerMsgBox(platform::vbYes);
+    win().cmdDelete->click();
+    QCOMPARE(stored().size(), 2);
+    QVERIFY(!stored().join(' ').contains(name + QLatin1Char('|')));
+    QCOMPARE(win().lvwParts->Count(), 2);
+    QCOMPARE(shown().id, nextShown);
+    QVERIFY(win().Visible());
+    QVERIFY(!frmPartProg().isLoaded());  // its box ran and showed the window again
+    QVERIFY(fake().mousePointerHistory().contains(platform::vbHourglass));
+    QCOMPARE(fake().mousePointer(), int(platform::vbDefault));
+    // Receipts and order lines of a deleted part stay.
+    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM StockTrack")).toLong(), 1);
+  }
+
+  void deletingTheOnlyPartEmptiesTheBoxes() {
+    db.execute(QStringLiteral("INSERT INTO Parts (PartID, PartName, PartDescription, UnitPrice, UnitsStock, "
+                              "PartCode) VALUES (1, 'Valve', 'Brass', 10000, 5, '9')"));
+    win().Show();
+    fake().answerMsgBox(platform::vbYes);
+    win().cmdDelete->click();
+    QCOMPARE(win().lvwParts->Count(), 0);
+    QCOMPARE(win().Text2->text(), QString());
+    QCOMPARE(win().Text5->text(), QStringLiteral("0"));
+  }
+
+  // The search selects the part found and shows it, so Delete acts on the part in the boxes.
+  void search_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("shownId");
+    const QString found = QStringLiteral("Searched Part Found");
+    QTest::newRow("a word of a name") << "Valve" << found << "1";
+    QTest::newRow("a whole name") << "valves" << found << "2";
+    QTest::newRow("a SKU typed whole") << "1003" << found << "3";
+    QTest::newRow("a price") << "$80.00" << found << "3";
+    QTest::newRow("part of a SKU") << "100" << QStringLiteral("Searched Part Not Found") << "1";
+  }
+  void search() {
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    QFETCH(QString, shownId);
+    addParts();
+    win().Show();
+    QStringList banners;
+    fake().onDoEvents([&] {
+      if (frmMsg().isLoaded() && frmMsg().PB->value() == 1) banners << frmMsg().Label1->text();
+    });
+    win().txtFind->setText(text);
+    QTest::keyClick(win().txtFind.get(), Qt::Key_Return);
+    QCOMPARE(win().Label8->text(), result);
+    QCOMPARE(banners, QStringList{result});
+    QCOMPARE(win().lvwParts->SelectedItem()->Text(), shownId);
+    QCOMPARE(shown().id, shownId);
+    if (shownId != QStringLiteral("1")) {
+      fake().answerMsgBox(platform::vbYes);
+      win().cmdDelete->click();
+      QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Parts WHERE PartID = ?"), {shownId}).toLong(), 0);
+      QCOMPARE(stored().size(), 2);
+    }
+  }
+
+  void cannotCloseWithUnsavedWork() {
+    addParts();
+    win().Show();
+    fake().scriptRnd(0.5);
+    win().cmdAdd->click();
+    fake().answerMsgBox(platform::vbOK);
+    win().window()->close();
+    QCOMPARE(fake().prompts(),
+             QStringList{QStringLiteral("You must save or cancel the current action before closing this window.")});
+    QCOMPARE(fake().msgBoxes()[0].title, QStringLiteral("Cannot Close"));
+    QCOMPARE(fake().msgBoxes()[0].buttons, int(platform::vbInformation));
+    QVERIFY(win().isLoaded());
+    forms::frmParts* before = &win();
+    win().cmdCancel->click();
+    win().cmdClose->click();
+    QVERIFY(!platform::registry().hasInstance<forms::frmParts>());
+    QVERIFY(&win() != before);  // the next opening starts afresh
+    QCOMPARE(win().mode(), QString());
+  }
+
+  void openCategoriesAndCreateBarCode() {
+    addParts();
+    win().Show();
+    click(1);
+    win().cmdUpdate->click();
+    QVERIFY(win().cmdNewLabel->isEnabled());
+    win().cmdNewLabel->click();
+    QVERIFY(frmBar().Visible());
+    win().cmdNewLabel->click();
+    QVERIFY(frmBar().Visible());
+    win().cmdCancel->click();
+    win().cmdCats->click();
+    QVERIFY(frmCategories().Visible());
+    QCOMPARE(fake().sounds().size(), 3);
+  }
+};
+
+ZB_TEST_CLASS(TestParts)
+#include "tst_parts.moc"

@@ -1,0 +1,232 @@
+// The "Bar Label" frame of the products window: attaching a picture, keeping it with "&Save Bar
+// Code", the default picture, when a chosen picture is stored and when it is forgotten, and the
+// print window, whose page is its own image without its button.
+#include "inventory/frmParts.h"
+#include "inventory/frmPrint.h"
+#include "platform/Paths.h"
+#include "platform/Picture.h"
+#include "store/Database.h"
+#include "support/Files.h"
+#include "support/ProgramTest.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A picture no two calls draw alike: stripes of the given colour on white.
+QImage stripes(const QColor& colour, int width = 200, int height = 60) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  for (int x = 0; x < width; x += 6) p.fillRect(x, 0, 3, height, colour);
+  return image;
+}
+
+// What a picture box of the given size shows of a picture: drawn from its top left, clipped.
+QImage inBox(const QImage& picture, const QSize& box) {
+  QImage out(box, QImage::Format_RGB32);
+  out.fill(Qt::white);
+  QPainter p(&out);
+  p.drawImage(0, 0, picture);
+  return out;
+}
+
+QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+}  // namespace
+
+class TestPrint : public zbtest::ProgramTest {
+  Q_OBJECT
+  store::Database db;
+  QString red, blue;
+
+  forms::frmParts& win() { return frmParts(); }
+  QString picturePath(const QString& name, const QColor& colour) {
+    const QString path = fx->path(paths::BarLabels + QLatin1Char('/') + name);
+    QDir().mkpath(fx->path(paths::BarLabels));
+    stripes(colour).save(path, "PNG");
+    return path;
+  }
+  vb::Value stored(const char* column, int part) {
+    return db.scalar(QStringLiteral("SELECT %1 FROM Parts WHERE PartID = ?").arg(QLatin1String(column)), {part});
+  }
+  QByteArray image(int part) {
+    const vb::Value v = stored("PartImage", part);
+    return v.isNull() ? QByteArray() : v.toBytes();
+  }
+  void click(int row) {
+    platform::ListView* list = win().lvwParts.get();
+    const QRect r = list->visualRect(list->indexOf(list->Item(row), 2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+  }
+  void chooseLabel(const QString& path) {
+    fake().answerFileDialog(path);
+    win().cmdAddLabel->click();
+  }
+
+ protected:
+  void setUp() override {
+    db = store::Database::open(fx->path(paths::Database));
+    red = picturePath(QStringLiteral("red.png"), Qt::red);
+    blue = picturePath(QStringLiteral("blue.png"), Qt::blue);
+    db.execute(QStringLiteral(
+        "INSERT INTO Parts (PartID, PartName, PartDescription, UnitPrice, UnitsStock, PartCode, FileName) VALUES "
+        "(1, 'Valve', 'Brass valve', 10000, 5, '11', ?), (2, 'Pump', 'Water pump', 20000, 3, '22', ?)"),
+        {red, QString()});
+  }
+  void tearDown() override {
+    QCOMPARE(fake().pendingMsgBoxAnswers(), 0);
+    QCOMPARE(fake().pendingFileAnswers(), 0);
+    db.close();
+  }
+
+ private slots:
+  void addAndSaveBarCode() {
+    win().Show();
+    QCOMPARE(rgb(win().imgPhoto->image()), stripes(Qt::red));
+    click(2);
+    QCOMPARE(rgb(win().imgPhoto->image()), stripes(Qt::red));  // no file: the picture before stays
+    win().cmdUpdate->click();
+    win().Text2->setText(QStringLiteral("Typed, not kept"));
+    chooseLabel(blue);
+    const platform::FileDialogRequest& asked = fake().fileDialogs().last();
+    QCOMPARE(asked.kind, platform::FileDialogRequest::Save);
+    QCOMPARE(asked.title, QStringLiteral("Add Bar label"));
+    QCOMPARE(asked.filter, QStringLiteral("Bitmap Files (*.bmp*)|*.BMP|Gif Files (*.gif)|*.GIF|Jpeg Files (*.jpg)|*.JPG|"
+                                          "Windows Meta Files (*.wmf)|*.WMF|All Files (*.*)|*.*"));
+    QCOMPARE(asked.filterIndex, 1);
+    QCOMPARE(rgb(win().imgPhoto->image()), stripes(Qt::blue));
+    QVERIFY(!win().cmdSave->isEnabled());
+    QVERIFY(win().cmdCancel->isEnabled());
+    QVERIFY(win().Text2->isEnabled());
+    QCOMPARE(win().Text9->text(), blue);
+
+    win().cmdSaveBar->click();
+    QCOMPARE(stored("FileName", 2).toText(), blue);
+    QCOMPARE(stored("PartName", 2).toText(), QStringLiteral("Pump"));
+    QVERIFY(stored("PartImage", 2).isNull());  // the bytes go with the next save of the edit
+    QVERIFY(!win().unsaved());
+    QCOMPARE(win().mode(), QStringLiteral("EDIT"));
+    QVERIFY(!win().cmdAddLabel->isEnabled());
+    QVERIFY(win().cmdAdd->isEnabled());
+    click(1);
+    click(2);
+    QCOMPARE(rgb(win().imgPhoto->image()), stripes(Qt::blue));
+  }
+
+  void cancelledDialogChangesNothing() {
+    win().Show();
+    win().cmdUpdate->click();
+    chooseLabel(QString());
+    QVERIFY(win().cmdSave->isEnabled());
+    QVERIFY(win().chosenLabelPath().isEmpty());
+    QCOMPARE(rgb(win().imgPhoto->image()), stripes(Qt::red));
+    win().cmdSaveBar->click();  // nothing chosen: the stored path stays
+    QCOMPARE(stored("FileName", 1).toText(), red);
+  }
+
+  void clearBarCodeStoresTheDefaultPicture() {
+    win().Show();
+    win().cmdUpdate->click();
+    win().cmdClearBar->click();
+    const QString picture = fx->path(paths::DefaultPicture);
+    QCOMPARE(stored("FileName", 1).toText(), picture);
+    QCOMPARE(image(1), zbtest::readFile(picture));
+    QCOMPARE(win().imgPhoto->image(), platform::LoadPicture(picture));
+    QVERIFY(!win().cmdSave->isEnabled());
+    win().cmdCancel->click();
+    QCOMPARE(stored("FileName", 1).toText(), picture);
+  }
+
+  // The chosen picture goes with the part it was chosen for, at that part's next save, and is
+  // forgotten once another part is shown or the choice is cancelled.
+  void chosenPictureStoredOnlyWithItsPart_data() {
+    QTest::addColumn<QString>("between");  // what happens after the choice was kept
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("edit saved at once") << "" << true;
+    QTest::newRow("another part shown") << "other" << false;
+    QTest::newRow("choice cancelled") << "cancel" << false;
+    QTest::newRow("search shows another") << "search" << false;
+  }
+  void chosenPictureStoredOnlyWithItsPart() {
+    QFETCH(QString, between);
+    QFETCH(bool, stored);
+    win().Show();
+    win().cmdUpdate->click();
+    chooseLabel(blue);
+    if (between == QStringLiteral("cancel")) {
+      win().cmdCancel->click();
+    } else {
+      win().cmdSaveBar->click();
+      if (between == QStringLiteral("other")) click(2);
+      if (between == QStringLiteral("search")) {
+        win().txtFind->setText(QStringLiteral("Pump"));
+        QTest::keyClick(win().txtFind.get(), Qt::Key_Return);
+      }
+    }
+    if (!between.isEmpty()) QVERIFY(win().chosenLabelPath().isEmpty());
+    const int part = between == QStringLiteral("other") || between == QStringLiteral("search") ? 2 : 1;
+    QCOMPARE(win().Text1->text(), QString::number(part));
+    win().cmdUpdate->click();
+    win().cmdSave->click();
+    QCOMPARE(image(1), stored ? zbtest::readFile(blue) : QByteArray());
+    QVERIFY(this->stored("PartImage", 2).isNull());
+  }
+
+  void missingPictureKeepsThePictureShown() {
+    db.execute(QStringLiteral("UPDATE Parts SET FileName = ? WHERE PartID = 2"), {fx->path(QStringLiteral("gone.png"))});
+    win().Show();
+    click(2);
+    QCOMPARE(rgb(win().imgPhoto->image()), stripes(Qt::red));
+  }
+
+  // The page is the print window's image: its picture is the products picture shown when it
+  // opened, and its button is hidden.
+  void printSendsTheWindowImageWithoutItsButton() {
+    win().Show();
+    win().cmdPrint->click();
+    forms::frmPrint& print = frmPrint();
+    QVERIFY(print.Visible());
+    QCOMPARE(print.Caption(), QStringLiteral("Printing"));
+    QCOMPARE(print.imgPhoto->size(), win().imgPhoto->size());
+    const QRect button = print.cmdPrint->geometry();
+    QVERIFY(print.cmdPrint->isVisible());
+    click(2);  // the products window shows another part: the print window keeps its copy
+    print.cmdPrint->click();
+    QVERIFY(!print.cmdPrint->isVisible());
+    QCOMPARE(fake().printJobs().size(), 1);
+    const QImage page = rgb(fake().printJobs()[0].image);
+    QCOMPARE(page.size(), print.window()->size());
+    QCOMPARE(page.copy(print.imgPhoto->geometry()), inBox(stripes(Qt::red), print.imgPhoto->size()));
+    const QRgb background = page.pixel(0, 0);
+    for (int y = button.top(); y <= button.bottom(); ++y)
+      for (int x = button.left(); x <= button.right(); ++x) QCOMPARE(page.pixel(x, y), background);
+
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("label.pdf"));
+    QVERIFY(zbtest::FakeSeams::writePdf(fake().printJobs()[0].image, pdf));
+    QVERIFY(zbtest::readFile(pdf).startsWith("%PDF"));
+  }
+
+  void printWindowShownAgainKeepsItsPicture() {
+    win().Show();
+    win().cmdPrint->click();
+    frmPrint().cmdPrint->click();
+    db.execute(QStringLiteral("UPDATE Parts SET FileName = ? WHERE PartID = 2"), {blue});
+    click(2);
+    win().cmdPrint->click();
+    QVERIFY(!frmPrint().cmdPrint->isVisible());
+    QCOMPARE(rgb(frmPrint().imgPhoto->image()), stripes(Qt::red));
+    frmPrint().Unload();
+    win().cmdPrint->click();
+    QCOMPARE(rgb(frmPrint().imgPhoto->image()), stripes(Qt::blue));
+    QVERIFY(frmPrint().cmdPrint->isVisible());
+  }
+};
+
+ZB_TEST_CLASS(TestPrint)
+#include "tst_print.moc"
