@@ -19,6 +19,17 @@ int ansiCode(char16_t u) {
   return -1;
 }
 
+QString fromAnsi(const QByteArray& bytes) {
+  QString out;
+  out.reserve(bytes.size());
+  for (const char b : bytes) {
+    const auto u = static_cast<unsigned char>(b);
+    const char16_t high = u >= 0x80 && u < 0xA0 ? kHigh[u - 0x80] : 0;
+    out += QChar(high ? high : char16_t(u));
+  }
+  return out;
+}
+
 QString toAnsi(const QString& text) {
   QString out;
   out.reserve(text.size());

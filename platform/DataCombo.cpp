@@ -112,7 +112,12 @@ void DataCombo::Refresh() {
 
 void DataCombo::setLocked(bool locked) {
   locked_ = locked;
-  lineEdit()->setReadOnly(locked);
+  lineEdit()->setReadOnly(locked_ || !typing_);
+}
+
+void DataCombo::setTakesTypedText(bool typing) {
+  typing_ = typing;
+  lineEdit()->setReadOnly(locked_ || !typing_);
 }
 
 void DataCombo::showPopup() {

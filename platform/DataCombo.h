@@ -1,7 +1,7 @@
 #pragma once
 // The data-bound combo: shows one column (ListField) of its data control's rows and hands back
-// another (BoundColumn) as BoundText. Text can also be typed; a text that names no row is its own
-// bound text, so that a search for it finds nothing.
+// another (BoundColumn) as BoundText. Text can also be typed, unless the combo takes no typed text;
+// a text that names no row is its own bound text, so that a search for it finds nothing.
 #include <QComboBox>
 #include <QPointer>
 #include <QString>
@@ -42,6 +42,10 @@ class DataCombo : public QComboBox {
   bool Locked() const { return locked_; }
   void setLocked(bool locked);
 
+  // A combo that takes no typed text still picks from its list (and code still sets its text).
+  bool TakesTypedText() const { return typing_; }
+  void setTakesTypedText(bool typing);
+
   void showPopup() override;
 
  signals:
@@ -60,6 +64,7 @@ class DataCombo : public QComboBox {
   QString listField_;
   QString boundColumn_;
   bool locked_ = false;
+  bool typing_ = true;
 };
 
 }  // namespace platform

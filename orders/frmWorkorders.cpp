@@ -1,0 +1,587 @@
+#include "orders/frmWorkorders.h"
+
+#include "labels/Ansi.h"
+#include "orders/frmProgress.h"
+#include "platform/Clock.h"
+#include "platform/Focus.h"
+#include "platform/Format.h"
+#include "platform/MousePointer.h"
+#include "platform/MsgBox.h"
+#include "platform/Parse.h"
+#include "platform/Paths.h"
+#include "platform/Placement.h"
+#include "platform/Twips.h"
+#include "shell/MDIForm1.h"
+#include "shell/frmTree.h"
+#include "shell/modMain.h"
+#include "store/Keys.h"
+#include "store/OrderTotals.h"
+#include "store/Workorders.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QStringDecoder>
+#include <QVBoxLayout>
+#include <cmath>
+
+using platform::twips;
+
+forms::frmWorkorders& frmWorkorders() { return platform::registry().form<forms::frmWorkorders>(); }
+
+namespace forms {
+
+namespace {
+const QString kRate = QStringLiteral("0.0;(0.0)");
+const QString kRequired = QStringLiteral("All fields marked with the red asterisk are required");
+
+void setTextColor(QWidget* w, const QColor& color) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, color);
+  w->setPalette(p);
+}
+
+QLabel* redLabel(const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  setTextColor(l, QColor(255, 0, 0));
+  return l;
+}
+
+QPlainTextEdit* longText(QWidget* parent) {
+  auto* box = new QPlainTextEdit(parent);
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QPalette p = box->palette();
+  p.setColor(QPalette::Base, QColor(0xC0, 0xFF, 0xC0));
+  box->setPalette(p);
+  box->setFixedHeight(twips(900));
+  return box;
+}
+
+// A file's text as it arrives in a box: UTF-8 when its bytes are valid UTF-8, else Windows-1252;
+// every line break as "\n". False when the file cannot be read whole.
+bool readTextFile(const QString& path, QString& text) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) return false;
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString decoded = utf8(bytes);
+  if (utf8.hasError()) decoded = labels::fromAnsi(bytes);
+  decoded.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  decoded.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  text = decoded;
+  return true;
+}
+}  // namespace
+
+frmWorkorders::frmWorkorders() : Form(QStringLiteral("frmWorkorders")) {}
+
+// ---- the window ----
+
+QWidget* frmWorkorders::createWindow() {
+  auto* w = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  w->setWindowTitle(QStringLiteral("    "));
+  rsCustName = new platform::DataControl(w);
+  rsCustName->setRecordSource(QStringLiteral("Select CustomerID, CompanyName From Customers"));
+  rsCustName->setProvider({QStringLiteral("CustomerID"), QStringLiteral("CompanyName")},
+                          [] { return store::orders::customers(modMain::MainDB()).rows; });
+  rsEmpName = new platform::DataControl(w);
+  rsEmpName->setRecordSource(QStringLiteral("SELECT [EmployeeID], [FullName] FROM Employees"));
+  rsEmpName->setProvider({QStringLiteral("EmployeeID"), QStringLiteral("FullName")},
+                         [] { return store::workorders::employees(modMain::MainDB()).rows; });
+
+  auto* outer = new QVBoxLayout(w);
+  outer->addWidget(makeOrderSection(w));
+  outer->addWidget(makeEstimateSection(w));
+  outer->addWidget(makeButtons(w));
+
+  Text2 = new QLineEdit(w);
+  Text3 = new QLineEdit(w);
+  Text5 = new QLineEdit(w);
+  for (QLineEdit* box : {Text2.get(), Text3.get(), Text5.get()}) box->setVisible(false);
+  connectButtons();
+  SetBrowseMode(true);
+  w->setFixedSize(w->sizeHint().expandedTo(QSize(twips(9600), 0)));
+  platform::centreOn(w, ::MDIForm1().isLoaded() ? ::MDIForm1().windowIfLoaded() : nullptr);
+  return w;
+}
+
+QWidget* frmWorkorders::makeOrderSection(QWidget* w) {
+  Frame1 = new QGroupBox(QStringLiteral("Order Section"), w);
+  auto* grid = new QGridLayout(Frame1.get());
+  const auto picker = [&](platform::Ctl<platform::DataCombo>& combo, platform::DataControl* source,
+                          const QString& shown, const QString& bound) {
+    combo = new platform::DataCombo(Frame1.get());
+    combo->setTakesTypedText(false);  // only a listed row can be picked
+    combo->setRowSource(source);
+    combo->setListField(shown);
+    combo->setBoundColumn(bound);
+  };
+  picker(dcbCustName, rsCustName.get(), QStringLiteral("CompanyName"), QStringLiteral("CustomerID"));
+  picker(dcbEmpName, rsEmpName.get(), QStringLiteral("FullName"), QStringLiteral("EmployeeID"));
+  DTPicker1 = new platform::DatePicker(Frame1.get());
+  DTPicker2 = new platform::DatePicker(Frame1.get());
+  DTPicker3 = new platform::DatePicker(Frame1.get());
+  DTPicker3->setVisible(false);
+  for (std::size_t i : {4u, 10u, 11u}) txtFields.set(i, new QLineEdit(Frame1.get()));
+  cmbTerms = new platform::DataCombo(Frame1.get());
+  cmbTerms->addItems({QStringLiteral("User Defined"), QStringLiteral("Upon Reciept"), QStringLiteral("30 Days"),
+                      QStringLiteral("60 Days"), QStringLiteral("90 Days")});
+  cmbTerms->setCurrentIndex(-1);
+  // Shown while the box holds no terms; never stored.
+  cmbTerms->lineEdit()->setPlaceholderText(QStringLiteral("Pay Terms"));
+  Text1 = longText(Frame1.get());
+  Command1 = new QPushButton(QStringLiteral("..."), Frame1.get());
+
+  struct Row {
+    const char* label;
+    QWidget* field;
+    bool required;
+    const char* note;
+  };
+  const Row rows[] = {{"Customer :", dcbCustName.get(), true, nullptr},
+                      {"Entered By :", dcbEmpName.get(), true, nullptr},
+                      {" DateReceived :", DTPicker1.get(), false, nullptr},
+                      {" DateRequired :", DTPicker2.get(), false, nullptr},
+                      {"PONumber :", txtFields[4], true, nullptr},
+                      {"Tracking # :", txtFields[10], true, nullptr},
+                      {"Payment Terms :", cmbTerms.get(), true, "(This Payment Term will apply  to this order only)"},
+                      {"SalesTaxRate :", txtFields[11], true, "(This rate will apply to this order only)"}};
+  int r = 0;
+  for (const Row& row : rows) {
+    grid->addWidget(new QLabel(QString::fromUtf8(row.label), Frame1.get()), r, 0, Qt::AlignRight);
+    if (row.field == txtFields[11]) {
+      auto* rate = new QHBoxLayout;
+      rate->addWidget(row.field);
+      rate->addWidget(new QLabel(QStringLiteral("%"), Frame1.get()));
+      grid->addLayout(rate, r, 1);
+    } else {
+      grid->addWidget(row.field, r, 1);
+    }
+    if (row.required) grid->addWidget(redLabel(QStringLiteral("*"), Frame1.get()), r, 2);
+    if (row.note) grid->addWidget(redLabel(QString::fromUtf8(row.note), Frame1.get()), r, 3);
+    ++r;
+  }
+  grid->addWidget(new QLabel(QStringLiteral("(This section will appear at the bottom of your invoice for "
+                                            "warranties, terms, conditions, etc.)"),
+                             Frame1.get()),
+                  r++, 0, 1, 4);
+  grid->addWidget(Text1.get(), r, 0, 1, 4);
+  grid->addWidget(Command1.get(), r, 4, Qt::AlignTop);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
+  return Frame1.get();
+}
+
+QWidget* frmWorkorders::makeEstimateSection(QWidget* w) {
+  Frame2 = new QGroupBox(QStringLiteral("Estimate Section"), w);
+  auto* grid = new QGridLayout(Frame2.get());
+  txtFields8 = longText(Frame2.get());
+  Text4 = longText(Frame2.get());
+  Command2 = new QPushButton(QStringLiteral("..."), Frame2.get());
+  Command3 = new QPushButton(QStringLiteral("..."), Frame2.get());
+  grid->addWidget(new QLabel(QStringLiteral("(Estimate Header)"), Frame2.get()), 0, 0);
+  grid->addWidget(txtFields8.get(), 1, 0);
+  grid->addWidget(Command2.get(), 1, 1, Qt::AlignTop);
+  grid->addWidget(new QLabel(QStringLiteral("(Estimate Footer)"), Frame2.get()), 2, 0);
+  grid->addWidget(Text4.get(), 3, 0);
+  grid->addWidget(Command3.get(), 3, 1, Qt::AlignTop);
+  for (QPushButton* b : {Command1.get(), Command2.get(), Command3.get()}) {
+    b->setToolTip(QStringLiteral("Open Preloaded Text File"));
+    b->setFixedWidth(twips(450));
+  }
+  return Frame2.get();
+}
+
+QWidget* frmWorkorders::makeButtons(QWidget* w) {
+  auto* bar = new QWidget(w);
+  auto* v = new QVBoxLayout(bar);
+  v->setContentsMargins(0, 0, 0, 0);
+  auto* row = new QHBoxLayout;
+  v->addLayout(row);
+  // Each edit-state button stands where its browse-state one does.
+  const auto pair = [&](platform::Ctl<QPushButton>& browse, const char* browseText, platform::Ctl<QPushButton>* edit,
+                        const char* editText) {
+    auto* place = new QHBoxLayout;
+    place->setSpacing(0);
+    browse = new QPushButton(QString::fromUtf8(browseText), bar);
+    place->addWidget(browse.get());
+    if (edit) {
+      *edit = new QPushButton(QString::fromUtf8(editText), bar);
+      place->addWidget(edit->get());
+    }
+    row->addLayout(place);
+  };
+  pair(cmdAdd, "&Add", &cmdSave, "&Save");
+  pair(cmdDelete, "&Delete", &cmdCancel, "&Cancel");
+  pair(cmdRefresh, "&Requery", &cmdUpdate, "&Update");
+  pair(cmdEdit, "&Edit", nullptr, nullptr);
+  pair(cmdAddPart, "&Add Part", nullptr, nullptr);
+  pair(cmdAddLabor, "&Add Labor", nullptr, nullptr);
+  pair(cmdClose, "&Close", nullptr, nullptr);
+
+  auto* status = new QFrame(bar);
+  status->setFrameShape(QFrame::Box);
+  auto* s = new QHBoxLayout(status);
+  auto* caption = new QLabel(QStringLiteral("Status :"), status);
+  QFont bold = caption->font();
+  bold.setBold(true);
+  caption->setFont(bold);
+  setTextColor(caption, QColor(0, 0x80, 0));
+  lblStat = new QLabel(status);
+  lblStat->setFont(bold);
+  lblStat->setAutoFillBackground(true);
+  QPalette p = lblStat->palette();
+  p.setColor(QPalette::Window, p.color(QPalette::Base));
+  lblStat->setPalette(p);
+  s->addWidget(caption);
+  s->addWidget(lblStat.get(), 1);
+  v->addWidget(status);
+  return bar;
+}
+
+void frmWorkorders::connectButtons() {
+  const std::pair<QPushButton*, void (frmWorkorders::*)()> handlers[] = {
+      {cmdAdd.get(), &frmWorkorders::cmdAdd_Click},         {cmdSave.get(), &frmWorkorders::cmdSave_Click},
+      {cmdUpdate.get(), &frmWorkorders::cmdUpdate_Click},   {cmdDelete.get(), &frmWorkorders::cmdDelete_Click},
+      {cmdEdit.get(), &frmWorkorders::cmdEdit_Click},       {cmdCancel.get(), &frmWorkorders::cmdCancel_Click},
+      {cmdRefresh.get(), &frmWorkorders::cmdRefresh_Click}, {cmdClose.get(), &frmWorkorders::cmdClose_Click},
+      {cmdAddPart.get(), &frmWorkorders::cmdAddPart_Click}, {cmdAddLabor.get(), &frmWorkorders::cmdAddLabor_Click},
+      {Command1.get(), &frmWorkorders::ImportText},         {Command2.get(), &frmWorkorders::EstimateTop},
+      {Command3.get(), &frmWorkorders::EstimateFoot}};
+  for (const auto& [button, handler] : handlers)
+    connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
+}
+
+// ---- load, activation, unload ----
+
+void frmWorkorders::OpenConnection() { connection_ = store::Database::open(paths::inProgram(paths::Database)); }
+
+void frmWorkorders::CloseConnection() {
+  connection_.close();
+  connection_ = store::Database();
+}
+
+// A failing step ends the load there.
+void frmWorkorders::Form_Load() {
+  try {
+    OpenConnection();
+    rsOrder = store::workorders::allOrders(modMain::MainDB());
+    dcbCustName->Refresh();
+    rsEmpName->Refresh();
+    LockOrderFields();
+    const auto remaining = vb::parseCurrency(::frmTree().Label18->text());
+    if (!remaining) vb::raise(vb::err::TypeMismatch, QStringLiteral("Type mismatch"));
+    Text3->setText(vb::currencyToText(*remaining));
+    Text5->setText(::frmTree().LvwOrders->SelectedOrRaise().SubItems(8));
+  } catch (const vb::Error&) {
+  }
+}
+
+void frmWorkorders::Form_Activate() {
+  try {
+    LOrder();
+    showStatus();
+    setCaption(QStringLiteral("  Orders ") + QStringLiteral("  Viewing Order ") + Text2->text());
+    cmdEdit->setEnabled(!Text2->text().isEmpty());
+  } catch (const vb::Error&) {
+  }
+}
+
+void frmWorkorders::showStatus() {
+  if (!Text5->text().isEmpty()) {
+    lblStat->setText(QStringLiteral(" Active Order"));
+    setTextColor(lblStat.get(), QColor(0, 255, 0));
+  } else {
+    lblStat->setText(QStringLiteral(" Pending Order"));
+    setTextColor(lblStat.get(), QColor(255, 0, 0));
+  }
+  if (Text3->text() == QStringLiteral("0")) {
+    lblStat->setText(QStringLiteral(" Order Complete"));
+    setTextColor(lblStat.get(), QColor(255, 255, 0));
+  }
+}
+
+void frmWorkorders::Form_Unload(bool& cancel) {
+  (void)cancel;
+  vb::ResumeNext([] { ::frmTree().UpdateTree(); });
+  vb::ResumeNext([&] { CloseConnection(); });
+  rsOrder = store::Recordset();
+  platform::Screen::setMousePointer(platform::vbDefault);
+  vb::ResumeNext([] { platform::SetFocus(::frmTree().TvwCustomer.get()); });
+}
+
+// ---- the current order ----
+
+// Every field is cleared first, so nothing of an order shown before stays; only the order's
+// non-Null columns are filled.
+void frmWorkorders::LOrder() {
+  vb::ResumeNext([&] { ClearOrderFields(); });
+  vb::ResumeNext([&] {
+    DTPicker1->setValue(vb::Value::Null());
+    DTPicker2->setValue(vb::Value::Null());
+    DTPicker3->setValue(vb::Value::Null());
+  });
+  vb::ResumeNext([&] {
+    rsOrder = store::workorders::order(modMain::MainDB(), store::keyParam(::frmTree().txtWorkorderID->text()));
+  });
+  vb::ResumeNext([&] { fillFromOrder(); });
+}
+
+void frmWorkorders::fillFromOrder() {
+  if (rsOrder.isBOF() && rsOrder.isEOF()) return;  // no such order: the fields stay cleared
+  const auto column = [&](const char* name, const std::function<void(const vb::Value&)>& show) {
+    vb::ResumeNext([&] {
+      const vb::Value v = rsOrder.Fields(QString::fromLatin1(name));
+      if (!v.isNull()) show(v);
+    });
+  };
+  column("WorkorderID", [&](const vb::Value& v) { Text2->setText(QStringLiteral(" ") + v.toText()); });
+  column("CustomerID", [&](const vb::Value& v) { dcbCustName->setBoundText(v.toText()); });
+  column("EmployeeID", [&](const vb::Value& v) { dcbEmpName->setBoundText(v.toText()); });
+  column("DateReceived", [&](const vb::Value& v) { DTPicker1->setValue(v); });
+  column("DateRequired", [&](const vb::Value& v) { DTPicker2->setValue(v); });
+  column("DateFinished", [&](const vb::Value& v) { DTPicker3->setValue(v); });
+  column("PurchaseOrderNumber", [&](const vb::Value& v) { txtFields[4]->setText(v.toText()); });
+  column("SerialNumber", [&](const vb::Value& v) { txtFields[10]->setText(v.toText()); });
+  column("PaymentTerms", [&](const vb::Value& v) { cmbTerms->setText(v.toText()); });
+  column("SalesTaxRate", [&](const vb::Value& v) { txtFields[11]->setText(vb::Format(v, kRate)); });
+  column("ProblemDescription", [&](const vb::Value& v) { Text1->setPlainText(v.toText()); });
+  column("MakeAndModel", [&](const vb::Value& v) { txtFields8->setPlainText(v.toText()); });
+  column("EstimateFooter", [&](const vb::Value& v) { Text4->setPlainText(v.toText()); });
+}
+
+// ---- states ----
+
+void frmWorkorders::SetBrowseMode(bool browse) {
+  for (QPushButton* b : {cmdAdd.get(), cmdEdit.get(), cmdDelete.get(), cmdClose.get(), cmdRefresh.get()})
+    b->setVisible(browse);
+  for (QPushButton* b : {cmdUpdate.get(), cmdSave.get(), cmdCancel.get()}) b->setVisible(!browse);
+  cmdAddPart->setEnabled(browse);
+  cmdAddLabor->setEnabled(browse);
+  for (QPushButton* b : {Command1.get(), Command2.get(), Command3.get()}) b->setEnabled(!browse);
+}
+
+namespace {
+void lockFields(frmWorkorders& f, bool locked) {
+  for (QPlainTextEdit* box : {f.Text1.get(), f.txtFields8.get(), f.Text4.get()}) box->setReadOnly(locked);
+  for (platform::DataCombo* combo : {f.cmbTerms.get(), f.dcbCustName.get(), f.dcbEmpName.get()})
+    combo->setLocked(locked);
+  for (std::size_t i : {4u, 10u, 11u}) f.txtFields[i]->setReadOnly(locked);
+  for (platform::DatePicker* p : {f.DTPicker1.get(), f.DTPicker2.get(), f.DTPicker3.get()}) p->setEnabled(!locked);
+}
+}  // namespace
+
+void frmWorkorders::LockOrderFields() { lockFields(*this, true); }
+
+void frmWorkorders::UnlockOrderFields() { lockFields(*this, false); }
+
+void frmWorkorders::ClearOrderFields() {
+  for (QPlainTextEdit* box : {Text1.get(), txtFields8.get(), Text4.get()}) box->setPlainText(QStringLiteral(" "));
+  Text2->clear();
+  cmbTerms->setText(QString());
+  dcbCustName->setText(QString());
+  dcbEmpName->setText(QString());
+  for (std::size_t i : {4u, 10u, 11u}) txtFields[i]->setText(QString());  // and not typed since
+}
+
+// ---- the buttons of the browse state ----
+
+void frmWorkorders::cmdEdit_Click() {
+  try {
+    mode = QStringLiteral("EDIT");
+    SetBrowseMode(false);
+    cmdSave->setVisible(false);
+    UnlockOrderFields();
+    platform::SetFocus(dcbCustName.get());
+  } catch (const vb::Error& e) {
+    platform::MsgBox(e.Description(), platform::vbOKOnly);
+  }
+}
+
+void frmWorkorders::cmdCancel_Click() {
+  vb::ResumeNext([&] { SetBrowseMode(true); });
+  vb::ResumeNext([&] { LockOrderFields(); });
+  vb::ResumeNext([&] { ClearOrderFields(); });
+  vb::ResumeNext([&] { rsOrder.CancelUpdate(); });
+  LOrder();
+}
+
+void frmWorkorders::cmdRefresh_Click() { ::frmProgress().Show(); }
+
+void frmWorkorders::cmdClose_Click() {
+  modMain::PlayClickSound();
+  rsOrder = store::Recordset();
+  Unload();
+}
+
+void frmWorkorders::cmdAddPart_Click() {
+  if (Text2->text().isEmpty()) {
+    platform::MsgBox(QStringLiteral("No workorder to apply products to"), platform::vbOKOnly);
+    return;
+  }
+  modMain::PlayClickSound();
+  if (ShowPartsLines) ShowPartsLines();
+}
+
+void frmWorkorders::cmdAddLabor_Click() {
+  if (Text2->text().isEmpty()) {
+    platform::MsgBox(QStringLiteral("No workorder to apply labor to"), platform::vbOKOnly);
+    return;
+  }
+  modMain::PlayClickSound();
+  if (ShowLaborLines) ShowLaborLines();
+}
+
+// ---- add, save, update, delete ----
+
+void frmWorkorders::cmdAdd_Click() {
+  try {
+    mode = QStringLiteral("ADD");
+    SetBrowseMode(false);
+    cmdUpdate->setVisible(false);
+    UnlockOrderFields();
+    ClearOrderFields();
+    platform::SetFocus(dcbCustName.get());
+    const QDate today = platform::Date();
+    for (platform::DatePicker* p : {DTPicker1.get(), DTPicker2.get(), DTPicker3.get()}) p->setValue(today);
+    lblStat->clear();
+    platform::Randomize();
+    const QString number = QString::number(static_cast<qint64>(std::floor(999999999.0 * platform::Rnd())));
+    for (std::size_t i : {4u, 10u}) {
+      txtFields[i]->setText(number);
+      txtFields[i]->setReadOnly(true);
+    }
+  } catch (const vb::Error& e) {
+    platform::MsgBox(e.Description(), platform::vbOKOnly);
+  }
+}
+
+bool frmWorkorders::ValidateOrder() {
+  return modMain::ValidateRequired(dcbCustName.get(), QStringLiteral("Customer Name")) &&
+         modMain::ValidateRequired(dcbEmpName.get(), QStringLiteral("Employee Name")) &&
+         modMain::ValidateRequired(txtFields[4], QStringLiteral("PONumber")) &&
+         modMain::ValidateRequired(txtFields[10], QStringLiteral("Tracking Number"));
+}
+
+// The customer and the employee must still exist, and a rate to be written must read as a number.
+bool frmWorkorders::orderFields(bool withRate, store::FieldValues& fields) {
+  const vb::Value customer = store::keyParam(dcbCustName->BoundText());
+  const vb::Value employee = store::keyParam(dcbEmpName->BoundText());
+  const store::Database& db = modMain::MainDB();
+  if (!store::workorders::customerExists(db, customer) || !store::workorders::employeeExists(db, employee))
+    return false;
+  fields = {{QStringLiteral("CustomerID"), customer},
+            {QStringLiteral("EmployeeID"), employee},
+            {QStringLiteral("DateReceived"), DTPicker1->Value()},
+            {QStringLiteral("DateRequired"), DTPicker2->Value()},
+            {QStringLiteral("DateFinished"), DTPicker3->Value()},
+            {QStringLiteral("PurchaseOrderNumber"), txtFields[4]->text()},
+            {QStringLiteral("SerialNumber"), txtFields[10]->text()},
+            {QStringLiteral("PaymentTerms"), cmbTerms->Text()},
+            {QStringLiteral("ProblemDescription"), Text1->toPlainText()},
+            {QStringLiteral("MakeAndModel"), txtFields8->toPlainText()},
+            {QStringLiteral("EstimateFooter"), Text4->toPlainText()}};
+  if (withRate) {
+    const auto rate = vb::parseNumber(txtFields[11]->text());
+    if (!rate) return false;
+    fields.emplace_back(QStringLiteral("SalesTaxRate"), *rate);
+  }
+  return true;
+}
+
+void frmWorkorders::cmdSave_Click() {
+  if (!ValidateOrder()) return;
+  try {
+    store::FieldValues fields;
+    if (!orderFields(true, fields)) vb::raise(vb::err::DataTypeMismatch, kRequired);
+    store::workorders::insertOrder(connection_, fields);
+  } catch (const vb::Error&) {
+    platform::MsgBox(kRequired, platform::vbOKOnly);
+    return;
+  }
+  SetBrowseMode(true);
+  LockOrderFields();
+  ::frmTree().UpdateTree();
+  ::frmTree().FillListView();
+  ::frmProgress().Show();
+}
+
+// The rate is written only when it was typed: the box shows it with one decimal.
+void frmWorkorders::cmdUpdate_Click() {
+  if (!ValidateOrder()) return;
+  try {
+    store::FieldValues fields;
+    if (!orderFields(txtFields[11]->isModified(), fields)) vb::raise(vb::err::DataTypeMismatch, kRequired);
+    rsOrder.Edit();
+    for (const auto& [name, value] : fields) rsOrder.setField(name, value);
+    rsOrder.Update();
+    rsOrder.MoveLast();
+  } catch (const vb::Error&) {
+    platform::MsgBox(kRequired, platform::vbOKOnly);
+    return;
+  }
+  SetBrowseMode(true);
+  LockOrderFields();
+  ::frmProgress().Show();
+}
+
+void frmWorkorders::cmdDelete_Click() {
+  if (Text2->text().isEmpty()) {
+    platform::MsgBox(QStringLiteral("There are no orders to remove"), platform::vbOKOnly);
+    return;
+  }
+  const int answer = platform::MsgBox(
+      QStringLiteral("If you have assigned products to this order and are voiding it you will need to remove each "
+                     "item for this order to replenish the stock before deleting this order, Are you sure you "
+                     "want to Remove ? ") +
+          QStringLiteral("This Order"),
+      platform::vbYesNo, QStringLiteral("Confirm"));
+  if (answer != platform::vbYes) return;
+  // Only the order's own row goes; nothing is blanked unless it went.
+  try {
+    store::workorders::deleteOrder(connection_, rsOrder.Fields(QStringLiteral("WorkorderID")));
+  } catch (const vb::Error& e) {
+    platform::MsgBox(QStringLiteral("Order not deleted: ") + e.Description(), platform::vbOKOnly);
+    return;
+  }
+  vb::ResumeNext([&] { ClearOrderFields(); });
+  vb::ResumeNext([&] { lblStat->clear(); });
+  LOrder();
+  vb::ResumeNext([&] {
+    if (SetPaymentsLabels) SetPaymentsLabels(QStringLiteral(" Total Amount > "), QStringLiteral(" Remaining > "));
+  });
+  vb::ResumeNext([] {
+    auto& tree = ::frmTree();
+    for (QLabel* l : {tree.Label2.get(), tree.Label24.get(), tree.lblName.get(), tree.Label1.get(), tree.Label7.get(),
+                      tree.Label8.get(), tree.Label10.get(), tree.Label17.get(), tree.Label18.get()})
+      l->clear();
+    tree.txtWorkorderID->setText(QStringLiteral("(Null)"));
+  });
+  vb::ResumeNext([] { ::frmProgress().Show(); });
+}
+
+// ---- text import ----
+
+// A file that cannot be read whole leaves the box as it was; nothing is reported.
+void frmWorkorders::importInto(QPlainTextEdit* box) {
+  platform::FileDialogRequest request;
+  request.kind = platform::FileDialogRequest::Open;
+  request.title = QStringLiteral("Import Text File");
+  request.filter = QStringLiteral("Text Files (*.txt*)|*.TXT|Rich Text Files (*.rtf*)|*.RTF|Microsoft Word (*.doc*)|*.DOC");
+  request.filterIndex = 1;
+  const QString path = platform::seams().fileDialog(request);
+  if (path.isEmpty()) return;  // cancelled: the box keeps its text
+  lastImport = path;
+  QString text;
+  if (readTextFile(path, text)) box->setPlainText(text);
+}
+
+void frmWorkorders::ImportText() { vb::ResumeNext([&] { importInto(Text1.get()); }); }
+
+void frmWorkorders::EstimateTop() { vb::ResumeNext([&] { importInto(txtFields8.get()); }); }
+
+void frmWorkorders::EstimateFoot() { vb::ResumeNext([&] { importInto(Text4.get()); }); }
+
+}  // namespace forms

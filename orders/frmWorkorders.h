@@ -1,0 +1,121 @@
+#pragma once
+// The orders window: the navigation form's current order, shown field by field, and the
+// commands that add, save, edit, update and delete orders and import their long texts. It keeps
+// its own connection to the database file from load to unload; the key draw, the insert and the
+// delete run on it, every other read and write on modMain::MainDB().
+#include "platform/DataCombo.h"
+#include "platform/DataControl.h"
+#include "platform/DatePicker.h"
+#include "platform/Form.h"
+#include "store/Database.h"
+#include "store/Recordset.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <functional>
+
+namespace forms {
+
+class frmWorkorders : public platform::Form {
+  Q_OBJECT
+ public:
+  frmWorkorders();
+
+  platform::Ctl<QGroupBox> Frame1{this};  // "Order Section"
+  platform::Ctl<QGroupBox> Frame2{this};  // "Estimate Section"
+  platform::Ctl<platform::DataControl> rsCustName{this};
+  platform::Ctl<platform::DataControl> rsEmpName{this};
+  platform::Ctl<platform::DataCombo> dcbCustName{this};
+  platform::Ctl<platform::DataCombo> dcbEmpName{this};
+  platform::Ctl<platform::DatePicker> DTPicker1{this};  // received
+  platform::Ctl<platform::DatePicker> DTPicker2{this};  // required
+  platform::Ctl<platform::DatePicker> DTPicker3{this};  // finished, never shown
+  // 4 purchase-order number, 10 tracking number, 11 tax rate.
+  platform::CtlArray<QLineEdit, 12> txtFields{this};
+  // txtFields(8), the estimate header: a multi-line box, so it cannot share the array's type.
+  platform::Ctl<QPlainTextEdit> txtFields8{this};
+  platform::Ctl<platform::DataCombo> cmbTerms{this};  // a fixed list that also takes typed text
+  platform::Ctl<QPlainTextEdit> Text1{this};          // invoice footer
+  platform::Ctl<QPlainTextEdit> Text4{this};          // estimate footer
+  platform::Ctl<QLineEdit> Text2{this};  // hidden: " " + the loaded order's id, or empty
+  platform::Ctl<QLineEdit> Text3{this};  // hidden: the amount remaining at load
+  platform::Ctl<QLineEdit> Text5{this};  // hidden: the payments total at load
+  platform::Ctl<QLabel> lblStat{this};
+  platform::Ctl<QPushButton> cmdAdd{this};
+  platform::Ctl<QPushButton> cmdSave{this};
+  platform::Ctl<QPushButton> cmdDelete{this};
+  platform::Ctl<QPushButton> cmdCancel{this};
+  platform::Ctl<QPushButton> cmdRefresh{this};
+  platform::Ctl<QPushButton> cmdUpdate{this};
+  platform::Ctl<QPushButton> cmdEdit{this};
+  platform::Ctl<QPushButton> cmdAddPart{this};
+  platform::Ctl<QPushButton> cmdAddLabor{this};
+  platform::Ctl<QPushButton> cmdClose{this};
+  platform::Ctl<QPushButton> Command1{this};  // import into Text1
+  platform::Ctl<QPushButton> Command2{this};  // import into txtFields(8)
+  platform::Ctl<QPushButton> Command3{this};  // import into Text4
+
+  // The current order; released at unload (a requery then fails).
+  store::Recordset rsOrder;
+  // "ADD" or "EDIT"; empty until the first Add or Edit.
+  QString mode;
+  // The path of the last text file imported.
+  QString lastImport;
+
+  // What the windows of the order's lines and payments do here; nothing until they are built.
+  std::function<void()> ShowPartsLines;  // "&Add Part": the parts-line window
+  std::function<void()> ShowLaborLines;  // "&Add Labor": the labour-line window
+  // Delete: the payments window's Label7 and Label10.
+  std::function<void(const QString& label7, const QString& label10)> SetPaymentsLabels;
+
+  void LOrder();
+  void SetBrowseMode(bool browse);
+  void LockOrderFields();
+  void UnlockOrderFields();
+  void ClearOrderFields();
+  bool ValidateOrder();
+  void OpenConnection();
+  void CloseConnection();
+
+  void cmdAdd_Click();
+  void cmdSave_Click();
+  void cmdUpdate_Click();
+  void cmdDelete_Click();
+  void cmdEdit_Click();
+  void cmdCancel_Click();
+  void cmdRefresh_Click();
+  void cmdClose_Click();
+  void cmdAddPart_Click();
+  void cmdAddLabor_Click();
+
+  void ImportText();
+  void EstimateTop();
+  void EstimateFoot();
+
+ protected:
+  QWidget* createWindow() override;
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Unload(bool& cancel) override;
+
+ private:
+  QWidget* makeOrderSection(QWidget* w);
+  QWidget* makeEstimateSection(QWidget* w);
+  QWidget* makeButtons(QWidget* w);
+  void connectButtons();
+  void showStatus();
+  void fillFromOrder();
+  // The fields a save or an update writes; false when a value cannot be stored.
+  bool orderFields(bool withRate, std::vector<std::pair<QString, vb::Value>>& fields);
+  void importInto(QPlainTextEdit* box);
+
+  store::Database connection_;
+};
+
+}  // namespace forms
+
+forms::frmWorkorders& frmWorkorders();

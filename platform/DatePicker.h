@@ -1,0 +1,27 @@
+#pragma once
+// The date picker: a date shown "M/d/yyyy" with a drop-down calendar. It can hold no date
+// (Null): the box is then empty and Value reads Null until the user picks or types a date.
+#include "platform/Value.h"
+
+#include <QDate>
+#include <QDateEdit>
+
+namespace platform {
+
+class DatePicker : public QDateEdit {
+  Q_OBJECT
+ public:
+  explicit DatePicker(QWidget* parent = nullptr);
+
+  // The date without a time, or Null.
+  vb::Value Value() const;
+  // A date (its time is dropped) or Null; any other value raises 13 "Type mismatch".
+  void setValue(const vb::Value& value);
+  bool isNull() const;
+
+ private:
+  // The earliest date the picker shows; holding it means "no date".
+  static QDate noDate();
+};
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#include "store/Workorders.h"
+
+#include "store/Keys.h"
+
+namespace store::workorders {
+
+namespace {
+const QString kTable = QStringLiteral("Workorders");
+const QString kKey = QStringLiteral("WorkorderID");
+
+bool exists(const Database& db, const QString& sql, const vb::Value& id) {
+  if (id.isNull()) return false;
+  return !db.scalar(sql, {id}).isNull();
+}
+}  // namespace
+
+Recordset allOrders(const Database& db) {
+  return Recordset::open(db, QStringLiteral("SELECT * FROM Workorders ORDER BY WorkorderID"));
+}
+
+Recordset order(const Database& db, const vb::Value& id) {
+  return Recordset::open(db, QStringLiteral("SELECT * FROM Workorders WHERE WorkorderID = ?"), {id});
+}
+
+Result employees(const Database& db) {
+  return db.query(QStringLiteral("SELECT EmployeeID, FullName FROM Employees ORDER BY EmployeeID"));
+}
+
+bool customerExists(const Database& db, const vb::Value& id) {
+  return exists(db, QStringLiteral("SELECT 1 FROM Customers WHERE CustomerID = ?"), id);
+}
+
+bool employeeExists(const Database& db, const vb::Value& id) {
+  return exists(db, QStringLiteral("SELECT 1 FROM Employees WHERE EmployeeID = ?"), id);
+}
+
+qint64 insertOrder(const Database& db, const FieldValues& fields) {
+  return insertWithNextKey(db, kTable, kKey, fields);
+}
+
+int deleteOrder(const Database& db, const vb::Value& id) {
+  return db.execute(QStringLiteral("DELETE FROM Workorders WHERE WorkorderID = ?"), {id});
+}
+
+}  // namespace store::workorders
