@@ -1,0 +1,22 @@
+#pragma once
+// The customers window's reads and writes of Customers. Every value is bound; the text columns
+// keep what the boxes held, blanks and quotes included.
+#include "store/Table.h"
+
+namespace store::customers {
+
+// The list: ContactFirstName, ContactLastName, BillingAddress, City, StateOrProvince,
+// PostalCode, PhoneNumber, CompanyName, AccountNum, CustomerID, by last then first name
+// (then key, so equal names keep one order).
+Result list(const Database& db);
+// The list's query text, for a reader that walks it row by row itself (the benchmark).
+const QString& listQuery();
+
+// Adds a customer under the next key (never one used before); gives the key.
+qint64 insertCustomer(const Database& db, const FieldValues& fields);
+// Writes the fields of the customer with that key; gives the rows changed.
+int updateCustomer(const Database& db, const vb::Value& id, const FieldValues& fields);
+// Removes the customer's own row; its orders, lines and payments stay. Gives the rows removed.
+int deleteCustomer(const Database& db, const vb::Value& id);
+
+}  // namespace store::customers
