@@ -3,8 +3,7 @@
 // progress box's 100 steps, each refreshing the form, against the sum of their waits, and on
 // 100,000 orders the form's activation with nothing written since the last against one order
 // click (with the share of the activation's table set).
-#include "support/Generator.h"
-#include "support/QuietSeams.h"
+#include "support/Program.h"
 
 #include "platform/Paths.h"
 #include "platform/Registry.h"
@@ -31,42 +30,9 @@
 
 namespace {
 
-// One generated program folder per size, made once per run.
-QString programFolder(int orders, int customers) {
-  static QTemporaryDir root;
-  static std::map<int, QString> made;
-  if (auto it = made.find(orders); it != made.end()) return it->second;
-  const QString dir = root.filePath(QStringLiteral("p%1").arg(orders));
-  QDir().mkpath(dir + QLatin1Char('/') + paths::DataDir);
-  const QString file = dir + QLatin1Char('/') + paths::Database;
-  bench::Sizes s;
-  s.orders = orders;
-  s.customers = customers;
-  if (!bench::copyShippedDatabase(file)) std::fputs("could not copy the shipped database\n", stderr);
-  auto db = store::Database::open(file);
-  bench::fill(db, bench::makeRows(s));
-  db.close();
-  made[orders] = dir;
-  return dir;
-}
-
-// The program over one folder: a registry with the quiet seams, the frame and the form loaded.
-class Program {
- public:
-  explicit Program(const QString& dir, bool realClock = false)
-      : registry_(std::make_unique<platform::Registry>(std::make_unique<bench::QuietSeams>(realClock), dir)) {
-    registry_->setTitle(QStringLiteral("ZeltoBilling"));
-    ::MDIForm1().Load();
-    ::frmTree().Load();
-  }
-  ~Program() {
-    registry_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
- private:
-  std::unique_ptr<platform::Registry> registry_;
-};
+using bench::Program;
+using bench::programFolder;
+using bench::readForward;
 
 double g_activate = 0, g_activateTable = 0, g_clickLarge = 0, g_treeKept = 0, g_treeKeptLarge = 0;
 double g_progress = 0, g_progressWaits = 0, g_tree = 0, g_treeClear = 0, g_treeLayer = 0, g_treeBase = 0, g_clickBig = 0, g_clickSmall = 0;
@@ -121,25 +87,6 @@ void BM_TreeClear(benchmark::State& state) {
     ns += static_cast<double>(t.nsecsElapsed());
   }
   g_treeClear = ns / static_cast<double>(state.iterations());
-}
-
-// Reads every column the queries give, row by row, forward only.
-std::int64_t readForward(sqlite3* db, const char* sql) {
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-  std::int64_t sum = 0;
-  const int n = sqlite3_column_count(st);
-  while (sqlite3_step(st) == SQLITE_ROW) {
-    for (int c = 0; c < n; ++c) {
-      if (sqlite3_column_type(st, c) == SQLITE_TEXT)
-        sum += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
-                                 sqlite3_column_bytes(st, c)).size();
-      else
-        sum += sqlite3_column_int64(st, c);
-    }
-  }
-  sqlite3_finalize(st);
-  return sum;
 }
 
 void BM_TreeQueriesForwardOnly(benchmark::State& state) {

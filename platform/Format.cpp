@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -172,7 +173,23 @@ QList<NTok> numberTokens(const Pieces& section) {
 
 bool isPlaceholder(const NTok& t) { return t.kind == NKind::Zero || t.kind == NKind::Hash; }
 
-QString formatNumberSection(const Pieces& section, Decimal d) {
+// What a number section means, read once: its tokens with the points and commas that are plain
+// text marked so, and where its placeholders stand.
+struct NumberPlan {
+  bool empty = true;  // ";(0)" and the like: no section of its own
+  QList<NTok> toks;
+  qsizetype point = -1;
+  qsizetype intEnd = 0;
+  int intCount = 0;
+  bool grouping = false;
+  int thousands = 0;
+  int places = 0;
+  bool percent = false;
+};
+
+NumberPlan planOf(const Pieces& section) {
+  NumberPlan plan;
+  plan.empty = section.isEmpty();
   QList<NTok> toks = numberTokens(section);
 
   qsizetype point = -1;
@@ -218,8 +235,33 @@ QString formatNumberSection(const Pieces& section, Decimal d) {
     if (i > point && point >= 0 && isPlaceholder(toks[i])) ++places;
   }
 
-  if (percent) d.shift(2);
-  if (thousands > 0) d.shift(-3 * thousands);
+  plan.toks = std::move(toks);
+  plan.point = point;
+  plan.intEnd = intEnd;
+  plan.intCount = intCount;
+  plan.grouping = grouping;
+  plan.thousands = thousands;
+  plan.places = places;
+  plan.percent = percent;
+  return plan;
+}
+
+QList<NumberPlan> plansOf(const QList<Pieces>& sections) {
+  QList<NumberPlan> plans;
+  plans.reserve(sections.size());
+  for (const Pieces& section : sections) plans.append(planOf(section));
+  return plans;
+}
+
+QString formatNumberSection(const NumberPlan& plan, Decimal d) {
+  const QList<NTok>& toks = plan.toks;
+  const qsizetype point = plan.point;
+  const qsizetype intEnd = plan.intEnd;
+  const int intCount = plan.intCount;
+  const bool grouping = plan.grouping;
+  const int places = plan.places;
+  if (plan.percent) d.shift(2);
+  if (plan.thousands > 0) d.shift(-3 * plan.thousands);
   d.round(places);
 
   const QString& digits = d.whole;
@@ -523,7 +565,13 @@ const NamedFormat* findNamed(const QString& fmt) {
 std::optional<Value> asNumber(const Value& v) {
   switch (v.type()) {
     case VType::Text: {
-      const auto n = parseNumber(v.toText());
+      // Plain digits (a phone, a zip) read at once as the whole number they are; up to 15 of
+      // them, a double would hold the same value.
+      const QString t = v.toText();
+      if (!t.isEmpty() && t.size() <= 15 &&
+          std::all_of(t.begin(), t.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+        return Value(t.toLongLong());
+      const auto n = parseNumber(t);
       if (!n) return std::nullopt;
       return Value(*n);
     }
@@ -556,7 +604,7 @@ std::optional<QDateTime> asDate(const Value& v) {
 
 QString unchanged(const Value& v) { return v.isNull() || v.isEmpty() ? QString() : v.toText(); }
 
-QString formatNumber(const Value& v, const QList<Pieces>& sections) {
+QString formatNumber(const Value& v, const QList<NumberPlan>& sections) {
   if (v.isNull()) {
     if (sections.size() >= 4) return formatNumberSection(sections[3], Decimal());
     return QString();
@@ -564,18 +612,18 @@ QString formatNumber(const Value& v, const QList<Pieces>& sections) {
   const auto n = asNumber(v);
   if (!n) return unchanged(v);
   Decimal d = decimalOfValue(*n);
-  const Pieces* section = &sections[0];
+  const NumberPlan* section = &sections[0];
   bool minus = false;
   if (d.isZero()) {
-    if (sections.size() >= 3 && !sections[2].isEmpty()) section = &sections[2];
+    if (sections.size() >= 3 && !sections[2].empty) section = &sections[2];
   } else if (d.negative) {
-    if (sections.size() >= 2 && !sections[1].isEmpty())
+    if (sections.size() >= 2 && !sections[1].empty)
       section = &sections[1];
     else
       minus = true;
   }
   d.negative = false;
-  if (section->isEmpty()) {  // ";(0)" and the like: the plain text
+  if (section->empty) {  // ";(0)" and the like: the plain text
     const QString plain = plainNumber(*n);
     return minus || !plain.startsWith(QLatin1Char('-')) ? plain : plain.mid(1);
   }
@@ -587,6 +635,23 @@ QString formatDate(const Value& v, const QList<Pieces>& sections) {
   const auto d = asDate(v);
   if (!d) return unchanged(v);
   return formatDateTokens(*d, dateTokens(sections[0]));
+}
+
+// A format of the program's own sections: a number format when it has a digit placeholder, a
+// date format when it has a date or time letter, else a number format of literals.
+enum class CustomKind { Number, Date };
+
+CustomKind customKind(const QList<Pieces>& sections, const QString& fmt) {
+  if (hasRaw(sections, QLatin1StringView("0#"))) return CustomKind::Number;
+  if (hasRaw(sections, QLatin1StringView("dwmqyhnsct")) || fmt.contains(QLatin1String("am/pm"), Qt::CaseInsensitive) ||
+      fmt.contains(QLatin1String("a/p"), Qt::CaseInsensitive))
+    return CustomKind::Date;
+  return CustomKind::Number;
+}
+
+QString formatCustom(const Value& v, const QList<Pieces>& sections, const QList<NumberPlan>& plans, CustomKind kind) {
+  if (kind == CustomKind::Date) return v.isNull() ? QString() : formatDate(v, sections);
+  return formatNumber(v, plans);
 }
 
 }  // namespace
@@ -621,19 +686,41 @@ QString Format(const Value& v, const QString& fmt) {
       case Named::DatePattern:
         return formatDate(v, splitSections(QString::fromLatin1(named->pattern)));
       case Named::NumberPattern:
-        return formatNumber(v, splitSections(QString::fromLatin1(named->pattern)));
+        return formatNumber(v, plansOf(splitSections(QString::fromLatin1(named->pattern))));
       case Named::None: break;
     }
   }
 
   const QList<Pieces> sections = splitSections(fmt);
-  if (hasRaw(sections, QLatin1StringView("0#")))
-    return formatNumber(v, sections);
-  if (hasRaw(sections, QLatin1StringView("dwmqyhnsct")) ||
-      fmt.contains(QLatin1String("am/pm"), Qt::CaseInsensitive) ||
-      fmt.contains(QLatin1String("a/p"), Qt::CaseInsensitive))
-    return v.isNull() ? QString() : formatDate(v, sections);
-  return formatNumber(v, sections);
+  const CustomKind kind = customKind(sections, fmt);
+  return formatCustom(v, sections, kind == CustomKind::Number ? plansOf(sections) : QList<NumberPlan>(), kind);
+}
+
+struct Formatter::Parsed {
+  QString fmt;
+  bool custom = false;  // not empty and not a named format
+  QList<Pieces> sections;
+  QList<NumberPlan> plans;
+  CustomKind kind = CustomKind::Number;
+};
+
+Formatter::Formatter(const QString& fmt) {
+  auto p = std::make_unique<Parsed>();
+  p->fmt = fmt;
+  p->custom = !fmt.isEmpty() && !findNamed(fmt);
+  if (p->custom) {
+    p->sections = splitSections(fmt);
+    p->kind = customKind(p->sections, fmt);
+    if (p->kind == CustomKind::Number) p->plans = plansOf(p->sections);
+  }
+  parsed_ = std::move(p);
+}
+
+Formatter::~Formatter() = default;
+
+QString Formatter::operator()(const Value& v) const {
+  if (!parsed_->custom) return Format(v, parsed_->fmt);
+  return formatCustom(v, parsed_->sections, parsed_->plans, parsed_->kind);
 }
 
 }  // namespace vb

@@ -4,6 +4,7 @@
 #include "platform/Value.h"
 
 #include <QString>
+#include <memory>
 
 namespace vb {
 
@@ -27,5 +28,20 @@ namespace vb {
 // Null gives "" (or the fourth section). A text that reads as a number (or, for a date format,
 // as a date) is formatted as that value; any other text comes back unchanged.
 QString Format(const Value& v, const QString& fmt = QString());
+
+// A format read once, for a fill that formats many values with it: each call gives what
+// Format(v, fmt) gives.
+class Formatter {
+ public:
+  explicit Formatter(const QString& fmt);
+  ~Formatter();
+  Formatter(const Formatter&) = delete;
+  Formatter& operator=(const Formatter&) = delete;
+  QString operator()(const Value& v) const;
+
+ private:
+  struct Parsed;
+  std::unique_ptr<const Parsed> parsed_;
+};
 
 }  // namespace vb

@@ -36,9 +36,6 @@ const QString kAdd = QStringLiteral("ADD");
 const QString kEdit = QStringLiteral("EDIT");
 constexpr int kListWidth = 9360;  // twips; the column shares are taken of it
 
-// A column without a value is listed as empty text.
-QString shown(const vb::Value& v) { return v.isNull() ? QString() : v.toText(); }
-
 QLineEdit* box(QWidget* parent, int maxLength = 0) {
   auto* b = new QLineEdit(parent);
   if (maxLength > 0) b->setMaxLength(maxLength);
@@ -210,25 +207,30 @@ void frmCustomers::Form_Unload(bool& cancel) {
 // ---- the list ----
 
 void frmCustomers::LoadCustomerListView() {
-  const store::Result rows = store::customers::list(modMain::MainDB());
   platform::ListView* list = lvwCustomer.get();
+  list->BeginUpdate();  // the view hears of the emptying and the new rows once
   list->Clear();
-  list->BeginUpdate();
-  // The columns in the query's order, then where each goes: -1 the row text, 7 the hidden copy.
+  // The query's columns, by place.
   enum { First, Last, Address, City, State, Zip, Phone, Company, Account, Id };
-  for (const auto& r : rows.rows) {
-    const QString account = shown(r[Account]);
-    platform::ListItem* item = list->Add(account, custs_);
-    item->setSubItems(1, shown(r[Company]));
-    item->setSubItems(2, shown(r[Address]));
-    item->setSubItems(3, shown(r[City]));
-    item->setSubItems(4, shown(r[State]));
-    item->setSubItems(5, shown(r[Zip]));
-    item->setSubItems(6, r[Phone].isNull() ? QString() : vb::Format(r[Phone], kPhone));
-    item->setSubItems(7, account);
-    item->setSubItems(8, shown(r[First]));
-    item->setSubItems(9, shown(r[Last]));
-    item->setSubItems(10, shown(r[Id]));
+  const vb::Formatter phone(kPhone);
+  const auto fill = [&](const store::customers::ListedRow& r) {
+    platform::ListItem* item = list->Add(r[Account], custs_);
+    item->setSubItems(1, r[Company]);
+    item->setSubItems(2, r[Address]);
+    item->setSubItems(3, r[City]);
+    item->setSubItems(4, r[State]);
+    item->setSubItems(5, r[Zip]);
+    item->setSubItems(6, r[Phone].isEmpty() ? QString() : phone(r[Phone]));
+    item->setSubItems(7, r[Account]);
+    item->setSubItems(8, r[First]);
+    item->setSubItems(9, r[Last]);
+    item->setSubItems(10, r[Id]);
+  };
+  try {
+    store::customers::forEachListed(modMain::MainDB(), fill);
+  } catch (const vb::Error&) {
+    list->EndUpdate();
+    throw;
   }
   list->EndUpdate();
   if (list->Count() >= 1) {

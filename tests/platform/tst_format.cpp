@@ -74,6 +74,7 @@ class FormatTest : public QObject {
     QTest::newRow("phone ten digits") << lng(5551234567) << phone << "555-123-4567";
     QTest::newRow("phone as text") << txt("5551234567") << phone << "555-123-4567";
     QTest::newRow("phone seven digits") << lng(5551234) << phone << "-555-1234";
+    QTest::newRow("phone text seven digits") << txt("5551234") << phone << "-555-1234";
     QTest::newRow("phone already dashed") << txt("555-123-4567") << phone << "555-123-4567";
     QTest::newRow("ssn nine digits") << lng(123456789) << ssn << "123-45-6789";
     QTest::newRow("ssn leading zero lost") << lng(12345678) << ssn << "12-34-5678";
@@ -126,6 +127,7 @@ class FormatTest : public QObject {
     QFETCH(QString, fmt);
     QFETCH(QString, expected);
     QCOMPARE(vb::Format(value, fmt), expected);
+    QCOMPARE(vb::Formatter(fmt)(value), expected);  // the format read once gives the same
   }
 
   void dates_data() {
@@ -166,6 +168,7 @@ class FormatTest : public QObject {
     QFETCH(QString, fmt);
     QFETCH(QString, expected);
     QCOMPARE(vb::Format(value, fmt), expected);
+    QCOMPARE(vb::Formatter(fmt)(value), expected);  // the format read once gives the same
   }
 
   // Dates, times and money look the same whatever the machine's locale.
