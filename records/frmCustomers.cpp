@@ -34,7 +34,7 @@ namespace {
 const QString kPhone = QStringLiteral("###-###-####;(###-###-####)");
 const QString kAdd = QStringLiteral("ADD");
 const QString kEdit = QStringLiteral("EDIT");
-constexpr int kListWidth = 9360;  // twips; the column shares are taken of it
+constexpr int kListWidth = 12000;  // twips; the column shares are taken of it
 
 QLineEdit* box(QWidget* parent, int maxLength = 0) {
   auto* b = new QLineEdit(parent);
@@ -61,8 +61,11 @@ QWidget* frmCustomers::createWindow() {
   lvwCustomer = new platform::ListView(w);
   lvwCustomer->setFixedSize(twips(kListWidth), twips(3600));
   outer->addWidget(lvwCustomer.get());
-  outer->addWidget(makeRecordFrame(w));
-  outer->addWidget(makeButtons(w));
+  // The frame and the buttons as wide as the list, so the window is no wider.
+  for (QWidget* part : {makeRecordFrame(w), makeButtons(w)}) {
+    part->setFixedWidth(twips(kListWidth));
+    outer->addWidget(part);
+  }
   Label9 = new QLabel(w);
   Label10 = new QLabel(w);
   Label9->setVisible(false);
@@ -117,17 +120,20 @@ QWidget* frmCustomers::makeButtons(QWidget* w) {
   auto* bar = new QWidget(w);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
-  row->addWidget(new QLabel(QStringLiteral("Search Customers Account  # :"), bar));
+  // The search box under its label.
+  auto* find = new QVBoxLayout;
+  find->addWidget(new QLabel(QStringLiteral("Search Customers Account  # :"), bar));
   txtFind = new QLineEdit(bar);
-  txtFind->setFixedWidth(twips(1800));
-  row->addWidget(txtFind.get());
+  txtFind->setFixedWidth(twips(2400));
+  find->addWidget(txtFind.get());
+  row->addLayout(find);
   row->addStretch(1);
   const std::pair<platform::Ctl<QPushButton>*, const char*> buttons[] = {
       {&cmdAdd, "&Add"},   {&cmdUpdate, "&Edit"},   {&cmdDelete, "&Delete"},
       {&cmdSave, "&Save"}, {&cmdCancel, "&Cancel"}, {&cmdClose, "&Close"}};
   for (const auto& [button, text] : buttons) {
     *button = new QPushButton(QString::fromUtf8(text), bar);
-    row->addWidget(button->get());
+    row->addWidget(button->get(), 0, Qt::AlignBottom);
   }
   return bar;
 }
