@@ -6,6 +6,7 @@
 #include "records/frmCustomers.h"
 #include "shell/frmTree.h"
 
+#include <QColor>
 #include <QDialog>
 
 forms::frmCustProg& frmCustProg() { return platform::registry().form<forms::frmCustProg>(); }
@@ -19,20 +20,13 @@ const std::vector<shell::CaptionRow>& rows() {
                                                 {71, 100, QStringLiteral("ReLoading Customers Records...")}};
   return r;
 }
-
-void paintGrey(QWidget* w) {
-  w->setAutoFillBackground(true);
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, QColor(192, 192, 192));
-  w->setPalette(p);
-}
 }  // namespace
 
 frmCustProg::frmCustProg() : TimedProgressBox(QStringLiteral("frmCustProg"), 30) { setHourglassWhileLoaded(true); }
 
 QWidget* frmCustProg::createWindow() {
   QDialog* w = makeBoxWindow(4680, 1320);
-  paintGrey(w);
+  paintBackground(w, QColor(192, 192, 192));
   Label1 = makeLabel(w, 120, 180, 4440, 300, true);
   PB = makeBar(w, 32768, 5, platform::twips(240), platform::twips(600), platform::twips(4200), platform::twips(330));
   return w;

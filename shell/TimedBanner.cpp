@@ -3,6 +3,7 @@
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 
+#include <QColor>
 #include <QDialog>
 
 namespace shell {
@@ -20,10 +21,7 @@ class BannerWindow : public QDialog {
 QWidget* TimedBanner::createWindow() {
   auto* w = new BannerWindow;
   w->setFixedSize(platform::twips(4800), platform::twips(600));
-  w->setAutoFillBackground(true);
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, QColor(255, 0, 0));
-  w->setPalette(pal);
+  paintBackground(w, QColor(255, 0, 0));
   QLabel* label = makeLabel(w, 0, 150, 4800, 300, true);
   label->setFont(platform::font(QStringLiteral("MS Sans Serif"), 12, true));
   QPalette lp = label->palette();

@@ -127,6 +127,13 @@ XP_ProgressBar* TimedBox::makeBar(QWidget* parent, quint32 color, int look, int 
   return bar;
 }
 
+void TimedBox::paintBackground(QWidget* w, const QColor& color) {
+  w->setAutoFillBackground(true);
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, color);
+  w->setPalette(p);
+}
+
 QLabel* TimedBox::makeLabel(QWidget* parent, int left, int top, int width, int height, bool centred,
                             const QString& text) {
   auto* label = new QLabel(text, parent);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class QColor;
 class QDialog;
 class QLabel;
 
@@ -81,6 +82,8 @@ class TimedBox : public platform::Form {
   // Max 100, no text, horizontal, hatch style 0.
   static XP_ProgressBar* makeBar(QWidget* parent, quint32 color, int look, int left, int top,
                                  int width, int height);
+  // A window or frame filled with one colour (the boxes' and banners' backgrounds).
+  static void paintBackground(QWidget* w, const QColor& color);
   // A label in twips; centred when asked.
   static QLabel* makeLabel(QWidget* parent, int left, int top, int width, int height, bool centred,
                            const QString& text = {});

@@ -246,9 +246,7 @@ class TestCustomers : public zbtest::CustomersTest {
   void deleteAsksFirst() {
     QFETCH(int, answer);
     QFETCH(int, row);
-    addCustomer(QStringLiteral("Acme"), QStringLiteral("Adams"), QStringLiteral("5"));
-    addCustomer(QStringLiteral("Bolt"), QStringLiteral("Brown"), QStringLiteral("6"));
-    addCustomer(QStringLiteral("Cole"), QStringLiteral("Clark"), QStringLiteral("7"));
+    addThreeCustomers();
     start();
     auto& f = frmCustomers();
     selectRow(row);
@@ -303,9 +301,7 @@ class TestCustomers : public zbtest::CustomersTest {
   void deleteSelectsTheNextRow() {
     QFETCH(int, row);
     QFETCH(QString, selectedAfter);
-    addCustomer(QStringLiteral("Acme"), QStringLiteral("Adams"), QStringLiteral("5"));
-    addCustomer(QStringLiteral("Bolt"), QStringLiteral("Brown"), QStringLiteral("6"));
-    addCustomer(QStringLiteral("Cole"), QStringLiteral("Clark"), QStringLiteral("7"));
+    addThreeCustomers();
     start();
     auto& f = frmCustomers();
     selectRow(row);

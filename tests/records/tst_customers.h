@@ -41,6 +41,12 @@ class CustomersTest : public ProgramTest {
                         QStringLiteral("IL"), QStringLiteral("62701"), QStringLiteral("5551234567"), company,
                         account});
   }
+  // Acme (Adams, account 5), Bolt (Brown, 6), Cole (Clark, 7): listed in that order.
+  void addThreeCustomers() {
+    addCustomer(QStringLiteral("Acme"), QStringLiteral("Adams"), QStringLiteral("5"));
+    addCustomer(QStringLiteral("Bolt"), QStringLiteral("Brown"), QStringLiteral("6"));
+    addCustomer(QStringLiteral("Cole"), QStringLiteral("Clark"), QStringLiteral("7"));
+  }
   qint64 addOrder(qint64 customer) {
     exec(QStringLiteral("INSERT INTO Workorders (CustomerID) VALUES (?)"), {customer});
     return db.lastInsertRowId();
