@@ -387,6 +387,31 @@ class TestCustomers : public zbtest::CustomersTest {
     QCOMPARE(names(), QStringList({"Bolt", "Acme", "Cole"}));
   }
 
+  // A full state moves on to the zip, a full zip to the phone; a box that gets the focus shows
+  // its text selected, but not the phone; a fill moves nothing.
+  void fullBoxesMoveTheFocusOn() {
+    addCustomer(QStringLiteral("Acme"), QStringLiteral("Adams"), QStringLiteral("5"));
+    start();
+    auto& f = frmCustomers();
+    f.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window()));
+    f.cmdUpdate->click();
+    QVERIFY(f.txtCompanyName->hasFocus());
+    QCOMPARE(f.txtCompanyName->selectedText(), QStringLiteral("Acme"));
+    f.txtState->setFocus();
+    f.txtState->clear();
+    QTest::keyClicks(f.txtState.get(), QStringLiteral("IA"));
+    QVERIFY(f.txtZip->hasFocus());
+    QCOMPARE(f.txtZip->selectedText(), QStringLiteral("62701"));
+    QTest::keyClicks(f.txtZip.get(), QStringLiteral("50010"));
+    QVERIFY(f.txtPhone->hasFocus());
+    QVERIFY(f.txtPhone->selectedText().isEmpty());
+    f.txtState->setFocus();
+    f.lvwCustomer_ItemClick(f.lvwCustomer->Item(1));  // the fill writes full boxes, and the focus stays
+    QCOMPARE(f.txtState->text(), QStringLiteral("IL"));
+    QVERIFY(f.txtState->hasFocus());
+  }
+
   void cannotCloseWhileUnsaved() {
     addCustomer(QStringLiteral("Acme"), QStringLiteral("Adams"), QStringLiteral("5"));
     start();
