@@ -4,7 +4,7 @@
 // database) on its own. Each iteration times the fill and the read one after the other on the
 // thread's CPU clock, so both meet the same load of the machine and other programs' turns are
 // not counted; the figure is the median of the iterations' ratios.
-#include "support/ForwardRead.h"
+#include "support/Program.h"
 #include "support/Generator.h"
 #include "support/QuietSeams.h"
 #include "support/Run.h"

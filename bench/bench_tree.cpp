@@ -3,9 +3,7 @@
 // progress box's 100 steps, each refreshing the form, against 100 x (wait + 1 ms), and on
 // 100,000 orders the form's activation with nothing written since the last against one order
 // click (with the share of the activation's table set).
-#include "support/ForwardRead.h"
-#include "support/Generator.h"
-#include "support/QuietSeams.h"
+#include "support/Program.h"
 
 #include "orders/frmProgress.h"
 #include "orders/frmWorkorders.h"
@@ -33,42 +31,9 @@
 
 namespace {
 
-// One generated program folder per size, made once per run.
-QString programFolder(int orders, int customers) {
-  static QTemporaryDir root;
-  static std::map<int, QString> made;
-  if (auto it = made.find(orders); it != made.end()) return it->second;
-  const QString dir = root.filePath(QStringLiteral("p%1").arg(orders));
-  QDir().mkpath(dir + QLatin1Char('/') + paths::DataDir);
-  const QString file = dir + QLatin1Char('/') + paths::Database;
-  bench::Sizes s;
-  s.orders = orders;
-  s.customers = customers;
-  if (!bench::copyShippedDatabase(file)) std::fputs("could not copy the shipped database\n", stderr);
-  auto db = store::Database::open(file);
-  bench::fill(db, bench::makeRows(s));
-  db.close();
-  made[orders] = dir;
-  return dir;
-}
-
-// The program over one folder: a registry with the quiet seams, the frame and the form loaded.
-class Program {
- public:
-  explicit Program(const QString& dir, bool realClock = false)
-      : registry_(std::make_unique<platform::Registry>(std::make_unique<bench::QuietSeams>(realClock), dir)) {
-    registry_->setTitle(QStringLiteral("ZeltoBilling"));
-    ::MDIForm1().Load();
-    ::frmTree().Load();
-  }
-  ~Program() {
-    registry_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
- private:
-  std::unique_ptr<platform::Registry> registry_;
-};
+using bench::Program;
+using bench::programFolder;
+using bench::readForward;
 
 double g_activate = 0, g_activateTable = 0, g_clickLarge = 0, g_treeKept = 0, g_treeKeptLarge = 0;
 double g_progress = 0, g_progressWaits = 0, g_tree = 0, g_treeClear = 0, g_treeLayer = 0, g_treeBase = 0, g_clickBig = 0, g_clickSmall = 0;
@@ -124,8 +89,6 @@ void BM_TreeClear(benchmark::State& state) {
   }
   g_treeClear = ns / static_cast<double>(state.iterations());
 }
-
-using bench::readForward;
 
 void BM_TreeQueriesForwardOnly(benchmark::State& state) {
   Program program(programFolder(50000, 10000));

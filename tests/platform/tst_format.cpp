@@ -80,6 +80,7 @@ class FormatTest : public QObject {
     QTest::newRow("phone ten digits") << lng(5551234567) << phone << "555-123-4567";
     QTest::newRow("phone as text") << txt("5551234567") << phone << "555-123-4567";
     QTest::newRow("phone seven digits") << lng(5551234) << phone << "-555-1234";
+    QTest::newRow("phone text seven digits") << txt("5551234") << phone << "-555-1234";
     QTest::newRow("phone already dashed") << txt("555-123-4567") << phone << "555-123-4567";
     QTest::newRow("ssn nine digits") << lng(123456789) << ssn << "123-45-6789";
     QTest::newRow("ssn leading zero lost") << lng(12345678) << ssn << "12-34-5678";

@@ -1,0 +1,55 @@
+#include "store/Customers.h"
+
+#include "store/Connection.h"
+#include "store/Keys.h"
+
+#include <memory>
+
+namespace store::customers {
+
+namespace {
+const QString kTable = QStringLiteral("Customers");
+const QString kKey = QStringLiteral("CustomerID");
+}  // namespace
+
+const QString& listQuery() {
+  static const QString sql = QStringLiteral(
+      "SELECT ContactFirstName, ContactLastName, BillingAddress, City, StateOrProvince, PostalCode, "
+      "PhoneNumber, CompanyName, AccountNum, CustomerID FROM Customers "
+      "ORDER BY ContactLastName, ContactFirstName, CustomerID");
+  return sql;
+}
+
+Result list(const Database& db) { return db.query(listQuery()); }
+
+void forEachListed(const Database& db, const std::function<void(const ListedRow&)>& row) {
+  sqlite3* h = db.handle();
+  const QByteArray sql = listQuery().toUtf8();
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(h, sql.constData(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK) detail::fail(h);
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> done(st, sqlite3_finalize);
+  ListedRow cells;
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+      cells[static_cast<std::size_t>(c)] = text ? QString::fromUtf8(text, sqlite3_column_bytes(st, c)) : QString();
+    }
+    row(cells);
+  }
+  if (rc != SQLITE_DONE) detail::fail(h);
+}
+
+qint64 insertCustomer(const Database& db, const FieldValues& fields) {
+  return insertWithNextKey(db, kTable, kKey, fields);
+}
+
+int updateCustomer(const Database& db, const vb::Value& id, const FieldValues& fields) {
+  return updateRow(db, kTable, id, fields);
+}
+
+int deleteCustomer(const Database& db, const vb::Value& id) {
+  return db.execute(QStringLiteral("DELETE FROM Customers WHERE CustomerID = ?"), {id});
+}
+
+}  // namespace store::customers

@@ -1,0 +1,171 @@
+// The customers window's progress box and banners, and the writes the database refuses.
+#include "platform/MousePointer.h"
+#include "records/frmCusErr.h"
+#include "tst_customers.h"
+
+#include <QMap>
+#include "support/TestMain.h"
+
+class TestCustomerBoxes : public zbtest::CustomersTest {
+  Q_OBJECT
+
+  void refuse(const char* what) {
+    exec(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON Customers BEGIN SELECT RAISE(ABORT, 'refused here'); END")
+             .arg(QLatin1String(what)));
+  }
+  // The failure banner's text in each of its steps (the step's own yield and any other one).
+  QMap<int, QString> bannerSteps;
+  void recordBanner() {
+    fake().onDoEvents([this] {
+      if (frmCusErr().isLoaded()) bannerSteps[frmCusErr().PB->value()] = frmCusErr().Label1->text();
+    });
+  }
+
+ private slots:
+  void refusedInsertKeepsTheRecordOnScreen() {
+    addCustomer(QStringLiteral("Acme"), QStringLiteral("Adams"), QStringLiteral("5"));
+    start();
+    auto& f = frmCustomers();
+    refuse("INSERT");
+    recordBanner();
+    fake().scriptRnd(0.5);
+    f.cmdAdd->click();
+    f.txtCompanyName->setText(QStringLiteral("Newco"));
+    const int doEvents = fake().doEventsCount();
+    f.cmdSave->click();
+    QCOMPARE(f.Label9->text(), QStringLiteral("Account Not Added...Account Number Assigned"));
+    QCOMPARE(bannerSteps.size(), 100);
+    QCOMPARE(bannerSteps.value(100), f.Label9->text());
+    QVERIFY(!frmCusErr().isLoaded());
+    QCOMPARE(fake().doEventsCount(), doEvents + 100);  // the banner only: no progress box
+    QCOMPARE(customerCount(), 1);
+    QCOMPARE(f.lvwCustomer->Count(), 1);
+    QVERIFY(editing());
+    QVERIFY(f.unsaved);
+    QCOMPARE(f.mode, QStringLiteral("ADD"));
+    QCOMPARE(f.txtCompanyName->text(), QStringLiteral("Newco"));
+    // Corrected, the same record goes in.
+    exec(QStringLiteral("DROP TRIGGER refuse"));
+    f.cmdSave->click();
+    QCOMPARE(customerCount(), 2);
+    QVERIFY(browsing());
+    QVERIFY(treeCustomers().contains(QStringLiteral("Newco")));
+  }
+
+  void refusedUpdateKeepsTheEditedRow() {
+    const qint64 a = addCustomer(QStringLiteral("Acme"), QStringLiteral("Adams"), QStringLiteral("5"));
+    start();
+    auto& f = frmCustomers();
+    const QStringList before = stored(a);
+    refuse("UPDATE");
+    recordBanner();
+    f.cmdUpdate->click();
+    f.txtCompanyName->setText(QStringLiteral("Renamed"));
+    f.cmdSave->click();
+    QCOMPARE(f.Label9->text(), QStringLiteral("Account Not Updated...Account Number Assigned"));
+    QCOMPARE(bannerSteps.size(), 100);
+    QCOMPARE(bannerSteps.value(1), f.Label9->text());
+    QCOMPARE(stored(a), before);
+    QCOMPARE(f.lvwCustomer->Item(1)->SubItems(1), QStringLiteral("Renamed"));
+    QVERIFY(editing());
+    QVERIFY(f.unsaved);
+    QCOMPARE(f.mode, QStringLiteral("EDIT"));
+    QCOMPARE(treeCustomers(), QStringList({"Acme"}));
+  }
+
+  void refusedDeleteChangesNothing() {
+    const qint64 a = addCustomer(QStringLiteral("Acme"), QStringLiteral("Adams"), QStringLiteral("5"));
+    const qint64 order = addOrder(a);
+    start();
+    auto& f = frmCustomers();
+    auto& tree = frmTree();
+    tree.Label2->setText(QString::number(order));
+    tree.lblName->setText(QStringLiteral("  Acme"));
+    tree.txtWorkorderID->setText(QString::number(order));
+    refuse("DELETE");
+    const int doEvents = fake().doEventsCount();
+    fake().answerMsgBoxes({platform::vbYes, platform::vbOK});
+    f.cmdDelete->click();
+    QCOMPARE(fake().msgBoxes().size(), 2);
+    QCOMPARE(fake().msgBoxes()[1].prompt, QStringLiteral("Customer Not Deleted: refused here"));
+    QCOMPARE(customerCount(), 1);
+    QCOMPARE(f.lvwCustomer->Count(), 1);
+    QCOMPARE(f.txtCompanyName->text(), QStringLiteral("Acme"));
+    QCOMPARE(tree.Label2->text(), QString::number(order));
+    QCOMPARE(tree.lblName->text(), QStringLiteral("  Acme"));
+    QCOMPARE(tree.txtWorkorderID->text(), QString::number(order));
+    QVERIFY(tree.TvwCustomer->NodeByKey(QStringLiteral("ID%1").arg(order)));
+    QCOMPARE(fake().doEventsCount(), doEvents);
+    QVERIFY(browsing());
+  }
+
+  // While the box counts the window takes no command and no row click; its end gives the
+  // browse state back. Captions by step; more than 30 ms a step; hourglass while loaded.
+  void progressBoxHoldsTheWindowWhileItCounts() {
+    addCustomer(QStringLiteral("Acme"), QStringLiteral("Adams"), QStringLiteral("5"));
+    start();
+    auto& f = frmCustomers();
+    QMap<int, QString> captions;
+    bool anyCommand = false;
+    fake().onDoEvents([&] {
+      if (!frmCustProg().isLoaded()) return;
+      captions[frmCustProg().PB->Value()] = frmCustProg().Label1->text();
+      anyCommand = anyCommand || f.cmdAdd->isEnabled() || f.cmdUpdate->isEnabled() || f.cmdDelete->isEnabled() ||
+                   f.cmdClose->isEnabled() || f.lvwCustomer->isEnabled();
+    });
+    f.cmdUpdate->click();
+    const std::uint32_t clockBefore = fake().peekTime();
+    f.cmdSave->click();
+    QCOMPARE(captions.size(), 100);
+    QCOMPARE(captions[1], QStringLiteral("Please Wait...."));
+    QCOMPARE(captions[5], QStringLiteral("Please Wait...."));
+    QCOMPARE(captions[6], QStringLiteral("Please Wait..Updating Records...."));
+    QCOMPARE(captions[70], QStringLiteral("Please Wait..Updating Records...."));
+    QCOMPARE(captions[71], QStringLiteral("ReLoading Customers Records..."));
+    QCOMPARE(captions[100], QStringLiteral("ReLoading Customers Records..."));
+    QVERIFY(!anyCommand);
+    QVERIFY(fake().peekTime() - clockBefore > 100u * 30u);
+    QVERIFY(!frmCustProg().isLoaded());
+    QVERIFY(browsing());
+    QVERIFY(f.txtFind->isEnabled());
+    const QList<int>& pointers = fake().mousePointerHistory();
+    QVERIFY(pointers.contains(platform::vbHourglass));
+    QCOMPARE(pointers.last(), int(platform::vbDefault));
+  }
+
+  // A customers window closed between the steps stays closed; the box still counts to its end.
+  void progressBoxNeverOpensTheCustomersWindow() {
+    addCustomer(QStringLiteral("Acme"), QStringLiteral("Adams"), QStringLiteral("5"));
+    start();
+    int steps = 0;
+    fake().onDoEvents([&] {
+      if (!frmCustProg().isLoaded() || frmCustProg().PB->Value() == steps) return;
+      steps = frmCustProg().PB->Value();
+      if (steps == 10) QVERIFY(frmCustomers().Unload());
+    });
+    frmCustomers().cmdUpdate->click();
+    frmCustomers().txtCity->setText(QStringLiteral("Ames"));
+    frmCustomers().cmdSave->click();
+    QCOMPARE(steps, 100);
+    QVERIFY(!forms::frmCustomers::isOpen());
+    QCOMPARE(db.scalar(QStringLiteral("SELECT City FROM Customers")).toText(), QStringLiteral("Ames"));
+  }
+
+  // The orders window not loaded: the first step's requery is passed over, its picker loads it
+  // hidden, and it follows the change.
+  void progressBoxRefreshesTheOrdersWindow() {
+    addCustomer(QStringLiteral("Acme"), QStringLiteral("Adams"), QStringLiteral("5"));
+    start();
+    QVERIFY(!frmWorkorders().isLoaded());
+    frmCustomers().cmdUpdate->click();
+    frmCustomers().txtCompanyName->setText(QStringLiteral("Acme Two"));
+    frmCustomers().cmdSave->click();
+    QVERIFY(frmWorkorders().isLoaded());
+    QVERIFY(!frmWorkorders().window()->isVisible());
+    QCOMPARE(pickerNames(), QStringList({"Acme Two"}));
+    QCOMPARE(treeCustomers(), QStringList({"Acme Two"}));
+  }
+};
+
+ZB_TEST_CLASS(TestCustomerBoxes)
+#include "tst_customers_boxes.moc"
