@@ -216,20 +216,18 @@ void frmCustomers::LoadCustomerListView() {
   platform::ListView* list = lvwCustomer.get();
   list->BeginUpdate();  // the view hears of the emptying and the new rows once
   list->Clear();
-  // The query's columns, by place.
-  enum { First, Last, Address, City, State, Zip, Phone, Company, Account, Id };
   const auto fill = [&](const store::customers::ListedRow& r) {
-    platform::ListItem* item = list->Add(r[Account], custs_);
-    item->setSubItems(1, r[Company]);
-    item->setSubItems(2, r[Address]);
-    item->setSubItems(3, r[City]);
-    item->setSubItems(4, r[State]);
-    item->setSubItems(5, r[Zip]);
-    item->setSubItems(6, r[Phone].isEmpty() ? QString() : vb::Format(vb::Value(r[Phone]), kPhone));
-    item->setSubItems(7, r[Account]);
-    item->setSubItems(8, r[First]);
-    item->setSubItems(9, r[Last]);
-    item->setSubItems(10, r[Id]);
+    platform::ListItem* item = list->Add(r.account, custs_);
+    item->setSubItems(1, r.company);
+    item->setSubItems(2, r.address);
+    item->setSubItems(3, r.city);
+    item->setSubItems(4, r.state);
+    item->setSubItems(5, r.postalCode);
+    item->setSubItems(6, r.phone.isEmpty() ? QString() : vb::Format(vb::Value(r.phone), kPhone));
+    item->setSubItems(7, r.account);
+    item->setSubItems(8, r.firstName);
+    item->setSubItems(9, r.lastName);
+    item->setSubItems(10, r.id);
   };
   try {
     store::customers::forEachListed(modMain::MainDB(), fill);

@@ -4,6 +4,8 @@
 #include "store/Keys.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace store::customers {
 
@@ -29,11 +31,26 @@ void forEachListed(const Database& db, const std::function<void(const ListedRow&
   if (sqlite3_prepare_v2(h, sql.constData(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK) detail::fail(h);
   const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> done(st, sqlite3_finalize);
   ListedRow cells;
+  // Each field with the place of its column, found by name once.
+  const std::pair<const char*, QString ListedRow::*> fields[] = {
+      {"ContactFirstName", &ListedRow::firstName}, {"ContactLastName", &ListedRow::lastName},
+      {"BillingAddress", &ListedRow::address},     {"City", &ListedRow::city},
+      {"StateOrProvince", &ListedRow::state},      {"PostalCode", &ListedRow::postalCode},
+      {"PhoneNumber", &ListedRow::phone},          {"CompanyName", &ListedRow::company},
+      {"AccountNum", &ListedRow::account},         {"CustomerID", &ListedRow::id}};
+  std::vector<std::pair<int, QString ListedRow::*>> places;
+  for (const auto& [name, field] : fields) {
+    int at = -1;
+    for (int c = 0; c < sqlite3_column_count(st); ++c)
+      if (qstricmp(sqlite3_column_name(st, c), name) == 0) at = c;
+    if (at < 0) vb::raiseFieldNotFound(QString::fromLatin1(name));
+    places.emplace_back(at, field);
+  }
   int rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+    for (const auto& [c, field] : places) {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-      cells[static_cast<std::size_t>(c)] = text ? QString::fromUtf8(text, sqlite3_column_bytes(st, c)) : QString();
+      cells.*field = text ? QString::fromUtf8(text, sqlite3_column_bytes(st, c)) : QString();
     }
     row(cells);
   }

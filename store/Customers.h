@@ -3,7 +3,6 @@
 // keep what the boxes held, blanks and quotes included.
 #include "store/Table.h"
 
-#include <array>
 #include <functional>
 
 namespace store::customers {
@@ -14,10 +13,12 @@ namespace store::customers {
 Result list(const Database& db);
 // The list's query text, for a reader that walks it row by row itself (the benchmark).
 const QString& listQuery();
-// The same rows read as text, one at a time, in the columns' order above: a Null as empty
+// The same rows read as text, one at a time, each column found by its name: a Null as empty
 // text, the key as its digits. A list of thousands fills from it without holding them twice.
 // The callback must not use the database.
-using ListedRow = std::array<QString, 10>;
+struct ListedRow {
+  QString firstName, lastName, address, city, state, postalCode, phone, company, account, id;
+};
 void forEachListed(const Database& db, const std::function<void(const ListedRow&)>& row);
 
 // Adds a customer under the next key (never one used before); gives the key.
