@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -549,7 +550,13 @@ const NamedFormat* findNamed(const QString& fmt) {
 std::optional<Value> asNumber(const Value& v) {
   switch (v.type()) {
     case VType::Text: {
-      const auto n = parseNumber(v.toText());
+      // Plain digits (a phone, a zip) read at once as the whole number they are; up to 15 of
+      // them, a double would hold the same value.
+      const QString t = v.toText();
+      if (!t.isEmpty() && t.size() <= 15 &&
+          std::all_of(t.begin(), t.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+        return Value(t.toLongLong());
+      const auto n = parseNumber(t);
       if (!n) return std::nullopt;
       return Value(*n);
     }
