@@ -278,7 +278,6 @@ void frmWorkorders::Form_Activate() {
     LOrder();
     showStatus();
     setCaption(QStringLiteral("  Orders ") + QStringLiteral("  Viewing Order ") + Text2->text());
-    enableEdit();
   } catch (const vb::Error&) {
   }
 }
@@ -321,10 +320,8 @@ void frmWorkorders::LOrder() {
     rsOrder = store::workorders::order(modMain::MainDB(), store::keyParam(::frmTree().txtWorkorderID->text()));
   });
   vb::ResumeNext([&] { fillFromOrder(); });
+  cmdEdit->setEnabled(!Text2->text().isEmpty());  // Edit acts on the order shown, or not at all
 }
-
-// Edit acts on the order shown: without one it stays disabled.
-void frmWorkorders::enableEdit() { cmdEdit->setEnabled(!Text2->text().isEmpty()); }
 
 void frmWorkorders::fillFromOrder() {
   if (rsOrder.isBOF() && rsOrder.isEOF()) return;  // no such order: the fields stay cleared
@@ -408,7 +405,6 @@ void frmWorkorders::cmdCancel_Click() {
   vb::ResumeNext([&] { ClearOrderFields(); });
   vb::ResumeNext([&] { rsOrder.CancelUpdate(); });
   LOrder();
-  enableEdit();
 }
 
 void frmWorkorders::cmdRefresh_Click() { ::frmProgress().Show(); }
@@ -513,7 +509,6 @@ void frmWorkorders::cmdSave_Click() {
   // The new order is not the current one: the window shows the current order again, so that
   // Edit never acts on the order loaded before Add.
   LOrder();
-  enableEdit();
   ::frmTree().UpdateTree();
   ::frmTree().FillListView();
   ::frmProgress().Show();
@@ -556,7 +551,6 @@ void frmWorkorders::cmdDelete_Click() {
   vb::ResumeNext([&] { ClearOrderFields(); });
   vb::ResumeNext([&] { lblStat->clear(); });
   LOrder();
-  enableEdit();
   vb::ResumeNext([&] {
     if (SetPaymentsLabels) SetPaymentsLabels(QStringLiteral(" Total Amount > "), QStringLiteral(" Remaining > "));
   });

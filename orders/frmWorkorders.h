@@ -109,7 +109,6 @@ class frmWorkorders : public platform::Form {
   void connectButtons();
   void showStatus();
   void fillFromOrder();
-  void enableEdit();
   // The fields a save or an update writes; false when a value cannot be stored.
   bool orderFields(bool withRate, store::FieldValues& fields);
   bool storeOrder(bool withRate, const std::function<void(const store::FieldValues&)>& write);

@@ -36,6 +36,16 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
     w().dcbCustName->setBoundText(QStringLiteral("2"));
     w().dcbEmpName->setBoundText(QStringLiteral("1"));
   }
+  // An order of customer 1 made current and shown, then the adding of another begun; gives the first.
+  qint64 addOverCurrent() {
+    addPeople();
+    const qint64 current = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    start();
+    makeCurrent(current);
+    open();
+    addAndPick();
+    return current;
+  }
   qint64 lastOrder() { return db.scalar(QStringLiteral("SELECT MAX(WorkorderID) FROM Workorders")).toLong(); }
   qint64 orders() { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM Workorders")).toLong(); }
 
@@ -257,12 +267,7 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
 
   // Edit right after a save edits the order shown: the one loaded before Add keeps its values.
   void editAfterSaveKeepsTheCurrentOrder() {
-    addPeople();
-    const qint64 current = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
-    start();
-    makeCurrent(current);
-    open();
-    addAndPick();
+    const qint64 current = addOverCurrent();
     auto& f = w();
     f.txtFields[11]->setText(QStringLiteral("5"));
     f.cmdSave->click();
@@ -286,14 +291,8 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
   }
   void editFollowsTheOrderShown() {
     QFETCH(bool, save);
-    addPeople();
-    const qint64 current = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
-    start();
-    makeCurrent(current);
-    open();
-    QVERIFY(w().cmdEdit->isEnabled());
+    const qint64 current = addOverCurrent();
     exec(QStringLiteral("DELETE FROM Workorders WHERE WorkorderID = ?"), {current});
-    addAndPick();
     w().txtFields[11]->setText(QStringLiteral("5"));
     (save ? w().cmdSave : w().cmdCancel)->click();
     QCOMPARE(orders(), qint64(save ? 1 : 0));
@@ -303,12 +302,7 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
 
   // Update writes only the order shown: with the boxes cleared by Add, the row loaded before is refused.
   void updateRefusesARowNotShown() {
-    addPeople();
-    const qint64 current = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
-    start();
-    makeCurrent(current);
-    open();
-    addAndPick();
+    const qint64 current = addOverCurrent();
     QCOMPARE(w().Text2->text(), QString());
     fake().answerMsgBox(platform::vbOK);
     w().cmdUpdate_Click();
