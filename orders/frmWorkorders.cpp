@@ -278,7 +278,6 @@ void frmWorkorders::Form_Activate() {
     LOrder();
     showStatus();
     setCaption(QStringLiteral("  Orders ") + QStringLiteral("  Viewing Order ") + Text2->text());
-    cmdEdit->setEnabled(!Text2->text().isEmpty());
   } catch (const vb::Error&) {
   }
 }
@@ -321,6 +320,7 @@ void frmWorkorders::LOrder() {
     rsOrder = store::workorders::order(modMain::MainDB(), store::keyParam(::frmTree().txtWorkorderID->text()));
   });
   vb::ResumeNext([&] { fillFromOrder(); });
+  cmdEdit->setEnabled(!Text2->text().isEmpty());  // Edit acts on the order shown, or not at all
 }
 
 void frmWorkorders::fillFromOrder() {
@@ -506,14 +506,20 @@ void frmWorkorders::cmdSave_Click() {
     store::workorders::insertOrder(connection_, fields);
   });
   if (!saved) return;
+  // The new order is not the current one: the window shows the current order again, so that
+  // Edit never acts on the order loaded before Add.
+  LOrder();
   ::frmTree().UpdateTree();
   ::frmTree().FillListView();
   ::frmProgress().Show();
 }
 
-// The rate is written only when it was typed: the box shows it with one decimal.
+// The rate is written only when it was typed: the box shows it with one decimal. Only the order
+// shown is written; a loaded row of another order is refused.
 void frmWorkorders::cmdUpdate_Click() {
   const bool stored = storeOrder(txtFields[11]->isModified(), [&](const store::FieldValues& fields) {
+    if (store::keyParam(Text2->text()) != rsOrder.Fields(QStringLiteral("WorkorderID")))
+      vb::raise(vb::err::NoCurrentRecord, kRequired);
     rsOrder.Edit();
     for (const auto& [name, value] : fields) rsOrder.setField(name, value);
     rsOrder.Update();
@@ -534,9 +540,10 @@ void frmWorkorders::cmdDelete_Click() {
           QStringLiteral("This Order"),
       platform::vbYesNo, QStringLiteral("Confirm"));
   if (answer != platform::vbYes) return;
-  // Only the order's own row goes; nothing is blanked unless it went.
+  // Only the order's own row goes; nothing is blanked unless it went (one removed elsewhere did not).
   try {
-    store::workorders::deleteOrder(connection_, rsOrder.Fields(QStringLiteral("WorkorderID")));
+    if (store::workorders::deleteOrder(connection_, rsOrder.Fields(QStringLiteral("WorkorderID"))) == 0)
+      vb::raise(vb::err::RecordDeleted, QStringLiteral("This order no longer exists"));
   } catch (const vb::Error& e) {
     platform::MsgBox(QStringLiteral("Order not deleted: ") + e.Description(), platform::vbOKOnly);
     return;

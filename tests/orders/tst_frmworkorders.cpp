@@ -36,6 +36,16 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
     w().dcbCustName->setBoundText(QStringLiteral("2"));
     w().dcbEmpName->setBoundText(QStringLiteral("1"));
   }
+  // An order of customer 1 made current and shown, then the adding of another begun; gives the first.
+  qint64 addOverCurrent() {
+    addPeople();
+    const qint64 current = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    start();
+    makeCurrent(current);
+    open();
+    addAndPick();
+    return current;
+  }
   qint64 lastOrder() { return db.scalar(QStringLiteral("SELECT MAX(WorkorderID) FROM Workorders")).toLong(); }
   qint64 orders() { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM Workorders")).toLong(); }
 
@@ -250,10 +260,56 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
     QVERIFY(!frmProgress().isLoaded());  // the box counted and closed
     QVERIFY(f.cmdAdd->isVisible());
     QVERIFY(f.txtFields[11]->isReadOnly());
-    QCOMPARE(f.txtFields[11]->text(), QStringLiteral("7.25"));
-
-    comeBack();
+    // The window shows the current order again, as its activation would.
     QCOMPARE(f.Text2->text(), QStringLiteral(" %1").arg(current));
+    QCOMPARE(f.txtFields[11]->text(), QStringLiteral("10.0"));
+  }
+
+  // Edit right after a save edits the order shown: the one loaded before Add keeps its values.
+  void editAfterSaveKeepsTheCurrentOrder() {
+    const qint64 current = addOverCurrent();
+    auto& f = w();
+    f.txtFields[11]->setText(QStringLiteral("5"));
+    f.cmdSave->click();
+    const qint64 added = lastOrder();
+    QVERIFY(f.cmdEdit->isEnabled());
+    f.cmdEdit->click();
+    f.cmdUpdate->click();
+    QCOMPARE(cell(current, "CustomerID").toLong(), qint64(1));
+    QCOMPARE(cell(current, "PurchaseOrderNumber").toText(), QStringLiteral("PO-7"));
+    QCOMPARE(cell(current, "SerialNumber").toText(), QStringLiteral("SN-7"));
+    QCOMPARE(cell(current, "SalesTaxRate").toDouble(), 10.0);
+    QCOMPARE(cell(added, "CustomerID").toLong(), qint64(2));
+    QCOMPARE(cell(added, "PurchaseOrderNumber").toText(), QStringLiteral("499999999"));
+  }
+
+  // The current order removed elsewhere: once the window has looked for it again, Edit is off.
+  void editFollowsTheOrderShown_data() {
+    QTest::addColumn<bool>("save");
+    QTest::newRow("Save") << true;
+    QTest::newRow("Cancel") << false;
+  }
+  void editFollowsTheOrderShown() {
+    QFETCH(bool, save);
+    const qint64 current = addOverCurrent();
+    exec(QStringLiteral("DELETE FROM Workorders WHERE WorkorderID = ?"), {current});
+    w().txtFields[11]->setText(QStringLiteral("5"));
+    (save ? w().cmdSave : w().cmdCancel)->click();
+    QCOMPARE(orders(), qint64(save ? 1 : 0));
+    QCOMPARE(w().Text2->text(), QString());
+    QVERIFY(!w().cmdEdit->isEnabled());
+  }
+
+  // Update writes only the order shown: with the boxes cleared by Add, the row loaded before is refused.
+  void updateRefusesARowNotShown() {
+    const qint64 current = addOverCurrent();
+    QCOMPARE(w().Text2->text(), QString());
+    fake().answerMsgBox(platform::vbOK);
+    w().cmdUpdate_Click();
+    QCOMPARE(fake().prompts(), QStringList{"All fields marked with the red asterisk are required"});
+    QCOMPARE(cell(current, "CustomerID").toLong(), qint64(1));
+    QCOMPARE(cell(current, "PurchaseOrderNumber").toText(), QStringLiteral("PO-7"));
+    QCOMPARE(orders(), qint64(1));
   }
 
   // A shown "7.3" never replaces a stored 7.25; a typed rate is written as typed.
@@ -345,6 +401,7 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
     if (answer == platform::vbNo) {
       QCOMPARE(count(QStringLiteral("Workorders"), order), qint64(1));
       QCOMPARE(w().Text2->text(), QStringLiteral(" %1").arg(order));
+      QVERIFY(w().cmdEdit->isEnabled());
       QCOMPARE(t.Label18->text(), remaining);
       QCOMPARE(t.txtWorkorderID->text(), QString::number(order));
       QVERIFY(labels.isEmpty());
@@ -356,6 +413,7 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
     QCOMPARE(count(QStringLiteral("Payments"), order), qint64(1));
     QCOMPARE(fields(), cleared());
     QCOMPARE(w().Text2->text(), QString());
+    QVERIFY(!w().cmdEdit->isEnabled());
     QCOMPARE(w().lblStat->text(), QString());
     QCOMPARE(labels, QStringList({" Total Amount > ", " Remaining > "}));
     for (QLabel* l : {t.Label2.get(), t.Label24.get(), t.lblName.get(), t.Label7.get(), t.Label8.get(),
@@ -386,20 +444,31 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
       QCOMPARE(count(QString::fromLatin1(table), key), qint64(0));
   }
 
+  // Refused by the database, or removed elsewhere since it was shown (no row deleted).
+  void deleteThatFailsBlanksNothing_data() {
+    QTest::addColumn<bool>("removedElsewhere");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("refused") << false << QStringLiteral("kept");
+    QTest::newRow("removed elsewhere") << true << QStringLiteral("This order no longer exists");
+  }
   void deleteThatFailsBlanksNothing() {
+    QFETCH(bool, removedElsewhere);
+    QFETCH(QString, description);
     addPeople();
     const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
-    exec(QStringLiteral("CREATE TRIGGER KeepOrders BEFORE DELETE ON Workorders BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    if (!removedElsewhere)
+      exec(QStringLiteral("CREATE TRIGGER KeepOrders BEFORE DELETE ON Workorders BEGIN SELECT RAISE(ABORT, 'kept'); END"));
     start();
     makeCurrent(order);
     open();
+    if (removedElsewhere) exec(QStringLiteral("DELETE FROM Workorders WHERE WorkorderID = ?"), {order});
     const QString name = frmTree().lblName->text();
     fake().answerMsgBoxes({platform::vbYes, platform::vbOK});
     w().cmdDelete->click();
     QCOMPARE(fake().msgBoxes().size(), 2);
     QVERIFY(fake().msgBoxes()[1].prompt.startsWith(QStringLiteral("Order not deleted: ")));
-    QVERIFY(fake().msgBoxes()[1].prompt.contains(QStringLiteral("kept")));
-    QCOMPARE(count(QStringLiteral("Workorders"), order), qint64(1));
+    QVERIFY(fake().msgBoxes()[1].prompt.contains(description));
+    QCOMPARE(count(QStringLiteral("Workorders"), order), qint64(removedElsewhere ? 0 : 1));
     QCOMPARE(w().Text2->text(), QStringLiteral(" %1").arg(order));
     QCOMPARE(w().dcbCustName->Text(), QStringLiteral("Acme Repairs"));
     QCOMPARE(frmTree().lblName->text(), name);
