@@ -248,14 +248,15 @@ void frmCategories::cmdAdd_Click() {
   clearBoxes();
 }
 
+// Browsing only once the row is stored: a refused addition stays typed, to be tried again or cancelled.
 void frmCategories::cmdUpdate_Click() {
-  setState(State::Browsing);
   try {
     rs.AddNew();
     writeBoxes();
+    setState(State::Browsing);
+    lockBoxes(true);
     rs.setBookmark(rs.LastModified());
     showCurrent();
-    lockBoxes(true);
     reRead();
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);

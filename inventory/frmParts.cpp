@@ -14,6 +14,7 @@
 #include "platform/Parse.h"
 #include "platform/Paths.h"
 #include "platform/Picture.h"
+#include "platform/PictureFile.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
 #include "shell/frmTree.h"
@@ -21,6 +22,7 @@
 #include "store/Categories.h"
 #include "store/Keys.h"
 #include "store/Parts.h"
+#include "store/PictureStore.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -439,10 +441,13 @@ bool frmParts::ValidatePartFields() {
 }
 
 bool frmParts::ValidateAmounts() {
-  if (vb::parseCurrency(Text4->text()) && isStockCount(Text5->text())) return true;
+  if (vb::parseCurrency(Text4->text()) && (!stockWritten() || isStockCount(Text5->text()))) return true;
   saveRefused();
   return false;
 }
+
+// An edit leaves the count alone unless the box was changed (a count stored as Null shows empty).
+bool frmParts::stockWritten() const { return mode_ == kAdd || Text5->text() != stockShown_; }
 
 void frmParts::saveRefused() {
   Label8->setText(mode_ == kAdd ? QStringLiteral("Product Not Added...SKU Number Assigned")
@@ -475,7 +480,7 @@ bool frmParts::updatePart() {
                             {QStringLiteral("PartCode"), Text6->text()}};
   // The count is written only when the box was changed, and only over the count it showed.
   std::optional<vb::Value> stockWas;
-  if (Text5->text() != stockShown_) {
+  if (stockWritten()) {
     fields.emplace_back(QStringLiteral("UnitsStock"), Text5->text());
     stockWas = stockRead_.value_or(vb::Value::Null());
   }
@@ -511,31 +516,13 @@ void frmParts::FillPartListItem() {
   row.setSubItems(7, DataCombo1->BoundText());
 }
 
+// The chosen picture goes with the part shown; a part deleted since is refused, not made again.
 void frmParts::SavePartImageToDB() {
   if (labelPath_.isEmpty()) return;
   vb::ResumeNext([&] {
-    auto* ho = new store::cBinaryDBObject(this);
-    HO = ho;
-    connect(ho, &store::cBinaryDBObject::Status, this, [this](long id, const QString& message) {
-      lblStatus->setText(QString::number(id) + QStringLiteral(":  ") + message);
-    });
-    connect(ho, &store::cBinaryDBObject::Error, this, [](long number, const QString& message) {
-      platform::MsgBox(QString::number(number) + QStringLiteral(":  ") + message, platform::vbOKOnly);
-    });
-    ho->KillFile = false;
-    ho->DB = modMain::MainDB();
-    ho->ObjectKeyFieldName = QStringLiteral("PartID");
-    ho->ObjectKey = static_cast<qint32>(shownPartId().toLong());
-    ho->ObjectFieldName = QStringLiteral("PartImage");
-    ho->ObjectTableName = QStringLiteral("Parts");
-    ho->SubFieldNames = {QStringLiteral("PartID"), QStringLiteral("FileName")};
-    ho->SubFieldData = {vb::Value(), vb::Value(labelPath_)};
-    ho->FileName = labelPath_;
-    ho->SaveObject();
-    std::vector<vb::Value> data;
-    ho->ReturnData(data);
+    store::savePicture(modMain::MainDB(), {QStringLiteral("Parts"), QStringLiteral("PartID"), QStringLiteral("PartImage")},
+                       shownPartId(), labelPath_, platform::statusLabelAndBox(lblStatus.get()));
   });
-  delete HO.data();
 }
 
 void frmParts::cmdCancel_Click() {
@@ -606,14 +593,7 @@ void frmParts::cmdNewLabel_Click() {
 }
 
 void frmParts::cmdAddLabel_Click() {
-  platform::FileDialogRequest request;
-  request.kind = platform::FileDialogRequest::Save;
-  request.title = QStringLiteral("Add Bar label");
-  request.filter = QStringLiteral("Bitmap Files (*.bmp*)|*.BMP|") + QStringLiteral("Gif Files (*.gif)|*.GIF|") +
-                   QStringLiteral("Jpeg Files (*.jpg)|*.JPG|") + QStringLiteral("Windows Meta Files (*.wmf)|*.WMF|") +
-                   QStringLiteral("All Files (*.*)|*.*");
-  request.filterIndex = 1;
-  const QString file = platform::seams().fileDialog(request);
+  const QString file = platform::choosePictureFile(QStringLiteral("Add Bar label"));
   if (file.isEmpty()) return;
   labelPath_ = file;
   vb::ResumeNext([&] { imgPhoto->setImage(platform::LoadPicture(file)); });

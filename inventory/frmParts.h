@@ -8,12 +8,10 @@
 #include "platform/Form.h"
 #include "platform/ListView.h"
 #include "store/Database.h"
-#include "store/cBinaryDBObject.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <optional>
 
@@ -110,6 +108,7 @@ class frmParts : public platform::Form {
   bool ValidatePartFields();
   // What a refused save says; false when the boxes hold no price or stock the columns take.
   bool ValidateAmounts();
+  bool stockWritten() const;
   void saveRefused();
   bool insertPart();
   bool updatePart();
@@ -125,7 +124,6 @@ class frmParts : public platform::Form {
   // The stored count that Edit put into the stock box, and the text it wrote there.
   std::optional<vb::Value> stockRead_;
   QString stockShown_;
-  QPointer<store::cBinaryDBObject> HO;
 };
 
 }  // namespace forms

@@ -11,7 +11,6 @@
 #include "store/Database.h"
 #include "store/Recordset.h"
 #include "store/Table.h"
-#include "store/cBinaryDBObject.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <memory>
 
 namespace forms {
 
@@ -74,8 +72,6 @@ class frmEmployees : public platform::Form {
 
   // The window's record source; released at unload.
   store::Recordset rsEmp;
-  // The picture store, alive only during a photo save.
-  std::unique_ptr<store::cBinaryDBObject> HO;
 
   // They live as long as the program.
   QString m_strMode;           // "ADD" once Add was pressed
@@ -115,8 +111,6 @@ class frmEmployees : public platform::Form {
   void SavePhotoToDB();
   void SaveEmployeeNote();
   void LoadEmployeeNote();
-  void HO_Status(long ID, const QString& Message);
-  void HO_Error(long Number, const QString& Message);
 
   // The pay side: no effect until the time sheet, deductions and paycheck are built.
   void LoadTimeSheet() {}

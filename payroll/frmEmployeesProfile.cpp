@@ -2,9 +2,11 @@
 #include "payroll/frmEmployees.h"
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
+#include "platform/PictureFile.h"
 #include "shell/modMain.h"
 #include "store/Employees.h"
 #include "store/Keys.h"
+#include "store/PictureStore.h"
 #include "store/Workorders.h"
 
 namespace forms {
@@ -22,13 +24,7 @@ vb::Value existingEmployee(const QString& key) {
 
 // A picture that cannot be shown is held all the same.
 void frmEmployees::cmdAddPhoto_Click() {
-  platform::FileDialogRequest request;
-  request.kind = platform::FileDialogRequest::Save;
-  request.title = QStringLiteral("Add Photo");
-  request.filter = QStringLiteral("Bitmap Files (*.bmp*)|*.BMP|") + QStringLiteral("Gif Files (*.gif)|*.GIF|") +
-                   QStringLiteral("Jpeg Files (*.jpg)|*.JPG|") + QStringLiteral("Windows Meta Files (*.wmf)|*.WMF|") +
-                   QStringLiteral("All Files (*.*)|*.*");
-  const QString path = platform::seams().fileDialog(request);
+  const QString path = platform::choosePictureFile(QStringLiteral("Add Photo"));
   if (path.isEmpty()) return;
   m_strPhotoFile = path;
   vb::ResumeNext([&] { showPicture(path); });
@@ -45,33 +41,12 @@ void frmEmployees::cmdClearPic_Click() {
   }
 }
 
+// An employee removed since it was shown is refused (raised to the update), not added again.
 void frmEmployees::SavePhotoToDB() {
   modMain::OpenDB();
   if (m_strPhotoFile.isEmpty()) return;
-  const vb::Value id = existingEmployee(Text7->text());
-  if (id.isNull()) return;
-  HO = std::make_unique<store::cBinaryDBObject>();
-  connect(HO.get(), &store::cBinaryDBObject::Status, this, [this](long n, const QString& m) { HO_Status(n, m); });
-  connect(HO.get(), &store::cBinaryDBObject::Error, this, [this](long n, const QString& m) { HO_Error(n, m); });
-  HO->KillFile = false;
-  HO->DB = modMain::MainDB();
-  HO->ObjectKeyFieldName = QStringLiteral("EmployeeID");
-  HO->ObjectKey = static_cast<qint32>(id.toLong());
-  HO->ObjectFieldName = QStringLiteral("Photo");
-  HO->ObjectTableName = QStringLiteral("Employees");
-  HO->SubFieldNames = {QStringLiteral("EmployeeID"), QStringLiteral("FileName")};
-  HO->SubFieldData = {vb::Value::Null(), vb::Value(m_strPhotoFile)};
-  HO->FileName = m_strPhotoFile;
-  HO->SaveObject();
-  HO.reset();
-}
-
-void frmEmployees::HO_Status(long ID, const QString& Message) {
-  lblStatus->setText(QString::number(ID) + QStringLiteral(":  ") + Message);
-}
-
-void frmEmployees::HO_Error(long Number, const QString& Message) {
-  platform::MsgBox(QString::number(Number) + QStringLiteral(":  ") + Message, platform::vbOKOnly);
+  store::savePicture(modMain::MainDB(), {QStringLiteral("Employees"), QStringLiteral("EmployeeID"), QStringLiteral("Photo")},
+                     store::keyParam(Text7->text()), m_strPhotoFile, platform::statusLabelAndBox(lblStatus.get()));
 }
 
 // ---- the notes ----

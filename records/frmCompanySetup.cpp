@@ -5,6 +5,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
 #include "platform/Picture.h"
+#include "platform/PictureFile.h"
 #include "platform/Placement.h"
 #include "platform/RecordMoves.h"
 #include "platform/Twips.h"
@@ -14,6 +15,7 @@
 #include "shell/MDIForm1.h"
 #include "shell/modMain.h"
 #include "store/CompanySetup.h"
+#include "store/PictureStore.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -428,41 +430,22 @@ void frmCompanySetup::ClearLogo() {
   vb::ResumeNext([&] { SaveLogoToDB(); });
 }
 
-// Stores the remembered logo with the record shown, then forgets it. With no record shown
-// nothing is stored. The record set is read again, so a later fill shows the stored path.
+// Stores the remembered logo with the record shown, then forgets it. With no record shown, or
+// one deleted since, nothing is stored. The record set is read again, so a later fill shows the
+// stored path.
 void frmCompanySetup::SaveLogoToDB() {
   const QString path = std::exchange(logoPath, QString());
   const vb::Value key = records::boxKey(Text1->text());
   if (path.isEmpty() || key.isNull()) return;
-  HO = std::make_unique<store::cBinaryDBObject>();
-  connect(HO.get(), &store::cBinaryDBObject::Status, this, &frmCompanySetup::HO_Status);
-  connect(HO.get(), &store::cBinaryDBObject::Error, this, &frmCompanySetup::HO_Error);
-  HO->KillFile = false;
-  HO->DB = modMain::MainDB();
-  HO->ObjectTableName = QStringLiteral("CompanySetup");
-  HO->ObjectKeyFieldName = kKey;
-  HO->ObjectKey = static_cast<qint32>(key.toLong());
-  HO->ObjectFieldName = QStringLiteral("Logo");
-  HO->SubFieldNames = {kKey, QStringLiteral("FileName")};
-  HO->SubFieldData = {vb::Value(), vb::Value(path)};
-  HO->FileName = path;
-  HO->SaveObject();
-  std::vector<vb::Value> data;
-  HO->ReturnData(data);
-  HO.reset();
+  vb::ResumeNext([&] {
+    store::savePicture(modMain::MainDB(), {QStringLiteral("CompanySetup"), kKey, QStringLiteral("Logo")}, key, path,
+                       platform::statusLabelAndBox(lblStatus.get()));
+  });
   vb::ResumeNext([&] {
     const store::Recordset::Bookmark here = rsSetup.bookmark();
     rsSetup.Requery();
     rsSetup.setBookmark(here);
   });
-}
-
-void frmCompanySetup::HO_Status(long id, const QString& message) {
-  lblStatus->setText(QString::number(id) + QStringLiteral(":  ") + message);
-}
-
-void frmCompanySetup::HO_Error(long number, const QString& message) {
-  platform::MsgBox(QString::number(number) + QStringLiteral(":  ") + message);
 }
 
 // ---- the settings file's paths ----

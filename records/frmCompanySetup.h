@@ -3,14 +3,12 @@
 // opening and the click sound read its path boxes.
 #include "platform/Form.h"
 #include "store/Recordset.h"
-#include "store/cBinaryDBObject.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <memory>
 
 namespace forms {
 
@@ -49,8 +47,6 @@ class frmCompanySetup : public platform::Form {
   platform::Ctl<QPushButton> cmdClose{this};
 
   store::Recordset rsSetup;
-  // During a logo save only.
-  std::unique_ptr<store::cBinaryDBObject> HO;
   // The logo chosen for the record shown; forgotten once stored, and on every move, Cancel,
   // Requery and unload, so it is never stored with another record.
   QString logoPath;
@@ -67,8 +63,6 @@ class frmCompanySetup : public platform::Form {
   void SaveSndPath();
   void ClearLogo();
   void SaveLogoToDB();
-  void HO_Status(long id, const QString& message);
-  void HO_Error(long number, const QString& message);
 
   void cmdAdd_Click();
   void cmdUpdate_Click();

@@ -152,6 +152,36 @@ class TestCategories : public zbtest::ProgramTest {
     QCOMPARE(win().txtFields1->text(), QStringLiteral("Tools"));
   }
 
+  // A refused addition keeps the window adding: the typed boxes stay open for another Update
+  // or Cancel, and nothing is appended.
+  void refusedAdditionStaysAdding() {
+    addCategories();
+    db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Categories BEGIN "
+                              "SELECT RAISE(ABORT, 'category refused'); END"));
+    win().Show();
+    arrow(2);
+    const QStringList before = stored();
+    win().cmdAdd->click();
+    win().txtFields1->setText(QStringLiteral("Gaskets"));
+    fake().answerMsgBox(platform::vbOK);
+    win().cmdUpdate->click();
+    QCOMPARE(fake().prompts().size(), 1);
+    QVERIFY2(fake().prompts().first().contains(QStringLiteral("category refused")), qPrintable(fake().prompts().first()));
+    QCOMPARE(stored(), before);
+    QCOMPARE(win().txtFields1->text(), QStringLiteral("Gaskets"));
+    QVERIFY(!win().txtFields1->isReadOnly());
+    QVERIFY(win().cmdUpdate->isEnabled());
+    QVERIFY(win().cmdCancel->isEnabled());
+    QVERIFY(!win().cmdAdd->isEnabled());
+    QVERIFY(!win().cmdDelete->isEnabled());
+
+    db.execute(QStringLiteral("DROP TRIGGER refuse"));
+    win().cmdUpdate->click();
+    QCOMPARE(shown(), (Shown{"8", "Gaskets", ""}));
+    QVERIFY(win().txtFields1->isReadOnly());
+    QVERIFY(win().cmdAdd->isEnabled());
+  }
+
   void cancelShowsTheCurrentAgain() {
     addCategories();
     win().Show();

@@ -301,6 +301,33 @@ class TestParts : public zbtest::ProgramTest {
     QVERIFY(win().unsaved());
   }
 
+  // A part stored without a count shows an empty stock box; an edit that leaves the box alone
+  // saves the other boxes and keeps the count as it is, and a count typed in is checked and stored.
+  void partWithoutACountIsEdited() {
+    addParts();
+    db.execute(QStringLiteral("UPDATE Parts SET UnitsStock = NULL WHERE PartID = 2"));
+    win().Show();
+    click(2);
+    QCOMPARE(shown().stock, QString());
+    watchBanner();
+    win().cmdUpdate->click();
+    QCOMPARE(win().Text5->text(), QString());
+    win().Text4->setText(QStringLiteral("$3.50"));
+    win().cmdSave->click();
+    QCOMPARE(banners_, QStringList());
+    QCOMPARE(stored()[1], QStringLiteral("2|2|Valves|Set of valves|3.5||1002"));
+
+    click(2);
+    win().cmdUpdate->click();
+    win().Text5->setText(QStringLiteral("x"));
+    win().cmdSave->click();
+    QCOMPARE(banners_, QStringList{QStringLiteral("Product Not Updated...SKU Number Assigned")});
+    QCOMPARE(stored()[1], QStringLiteral("2|2|Valves|Set of valves|3.5||1002"));
+    win().Text5->setText(QStringLiteral("6"));
+    win().cmdSave->click();
+    QCOMPARE(stored()[1], QStringLiteral("2|2|Valves|Set of valves|3.5|6|1002"));
+  }
+
   void deleteAsksAndSelectsTheNextRow_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("name");

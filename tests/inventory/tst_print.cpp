@@ -142,6 +142,16 @@ class TestPrint : public zbtest::ProgramTest {
     QCOMPARE(stored("FileName", 1).toText(), picture);
   }
 
+  // A part deleted since it was shown is not made again: nothing is stored, no row appears.
+  void clearBarCodeOfAPartGoneAddsNoRow() {
+    win().Show();
+    win().cmdUpdate->click();
+    db.execute(QStringLiteral("DELETE FROM Parts WHERE PartID = 1"));
+    win().cmdClearBar->click();
+    QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(PartID) FROM Parts")).toText(), QStringLiteral("2"));
+    QVERIFY(image(2).isEmpty());
+  }
+
   // The chosen picture goes with the part it was chosen for, at that part's next save, and is
   // forgotten once another part is shown or the choice is cancelled.
   void chosenPictureStoredOnlyWithItsPart_data() {

@@ -340,6 +340,18 @@ class TestCompany : public zbtest::ProgramTest {
     QVERIFY(f.logoPath.isEmpty());
   }
 
+  // A record deleted elsewhere since it was shown is not made again by Clear Logo.
+  void clearLogoOfARecordGoneAddsNoRecord() {
+    const qint64 first = addCompany(QStringLiteral("First Co"));
+    auto& f = open();
+    f.cmdEdit->click();
+    db.execute(QStringLiteral("DELETE FROM CompanySetup WHERE SetupID = ?"), {first});
+    f.cmdClearPhoto->click();
+    QCOMPARE(companyCount(), 0);
+    QVERIFY(fake().prompts().isEmpty());
+    QVERIFY(f.logoPath.isEmpty());
+  }
+
   // The store's error reaches the user as a plain box; the other columns are stored already.
   void aMissingLogoFileIsReported() {
     const qint64 first = addCompany(QStringLiteral("First Co"));
