@@ -463,6 +463,30 @@ class TestCompany : public zbtest::ProgramTest {
     QCOMPARE(frmCoMsg().waitMs(), 15u);
   }
 
+  // A delete pressed while the box counts does nothing: the box deletes the record first
+  // confirmed, and no other.
+  void deleteWhileTheBoxCountsDoesNothing() {
+    const qint64 first = addCompany(QStringLiteral("First Co"));
+    const qint64 second = addCompany(QStringLiteral("Second Co"));
+    auto& f = open();
+    fake().answerMsgBox(platform::vbYes);
+    bool done = false;
+    fake().onDoEvents([&] {
+      if (done || !frmCoMsg().isLoaded() || frmCoMsg().PB->Value() != 50) return;
+      done = true;
+      frmCompanySetup().Show();
+      frmCompanySetup().cmdBrowse[3]->click();
+      frmCompanySetup().cmdDelete->click();
+    });
+    f.cmdDelete->click();
+    fake().onDoEvents({});
+    QVERIFY(done);
+    QCOMPARE(fake().msgBoxes().size(), 1);
+    QVERIFY(company(first).empty());
+    QVERIFY(!company(second).empty());
+    QVERIFY(frmCoMsg().setupId.isNull());
+  }
+
   void pathButtons_data() {
     QTest::addColumn<bool>("sound");
     QTest::addColumn<QString>("title");
