@@ -352,6 +352,7 @@ class TestStockReceiving : public zbtest::ProgramTest {
       fake().answerMsgBox(platform::vbOK);
       receive(QStringLiteral("5"));
     }
+    QCOMPARE(fake().prompts().size(), reversal ? 2 : 1);
     QVERIFY2(fake().prompts().last().contains(QStringLiteral("refused on the window connection")),
              qPrintable(fake().prompts().join(QLatin1Char('|'))));
     QCOMPARE(rows.receipts(), qint64(reversal ? 1 : 0));
