@@ -440,32 +440,15 @@ class TestCompany : public zbtest::ProgramTest {
     QCOMPARE(state(), QStringLiteral("browsing"));
   }
 
-  // The box deletes the record the question named, once, whatever happens while it counts.
-  void deleteBoxDeletesTheConfirmedRecordOnce() {
-    const qint64 first = addCompany(QStringLiteral("First Co"));
-    const qint64 second = addCompany(QStringLiteral("Second Co"));
-    auto& f = open();
-    fake().answerMsgBox(platform::vbYes);
-    bool done = false;
-    fake().onDoEvents([&] {
-      if (done || !frmCoMsg().isLoaded() || frmCoMsg().PB->Value() != 50) return;
-      done = true;
-      frmCompanySetup().Show();
-      frmCompanySetup().cmdBrowse[3]->click();
-      platform::registry().activate(&frmCoMsg());
-    });
-    f.cmdDelete->click();
-    fake().onDoEvents({});
-    QVERIFY(done);
-    QVERIFY(company(first).empty());
-    QVERIFY(!company(second).empty());
-    QVERIFY(frmCoMsg().setupId.isNull());
-    QCOMPARE(frmCoMsg().waitMs(), 15u);
+  // The box deletes the record the question named, once, whatever happens while it counts: a
+  // second activation, or a Delete pressed on another record (which does nothing).
+  void deleteBoxDeletesTheConfirmedRecordOnce_data() {
+    QTest::addColumn<bool>("pressDelete");
+    QTest::newRow("box activated again") << false;
+    QTest::newRow("Delete pressed again") << true;
   }
-
-  // A delete pressed while the box counts does nothing: the box deletes the record first
-  // confirmed, and no other.
-  void deleteWhileTheBoxCountsDoesNothing() {
+  void deleteBoxDeletesTheConfirmedRecordOnce() {
+    QFETCH(bool, pressDelete);
     const qint64 first = addCompany(QStringLiteral("First Co"));
     const qint64 second = addCompany(QStringLiteral("Second Co"));
     auto& f = open();
@@ -476,7 +459,8 @@ class TestCompany : public zbtest::ProgramTest {
       done = true;
       frmCompanySetup().Show();
       frmCompanySetup().cmdBrowse[3]->click();
-      frmCompanySetup().cmdDelete->click();
+      if (pressDelete) frmCompanySetup().cmdDelete->click();
+      else platform::registry().activate(&frmCoMsg());
     });
     f.cmdDelete->click();
     fake().onDoEvents({});
@@ -485,6 +469,7 @@ class TestCompany : public zbtest::ProgramTest {
     QVERIFY(company(first).empty());
     QVERIFY(!company(second).empty());
     QVERIFY(frmCoMsg().setupId.isNull());
+    QCOMPARE(frmCoMsg().waitMs(), 15u);
   }
 
   void pathButtons_data() {
