@@ -57,10 +57,14 @@ platform::DataControl::Rows rowsOf(const store::Result& result, const QStringLis
   return rows;
 }
 
-// The first row whose key column shows the picker's bound value, or -1.
-int rowOfKey(const platform::DataControl& source, const QString& column, const QString& key) {
+// The row the picker's text names: its bound key's row, when that row shows the text (a typed
+// key or a text that names no row finds none), or -1.
+int namedRow(const platform::DataCombo& combo, const platform::DataControl& source) {
+  const QString key = combo.BoundText().trimmed();
   for (int r = 0; r < source.RecordCount(); ++r)
-    if (source.value(r, column).toDisplayText() == key.trimmed()) return r;
+    if (source.value(r, combo.BoundColumn()).toDisplayText() == key &&
+        source.value(r, combo.ListField()).toDisplayText().compare(combo.Text(), Qt::CaseInsensitive) == 0)
+      return r;
   return -1;
 }
 
@@ -106,11 +110,11 @@ QWidget* frmRecieveStock::createWindow() {
 
   rs = new platform::DataControl(w);
   rs->setProvider({QStringLiteral("VenderID"), QStringLiteral("SupplierName"), QStringLiteral("AccountNum")},
-                  [this] { return rowsOf(store::vendors::picks(conn), rs->columns()); });
+                  [this] { return rowsOf(store::vendors::picks(modMain::MainDB()), rs->columns()); });
   rsPart = new platform::DataControl(w);
   rsPart->setProvider({QStringLiteral("PartID"), QStringLiteral("PartName"), QStringLiteral("PartCode"),
                        QStringLiteral("PartDescription"), QStringLiteral("UnitsStock")},
-                      [this] { return rowsOf(store::receipts::partPicks(conn), rsPart->columns()); });
+                      [this] { return rowsOf(store::receipts::partPicks(modMain::MainDB()), rsPart->columns()); });
   dcbVendor->setRowSource(rs.get());
   dcbVendor->setListField(QStringLiteral("SupplierName"));
   dcbVendor->setBoundColumn(QStringLiteral("VenderID"));
@@ -203,24 +207,27 @@ void frmRecieveStock::holdReceipt() {
   dcbPart->setLocked(true);
 }
 
+// A text that names no vendor leaves no account behind.
 void frmRecieveStock::dcbVendor_Change() {
   vb::ResumeNext([&] {
-    const int r = rowOfKey(*rs, QStringLiteral("VenderID"), dcbVendor->BoundText());
-    if (r >= 0) Text9->setText(rs->value(r, QStringLiteral("AccountNum")).toDisplayText());
+    const int r = namedRow(*dcbVendor, *rs);
+    Text9->setText(r >= 0 ? rs->value(r, QStringLiteral("AccountNum")).toDisplayText() : QString());
   });
 }
 
+// A text that names no part empties the part's boxes and offers no receipt.
 void frmRecieveStock::dcbPart_Change() {
   vb::ResumeNext([&] {
-    const int r = rowOfKey(*rsPart, QStringLiteral("PartID"), dcbPart->BoundText());
-    if (r < 0) return;
-    const auto field = [&](const char* column) { return rsPart->value(r, QString::fromUtf8(column)).toDisplayText(); };
+    const int r = namedRow(*dcbPart, *rsPart);
+    const auto field = [&](const char* column) {
+      return r >= 0 ? rsPart->value(r, QString::fromUtf8(column)).toDisplayText() : QString();
+    };
     Text1->setText(field("PartID"));
     Text2->setText(field("PartCode"));
     Text3->setText(field("PartName"));
     Text4->setText(field("PartDescription"));
     Text7->setText(field("UnitsStock"));
-    cmdAddStock->setEnabled(true);
+    cmdAddStock->setEnabled(r >= 0);
   });
 }
 
@@ -250,7 +257,7 @@ void frmRecieveStock::closeAndCount() {
 }
 
 void frmRecieveStock::cmdAddStock_Click() {
-  if (dcbVendor->Text().isEmpty()) {
+  if (namedRow(*dcbVendor, *rs) < 0) {
     platform::MsgBox(kNoVendor, platform::vbOKOnly);
     return;
   }
@@ -263,7 +270,7 @@ void frmRecieveStock::cmdAddStock_Click() {
     const store::receipts::Receipt receipt{store::keyParam(Text1->text()), Text2->text(), Text3->text(),
                                            Text4->text(), Text6->text(), *amount, dcbVendor->Text(),
                                            Text9->text()};
-    if (stored(store::receipts::add(modMain::MainDB(), receipt), kCannotAdd)) closeAndCount();
+    if (stored(store::receipts::add(conn, receipt), kCannotAdd)) closeAndCount();
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
   }
@@ -277,7 +284,7 @@ void frmRecieveStock::cmdDelete_Click() {
   try {
     modMain::OpenDB();
     const vb::Value receipt = store::keyParam(Text10->text());
-    if (stored(store::receipts::reverse(modMain::MainDB(), receipt), kCannotRemove)) closeAndCount();
+    if (stored(store::receipts::reverse(conn, receipt), kCannotRemove)) closeAndCount();
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
   }

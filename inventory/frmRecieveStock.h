@@ -1,7 +1,8 @@
 #pragma once
 // The stock-receiving window: stock that arrives from a vendor is stored as one receipt row
 // together with the part's new count; a receipt loaded from the receipts list can be reversed.
-// After either the window closes and the stock box opens it again, loaded afresh.
+// After either the window closes and the stock box opens it again, loaded afresh. The pickers
+// read modMain::MainDB(); receipts and reversals are stored on the window's own connection.
 #include "platform/DataCombo.h"
 #include "platform/DataControl.h"
 #include "platform/Form.h"
@@ -38,7 +39,7 @@ class frmRecieveStock : public platform::Form {
   platform::Ctl<QPushButton> cmdView{this};
   platform::Ctl<QPushButton> cmdAddStock{this};
   platform::Ctl<QPushButton> cmdClose{this};
-  // The pickers' rows, read on the window's own connection at load.
+  // The pickers' rows, read on modMain::MainDB() at load.
   platform::Ctl<platform::DataControl> rs{this};
   platform::Ctl<platform::DataControl> rsPart{this};
 
@@ -52,6 +53,9 @@ class frmRecieveStock : public platform::Form {
   void cmdDelete_Click();
   void cmdView_Click();
   void cmdClose_Click();
+
+  // The connection the receipts and reversals are stored on.
+  const store::Database& connection() const { return conn; }
 
  protected:
   QWidget* createWindow() override;

@@ -24,13 +24,30 @@ void frmEmployees::loadEmployeeSide() {
   vb::ResumeNext([&] { LoadDeductions(); });
 }
 
+namespace {
+// A pick that finds no employee shows none, so nothing acts on the record current before.
+void emptyEmployeeFields(frmEmployees& f) {
+  for (QLineEdit* box : {f.Text2.get(), f.Text4.get(), f.Text5.get(), f.mskSSN.get(), f.Text7.get()}) box->clear();
+  for (QPlainTextEdit* box : {f.Text1.get(), f.Text3.get()}) box->clear();
+  f.cmbTitle->setCurrentText(QString());
+  f.dtpHireDate->setValue(vb::Value::Null());
+  f.imgPhoto->clear();
+  f.Label10->clear();
+}
+}  // namespace
+
 void frmEmployees::dcbEmp_Change() {
   vb::ResumeNext([&] {
     if (rsEmp.RecordCount() > 0) rsEmp.MoveFirst();
   });
-  vb::ResumeNext([&] { rsEmp.FindFirst(QStringLiteral("EmployeeID"), store::keyParam(dcbEmp->BoundText())); });
+  bool found = false;
+  vb::ResumeNext([&] {
+    rsEmp.FindFirst(QStringLiteral("EmployeeID"), store::keyParam(dcbEmp->BoundText()));
+    found = !rsEmp.NoMatch();
+  });
   m_strPhotoFile.clear();
-  vb::ResumeNext([&] { FillEmployeeFields(); });
+  if (found) vb::ResumeNext([&] { FillEmployeeFields(); });
+  else emptyEmployeeFields(*this);
   loadEmployeeSide();
   vb::ResumeNext([&] { enablePayButtons(); });
 }
@@ -198,6 +215,7 @@ void frmEmployees::cmdRefresh_Click() {
     findShown();
   });
   vb::ResumeNext([&] { LoadEmpList(); });
+  vb::ResumeNext([&] { dcbEmp->Refresh(); });  // the shown employee stays picked
 }
 
 // The unload refreshes the orders window's employee list and releases rsEmp.

@@ -386,7 +386,9 @@ void frmCompanySetup::cmdRefresh_Click() {
 }
 
 // The box deletes the record named in the question, by its key, after its count.
+// While the deletion box counts, the key it will delete stays the one confirmed: no new delete.
 void frmCompanySetup::cmdDelete_Click() {
+  if (::frmCoMsg().isCounting()) return;
   const int answer = platform::MsgBox(QStringLiteral("Are you sure you want to Remove ? ") + Text2->text(),
                                       platform::vbYesNo + platform::vbQuestion, QStringLiteral("Confirm"));
   if (answer != platform::vbYes) return;

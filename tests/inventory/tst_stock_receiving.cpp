@@ -8,6 +8,7 @@
 #include "platform/MousePointer.h"
 #include "platform/Paths.h"
 #include "shell/MDIForm1.h"
+#include "shell/modMain.h"
 #include "support/Grab.h"
 #include "support/ProgramTest.h"
 #include "support/TestMain.h"
@@ -22,6 +23,11 @@ class TestStockReceiving : public zbtest::ProgramTest {
   Q_OBJECT
   zbtest::StockRows rows;
 
+  // The user's typing into a picker: its whole text at once.
+  static void typeInto(platform::DataCombo* combo, const QString& text) {
+    combo->lineEdit()->setText(text);
+    emit combo->lineEdit()->textEdited(text);
+  }
   // The user's pick of a row in a picker's list.
   static void pick(platform::DataCombo* combo, const QString& text) {
     const int i = combo->findText(text);
@@ -69,6 +75,7 @@ class TestStockReceiving : public zbtest::ProgramTest {
   void setUp() override {
     fake().setClockStep(1000);  // the stock box's waits end at once
     rows.db = store::Database::open(fx->path(paths::Database));
+    QVERIFY(modMain::OpenDB());  // as the navigation form's load leaves it
     rows.vendor(2, QStringLiteral("Acme Supply"), QStringLiteral("AC-100"));
     rows.vendor(1, QStringLiteral("Bolt Traders"), vb::Value::Null());
     rows.part(4, QStringLiteral("Widget"), QStringLiteral("123456789"), QStringLiteral("Blue widget"), qint64(7));
@@ -307,6 +314,94 @@ class TestStockReceiving : public zbtest::ProgramTest {
     QVERIFY(frmRecieveStock().Visible());
     QCOMPARE(frmRecieveStock().Text5->text(), QStringLiteral("5"));
     QVERIFY(!frmStockMsg().isLoaded());
+  }
+  // The pickers read the program's connection: a vendors table only it sees is what they list.
+  void pickersReadTheProgramConnection() {
+    modMain::MainDB().execute(QStringLiteral("CREATE TEMP TABLE Vendors AS SELECT * FROM main.Vendors WHERE 0"));
+    rows.vendor(7, QStringLiteral("Only Main"), QStringLiteral("OM-7"));  // the file's table, not the temp one
+    modMain::MainDB().execute(QStringLiteral("INSERT INTO temp.Vendors (VenderID, SupplierName, AccountNum) "
+                                             "VALUES (9, 'Program Supply', 'PS-9')"));
+    open();
+    auto& r = frmRecieveStock();
+    QCOMPARE(r.dcbVendor->count(), 1);
+    QCOMPARE(r.dcbVendor->itemText(0), QStringLiteral("Program Supply"));
+    QCOMPARE(r.dcbPart->count(), 2);
+  }
+
+  // Receipts and reversals are stored on the window's own connection: a trigger only it has
+  // refuses them.
+  void changesRunOnTheWindowConnection_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("receipt") << "INSERT";
+    QTest::newRow("reversal") << "DELETE";
+  }
+  void changesRunOnTheWindowConnection() {
+    QFETCH(QString, change);
+    const bool reversal = change == QLatin1String("DELETE");
+    if (reversal) rows.receipt(qint64(4), QStringLiteral("Acme Supply"), 5.0);
+    open();
+    if (reversal) loadFromList(1);
+    frmRecieveStock().connection().execute(
+        QStringLiteral("CREATE TEMP TRIGGER windowOnly BEFORE %1 ON main.StockTrack "
+                       "BEGIN SELECT RAISE(ABORT, 'refused on the window connection'); END")
+            .arg(change));
+    if (reversal) {
+      fake().answerMsgBoxes({platform::vbYes, platform::vbOK});
+      frmRecieveStock().cmdDelete->click();
+    } else {
+      fake().answerMsgBox(platform::vbOK);
+      receive(QStringLiteral("5"));
+    }
+    QCOMPARE(fake().prompts().size(), reversal ? 2 : 1);
+    QVERIFY2(fake().prompts().last().contains(QStringLiteral("refused on the window connection")),
+             qPrintable(fake().prompts().join(QLatin1Char('|'))));
+    QCOMPARE(rows.receipts(), qint64(reversal ? 1 : 0));
+    QCOMPARE(rows.units(4).toLong(), qint64(7));
+    QVERIFY(frmRecieveStock().Visible());
+  }
+
+  // A vendor text that names no vendor keeps no account of the vendor picked before, and no
+  // receipt is stored under it.
+  void typedVendorNamesNoVendor_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("no such name") << "Nobody Ltd";
+    QTest::newRow("a vendor's key") << "2";
+  }
+  void typedVendorNamesNoVendor() {
+    QFETCH(QString, typed);
+    open();
+    auto& r = frmRecieveStock();
+    pick(r.dcbVendor.get(), QStringLiteral("Acme Supply"));
+    QCOMPARE(r.Text9->text(), QStringLiteral("AC-100"));
+    typeInto(r.dcbVendor.get(), typed);
+    QCOMPARE(r.Text9->text(), QString());
+    pick(r.dcbPart.get(), QStringLiteral("Widget"));
+    r.Text5->setText(QStringLiteral("5"));
+    fake().answerMsgBox(platform::vbOK);
+    r.cmdAddStock->click();
+    QCOMPARE(fake().prompts(), QStringList{QStringLiteral("You must select a vendor first")});
+    QCOMPARE(rows.receipts(), qint64(0));
+    QCOMPARE(rows.units(4).toLong(), qint64(7));
+    // The vendor typed as it is named is taken.
+    typeInto(r.dcbVendor.get(), QStringLiteral("Acme Supply"));
+    QCOMPARE(r.Text9->text(), QStringLiteral("AC-100"));
+  }
+
+  // A part text that names no part empties the part's boxes and offers no receipt.
+  void typedPartNamesNoPart() {
+    open();
+    auto& r = frmRecieveStock();
+    pick(r.dcbVendor.get(), QStringLiteral("Acme Supply"));
+    pick(r.dcbPart.get(), QStringLiteral("Widget"));
+    QVERIFY(r.cmdAddStock->isEnabled());
+    typeInto(r.dcbPart.get(), QStringLiteral("Widge"));
+    for (QLineEdit* box : {r.Text1.get(), r.Text2.get(), r.Text3.get(), r.Text4.get(), r.Text7.get()})
+      QVERIFY2(box->text().isEmpty(), qPrintable(box->text()));
+    QCOMPARE(r.Text6->text(), QStringLiteral("3/15/2024"));
+    QVERIFY(!r.cmdAddStock->isEnabled());
+    typeInto(r.dcbPart.get(), QStringLiteral("Widget"));
+    QCOMPARE(r.Text1->text(), QStringLiteral("4"));
+    QVERIFY(r.cmdAddStock->isEnabled());
   }
 };
 

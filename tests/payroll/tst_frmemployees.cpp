@@ -460,6 +460,47 @@ class TestFrmEmployees : public zbtest::ProgramTest {
     win().cmdNotes->click();
     QVERIFY(!win().cmdUpdateNote->isEnabled());
   }
+
+  // A picker row that rsEmp does not hold shows no employee: no other employee's record stays
+  // under its name for Edit, Update or Delete to act on.
+  void pickNotInTheRecordsEmptiesTheBoxes() {
+    const qint64 bob = addEmployee(QStringLiteral("Bob Hall"), QStringLiteral("123456789"));
+    open();
+    pick(QStringLiteral("Bob Hall"));
+    QCOMPARE(win().Text7->text(), QString::number(bob));
+    addEmployee(QStringLiteral("Cy Dunn"));
+    win().dcbEmp->Refresh();  // the picker reads rows rsEmp has not
+    pick(QStringLiteral("Cy Dunn"));
+    for (QLineEdit* box : {win().Text2.get(), win().Text4.get(), win().Text5.get(), win().mskSSN.get(),
+                           win().Text7.get()})
+      QVERIFY2(box->text().isEmpty(), qPrintable(box->text()));
+    QVERIFY(win().Text3->toPlainText().isEmpty());
+    QVERIFY(win().Text1->toPlainText().isEmpty());
+    QVERIFY(win().Label25->text().isEmpty());
+    fake().answerMsgBox(platform::vbOK);
+    win().cmdDelete->click();
+    QCOMPARE(fake().prompts(), QStringList{QStringLiteral("No employee selected to delete")});
+    QCOMPARE(count(), 2);
+    QCOMPARE(column(bob, QStringLiteral("FullName")).toText(), QStringLiteral("Bob Hall"));
+  }
+
+  // Requery reads the drop-down's rows again with rsEmp: a removed employee leaves it, a new one
+  // joins it, and the shown one stays picked.
+  void requeryReadsThePickerAgain() {
+    addEmployee(QStringLiteral("Bob Hall"));
+    const qint64 cy = addEmployee(QStringLiteral("Cy Dunn"));
+    open();
+    pick(QStringLiteral("Bob Hall"));
+    db.execute(QStringLiteral("DELETE FROM Employees WHERE EmployeeID = ?"), {cy});
+    addEmployee(QStringLiteral("Di Moss"));
+    win().cmdRefresh->click();
+    QStringList picker;
+    for (int i = 0; i < win().dcbEmp->count(); ++i) picker << win().dcbEmp->itemText(i);
+    QCOMPARE(picker, (QStringList{QStringLiteral("Bob Hall"), QStringLiteral("Di Moss")}));
+    QCOMPARE(win().dcbEmp->Text(), QStringLiteral("Bob Hall"));
+    pick(QStringLiteral("Di Moss"));
+    QCOMPARE(win().Text2->text(), QStringLiteral("Di Moss"));
+  }
 };
 
 ZB_TEST_CLASS(TestFrmEmployees)

@@ -452,8 +452,15 @@ class TestCompany : public zbtest::ProgramTest {
     QCOMPARE(state(), QStringLiteral("browsing"));
   }
 
-  // The box deletes the record the question named, once, whatever happens while it counts.
+  // The box deletes the record the question named, once, whatever happens while it counts: a
+  // second activation, or a Delete pressed on another record (which does nothing).
+  void deleteBoxDeletesTheConfirmedRecordOnce_data() {
+    QTest::addColumn<bool>("pressDelete");
+    QTest::newRow("box activated again") << false;
+    QTest::newRow("Delete pressed again") << true;
+  }
   void deleteBoxDeletesTheConfirmedRecordOnce() {
+    QFETCH(bool, pressDelete);
     const qint64 first = addCompany(QStringLiteral("First Co"));
     const qint64 second = addCompany(QStringLiteral("Second Co"));
     auto& f = open();
@@ -464,11 +471,13 @@ class TestCompany : public zbtest::ProgramTest {
       done = true;
       frmCompanySetup().Show();
       frmCompanySetup().cmdBrowse[3]->click();
-      platform::registry().activate(&frmCoMsg());
+      if (pressDelete) frmCompanySetup().cmdDelete->click();
+      else platform::registry().activate(&frmCoMsg());
     });
     f.cmdDelete->click();
     fake().onDoEvents({});
     QVERIFY(done);
+    QCOMPARE(fake().msgBoxes().size(), 1);
     QVERIFY(company(first).empty());
     QVERIFY(!company(second).empty());
     QVERIFY(frmCoMsg().setupId.isNull());
