@@ -169,11 +169,8 @@ void frmCategories::Text1_KeyPress(int keyAscii) {
   if (keyAscii != 13) return;
   vb::ResumeNext([&] {
     Label4->setText(QStringLiteral("Searched Record Not Found"));
-    platform::ListItem* hit = LvwCat->FindItem(Text1->text(), platform::lvwSubItem, 1, platform::lvwWholeWord);
-    if (!hit) return;
+    if (!LvwCat->findAndSelect(Text1->text())) return;
     Label4->setText(QStringLiteral("Searched Record Found"));
-    LvwCat->setSelectedItem(hit);
-    hit->EnsureVisible();
     vb::ResumeNext([&] { platform::SetFocus(LvwCat.get()); });
   });
 }

@@ -574,11 +574,9 @@ void frmParts::cmdCats_Click() {
 void frmParts::FindPart() {
   vb::ResumeNext([&] {
     Label8->setText(QStringLiteral("Searched Part Not Found"));
-    platform::ListItem* hit = lvwParts->FindItem(txtFind->text(), platform::lvwSubItem, 1, platform::lvwWholeWord);
+    platform::ListItem* hit = lvwParts->findAndSelect(txtFind->text());
     if (!hit) return;
     Label8->setText(QStringLiteral("Searched Part Found"));
-    lvwParts->setSelectedItem(hit);
-    hit->EnsureVisible();
     ShowItem(hit);
     vb::ResumeNext([&] { platform::SetFocus(lvwParts.get()); });
   });

@@ -429,11 +429,8 @@ void frmEmployees::FindEmployee() {
   vb::ResumeNext([&] {
     Label7->setText(QStringLiteral("Searched Employee Not Found"));
     platform::ListView* list = LvwAddEmployees.get();
-    platform::ListItem* found = list->FindItem(Text8->text(), platform::lvwSubItem, 1, platform::lvwWholeWord);
-    if (!found) return;
+    if (!list->findAndSelect(Text8->text())) return;
     Label7->setText(QStringLiteral("Searched Employee Found"));
-    list->setSelectedItem(found);
-    found->EnsureVisible();
     platform::SetFocus(list);
   });
 }

@@ -470,6 +470,14 @@ bool ListView::beginsWith(const QString& cell, const QString& text, ListFindMatc
   return !isWordChar(cell.at(text.size())) || !isWordChar(text.back());
 }
 
+ListItem* ListView::findAndSelect(const QString& text) {
+  ListItem* hit = FindItem(text, lvwSubItem, 1, lvwWholeWord);
+  if (!hit) return nullptr;
+  setSelectedItem(hit);
+  hit->EnsureVisible();
+  return hit;
+}
+
 ListItem* ListView::FindItem(const QString& text, ListFindWhere where, int start, ListFindMatch match) const {
   if (text.isEmpty()) return nullptr;
   settle();

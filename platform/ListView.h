@@ -115,6 +115,9 @@ class ListView : public QTreeView {
   // with lvwPartial the cell merely begins with it. Case is ignored; an empty text finds nothing.
   ListItem* FindItem(const QString& text, ListFindWhere where = lvwSubItem, int start = 1,
                      ListFindMatch match = lvwWholeWord) const;
+  // The windows' find box: the first row from row 1 with a sub-item that begins with the text as
+  // a whole word, selected and scrolled into view; null when there is none.
+  ListItem* findAndSelect(const QString& text);
   static bool beginsWith(const QString& cell, const QString& text, ListFindMatch match);
 
   // The model index of a row's cell (invalid for null), and the row of an index.

@@ -432,14 +432,10 @@ void frmCustomers::cmdClose_Click() {
 // The search shows the record it finds, so Edit, Save and Delete act on the customer shown.
 void frmCustomers::FindCustomerAccount() {
   platform::ListItem* found = nullptr;
-  vb::ResumeNext([&] { found = lvwCustomer->FindItem(txtFind->text(), platform::lvwSubItem, 1, platform::lvwWholeWord); });
+  vb::ResumeNext([&] { found = lvwCustomer->findAndSelect(txtFind->text()); });
   vb::ResumeNext([&] { Label10->setText(QStringLiteral("Searched Customer Not Found")); });
   if (found) {
     vb::ResumeNext([&] { Label10->setText(QStringLiteral("Searched Customer Found")); });
-    vb::ResumeNext([&] {
-      lvwCustomer->setSelectedItem(found);
-      found->EnsureVisible();
-    });
     vb::ResumeNext([&] { platform::SetFocus(lvwCustomer.get()); });
     lvwCustomer_ItemClick(found);
   }
