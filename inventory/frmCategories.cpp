@@ -125,7 +125,7 @@ QWidget* frmCategories::makeListTab() {
 
 void frmCategories::Form_Load() {
   modMain::OpenDB();
-  if (!modMain::OpenDB()) platform::MsgBox(QStringLiteral("Database could not be openend !"), platform::vbOKOnly);
+  modMain::OpenDBOrSay();
   vb::ResumeNext([&] { rs = store::categories::open(modMain::MainDB()); });
   showCurrent();
   lockBoxes(true);

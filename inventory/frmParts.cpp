@@ -220,10 +220,7 @@ void frmParts::Form_Activate() {
 }
 
 void frmParts::Form_Unload(bool& cancel) {
-  if (unsaved_) {
-    platform::MsgBox(QStringLiteral("You must save or cancel the current action before ") +
-                         QStringLiteral("closing this window."),
-                     platform::vbInformation, QStringLiteral("Cannot Close"));
+  if (modMain::RefuseUnsavedClose(unsaved_)) {
     cancel = true;
     return;
   }

@@ -69,7 +69,7 @@ QWidget* frmViewStock::createWindow() {
 // A database that cannot be read leaves the list empty, after the opening's own messages.
 void frmViewStock::Form_Load() {
   modMain::OpenDB();
-  if (!modMain::OpenDB()) platform::MsgBox(QStringLiteral("Database could not be openend !"), platform::vbOKOnly);
+  modMain::OpenDBOrSay();
   setUpListView();
   vb::ResumeNext([&] { LoadStockList(); });
 }

@@ -261,10 +261,7 @@ void frmEmployees::Form_Activate() {
 }
 
 void frmEmployees::Form_Unload(bool& cancel) {
-  if (m_blnUnsaved) {
-    platform::MsgBox(QStringLiteral("You must save or cancel the current action before ") +
-                         QStringLiteral("closing this window."),
-                     platform::vbInformation, QStringLiteral("Cannot Close"));
+  if (modMain::RefuseUnsavedClose(m_blnUnsaved)) {
     cancel = true;
     return;
   }

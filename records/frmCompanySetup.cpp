@@ -197,7 +197,7 @@ void frmCompanySetup::connectButtons() {
 void frmCompanySetup::Form_Load() {
   // Both openings write the default database path: the path box is still empty here.
   modMain::OpenDB();
-  if (!modMain::OpenDB()) platform::MsgBox(QStringLiteral("Database could not be openend !"));
+  modMain::OpenDBOrSay();
   vb::ResumeNext([&] { rsSetup = store::company::allSetups(modMain::MainDB()); });
   vb::ResumeNext([&] { FillSetupFields(); });
   LockSetupFields();

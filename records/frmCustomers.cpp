@@ -197,10 +197,7 @@ void frmCustomers::Form_Activate() {
 }
 
 void frmCustomers::Form_Unload(bool& cancel) {
-  if (unsaved) {
-    platform::MsgBox(QStringLiteral("You must save or cancel the current action before ") +
-                         QStringLiteral("closing this window."),
-                     platform::vbInformation, QStringLiteral("Cannot Close"));
+  if (modMain::RefuseUnsavedClose(unsaved)) {
     cancel = true;
     return;
   }

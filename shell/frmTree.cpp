@@ -148,7 +148,7 @@ void frmTree::Form_Load() {
   try {
     platform::Screen::setMousePointer(platform::vbHourglass);
     window()->setGeometry(0, 0, twips(12000), twips(9000));
-    if (!modMain::OpenDB()) platform::MsgBox(QStringLiteral("Database could not be openend !"), platform::vbOKOnly);
+    modMain::OpenDBOrSay();
     setUpListView();
     platform::Screen::setMousePointer(platform::vbDefault);
   } catch (const vb::Error& e) {

@@ -151,4 +151,17 @@ bool UnloadAllForms() {
   return reg.loadedForms().size() <= 1;
 }
 
+bool OpenDBOrSay() {
+  if (OpenDB()) return true;
+  platform::MsgBox(QStringLiteral("Database could not be openend !"), platform::vbOKOnly);
+  return false;
+}
+
+bool RefuseUnsavedClose(bool unsaved) {
+  if (!unsaved) return false;
+  platform::MsgBox(QStringLiteral("You must save or cancel the current action before closing this window."),
+                   platform::vbInformation, QStringLiteral("Cannot Close"));
+  return true;
+}
+
 }  // namespace modMain

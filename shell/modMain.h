@@ -29,6 +29,10 @@ bool& FillingFields();
 QString SettingsFile();
 
 bool OpenDB();
+// OpenDB, and "Database could not be openend !" when it fails (the windows' loads).
+bool OpenDBOrSay();
+// A window holding unsaved work refuses to close with "Cannot Close": true when it refused.
+bool RefuseUnsavedClose(bool unsaved);
 QString ReadINI(const QString& section, const QString& key, const QString& file);
 void WriteINI(const QString& section, const QString& key, const QString& value, const QString& file);
 long PlayWave(const QString& file, long module, long flags);
