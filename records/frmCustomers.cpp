@@ -194,6 +194,8 @@ void frmCustomers::Form_Activate() {
   if (activated_) return;
   SetBrowseMode(true);
   activated_ = true;
+  // Opened again while the progress box counts: its commands wait for the count's end too.
+  if (platform::registry().hasInstance<frmCustProg>() && ::frmCustProg().isCounting()) setCommandsEnabled(false);
 }
 
 void frmCustomers::Form_Unload(bool& cancel) {
@@ -395,7 +397,7 @@ void frmCustomers::cmdDelete_Click() {
                        platform::vbYesNo | platform::vbQuestion, QStringLiteral("Confirm Delete"));
   if (answer != platform::vbYes) return;
   try {
-    store::customers::deleteCustomer(connection_, key);
+    if (store::customers::deleteCustomer(connection_, key) != 1) vb::raiseNoCurrentRecord();
   } catch (const vb::Error& e) {
     platform::MsgBox(QStringLiteral("Customer Not Deleted: ") + e.Description(), platform::vbExclamation);
     return;

@@ -151,6 +151,46 @@ class TestCustomerBoxes : public zbtest::CustomersTest {
     QCOMPARE(db.scalar(QStringLiteral("SELECT City FROM Customers")).toText(), QStringLiteral("Ames"));
   }
 
+  // Closed and opened again while the box counts: the new window waits for the count's end too.
+  void reopenedWindowWaitsForTheCount() {
+    addCustomer(QStringLiteral("Acme"), QStringLiteral("Adams"), QStringLiteral("5"));
+    addCustomer(QStringLiteral("Bolt"), QStringLiteral("Brown"), QStringLiteral("6"));
+    start();
+    int steps = 0;
+    bool anyCommand = false;
+    fake().onDoEvents([&] {
+      if (!frmCustProg().isLoaded() || frmCustProg().PB->Value() == steps) return;
+      steps = frmCustProg().PB->Value();
+      if (steps == 10) QVERIFY(frmCustomers().Unload());
+      if (steps == 20) frmCustomers().Show();
+      if (steps > 20 && forms::frmCustomers::isOpen()) {
+        auto& f = frmCustomers();
+        anyCommand = anyCommand || f.cmdAdd->isEnabled() || f.cmdUpdate->isEnabled() || f.cmdDelete->isEnabled() ||
+                     f.cmdClose->isEnabled() || f.lvwCustomer->isEnabled();
+      }
+    });
+    frmCustomers().cmdUpdate->click();
+    frmCustomers().cmdSave->click();
+    QCOMPARE(steps, 100);
+    QVERIFY(!anyCommand);
+    QVERIFY(browsing());
+    QVERIFY(!frmCustomers().unsaved);
+  }
+
+  // A delete that removes no row (a trigger passes it over) is refused like any other.
+  void deleteOfNoRowChangesNothing() {
+    addCustomer(QStringLiteral("Acme"), QStringLiteral("Adams"), QStringLiteral("5"));
+    db.execute(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON Customers BEGIN SELECT RAISE(IGNORE); END"));
+    start();
+    fake().answerMsgBoxes({platform::vbYes, platform::vbOK});
+    frmCustomers().cmdDelete->click();
+    QCOMPARE(fake().msgBoxes().size(), 2);
+    QCOMPARE(fake().msgBoxes()[1].prompt, QStringLiteral("Customer Not Deleted: No current record."));
+    QCOMPARE(customerCount(), 1);
+    QCOMPARE(frmCustomers().lvwCustomer->Count(), 1);
+    QVERIFY(!frmCustProg().isLoaded());
+  }
+
   // The orders window not loaded: the first step's requery is passed over, its picker loads it
   // hidden, and it follows the change.
   void progressBoxRefreshesTheOrdersWindow() {
