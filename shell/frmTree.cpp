@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Colors.h"
+#include "platform/Focus.h"
 #include "platform/Fonts.h"
 #include "platform/Format.h"
 #include "platform/MousePointer.h"
@@ -178,6 +179,18 @@ void frmTree::Form_Unload(bool& cancel) {
   (void)cancel;
   rsWorkorders = store::Recordset();
 }
+
+void frmTree::focusTree() {
+  vb::ResumeNext([&] { platform::SetFocus(TvwCustomer.get()); });
+}
+
+vb::Value frmTree::currentOrderKey() { return store::keyParam(txtWorkorderID->text()); }
+
+QString frmTree::currentOrderText() { return txtWorkorderID->text(); }
+
+QString frmTree::orderIdShown() { return Label2->text(); }
+
+QString frmTree::customerShown() { return lblName->text(); }
 
 void frmTree::RefreshTree() {
   platform::Screen::setMousePointer(platform::vbHourglass);

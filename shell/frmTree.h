@@ -45,6 +45,13 @@ class frmTree : public platform::Form {
   QString CurrentOrderID;
   store::Recordset rsWorkorders;
 
+  // The current order as the other windows take it; only these members name the panel's labels.
+  void focusTree();                  // focus to TvwCustomer, going on past a failure
+  vb::Value currentOrderKey();       // the key in txtWorkorderID, Null for "(Null)"
+  QString currentOrderText();        // txtWorkorderID as it reads: the id or "(Null)"
+  QString orderIdShown();            // Label2: the order id the panel shows
+  QString customerShown();           // lblName: the customer name the panel shows
+
   void UpdateTree();
   void FillListView();
   void FillInfo();
