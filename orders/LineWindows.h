@@ -1,9 +1,13 @@
 #pragma once
 // What the parts-line and labour-line windows share: the order they work on, their totals, the
 // refresh of the navigation form after a change, and the reading of a typed number.
+#include "platform/Form.h"
 #include "platform/ListView.h"
 #include "platform/Value.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 #include <optional>
 
@@ -37,5 +41,26 @@ void refreshNavigation();
 
 // A text for a list cell: Null and Empty as an empty cell.
 QString cellText(const vb::Value& v);
+
+// A message in an OK box.
+void say(const QString& prompt);
+// A box the user reads but does not type in.
+QLineEdit* lockedBox(QWidget* parent);
+
+// A picker's window: "Search:", its box and result label over the list, the pick and close
+// buttons under it.
+struct PickerControls {
+  platform::Ctl<QLabel>& searchLabel;
+  platform::Ctl<QLineEdit>& search;
+  platform::Ctl<QLabel>& result;
+  platform::Ctl<platform::ListView>& list;
+  platform::Ctl<QPushButton>& pick;
+  platform::Ctl<QPushButton>& close;
+};
+QWidget* makePickerWindow(const QString& title, const QString& pickCaption, const QSize& listTwips,
+                          const PickerControls& c);
+// The search box's Enter: the result label on red reads whether a row was found; a found row
+// is selected and the list takes the focus.
+void findInPicker(platform::ListView& list, QLabel& result, const QString& text);
 
 }  // namespace orders

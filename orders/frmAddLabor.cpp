@@ -2,18 +2,11 @@
 
 #include "orders/LineWindows.h"
 #include "orders/frmWorkorderLabor.h"
-#include "platform/Colors.h"
 #include "platform/Focus.h"
 #include "platform/Format.h"
-#include "platform/Placement.h"
-#include "platform/Twips.h"
 #include "shell/modMain.h"
 #include "store/OrderLines.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
-using platform::twips;
 
 forms::frmAddLabor& frmAddLabor() { return platform::registry().form<forms::frmAddLabor>(); }
 
@@ -27,37 +20,12 @@ constexpr int kName = 1, kRate = 3;  // sub-items
 frmAddLabor::frmAddLabor() : Form(QStringLiteral("frmAddLabor")) {}
 
 QWidget* frmAddLabor::createWindow() {
-  auto* w = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  w->setWindowTitle(QStringLiteral("    Viewing Employees"));
-  auto* outer = new QVBoxLayout(w);
-  auto* search = new QHBoxLayout;
-  Label1 = new QLabel(QStringLiteral("Search:"), w);
-  Text1 = new QLineEdit(w);
-  Label3 = new QLabel(w);
-  Label3->setAutoFillBackground(true);
-  Label3->setMinimumWidth(twips(2400));
-  search->addWidget(Label1.get());
-  search->addWidget(Text1.get(), 1);
-  search->addWidget(Label3.get());
-  outer->addLayout(search);
-  LvwAddEmployees = new platform::ListView(w);
-  LvwAddEmployees->setMinimumSize(twips(7200), twips(3600));
-  outer->addWidget(LvwAddEmployees.get());
-  auto* buttons = new QHBoxLayout;
-  AddLabor = new QPushButton(QStringLiteral("&Add Labor"), w);
-  cmdClose = new QPushButton(QStringLiteral("&Close"), w);
-  buttons->addStretch(1);
-  buttons->addWidget(AddLabor.get());
-  buttons->addWidget(cmdClose.get());
-  outer->addLayout(buttons);
-
+  QWidget* w = orders::makePickerWindow(QStringLiteral("    Viewing Employees"), QStringLiteral("&Add Labor"),
+                                        QSize(7200, 3600), {Label1, Text1, Label3, LvwAddEmployees, AddLabor, cmdClose});
   connect(Text1.get(), &QLineEdit::returnPressed, this, [this] { FindEmployee(); });
   connect(LvwAddEmployees.get(), &platform::ListView::DblClick, this, [this] { AddLabor_Click(); });
   connect(AddLabor.get(), &QPushButton::clicked, this, [this] { AddLabor_Click(); });
   connect(cmdClose.get(), &QPushButton::clicked, this, [this] { cmdClose_Click(); });
-  w->adjustSize();
-  platform::centreOn(w, nullptr);
   return w;
 }
 
@@ -123,15 +91,6 @@ void frmAddLabor::cmdClose_Click() {
   Unload();
 }
 
-void frmAddLabor::FindEmployee() {
-  vb::ResumeNext([&] {
-    platform::setBackColor(Label3.get(), QColor(0xFF, 0, 0));
-    platform::setTextColor(Label3.get(), Qt::white);
-    Label3->setText(QStringLiteral("Searched Record Not Found"));
-    if (!LvwAddEmployees->findAndSelect(Text1->text())) return;
-    Label3->setText(QStringLiteral("Searched Record Found"));
-    vb::ResumeNext([&] { platform::SetFocus(LvwAddEmployees.get()); });
-  });
-}
+void frmAddLabor::FindEmployee() { orders::findInPicker(*LvwAddEmployees, *Label3, Text1->text()); }
 
 }  // namespace forms

@@ -2,20 +2,11 @@
 
 #include "orders/LineWindows.h"
 #include "orders/frmWorkorderParts.h"
-#include "platform/Colors.h"
-#include "platform/Focus.h"
 #include "platform/Format.h"
-#include "platform/MsgBox.h"
 #include "platform/Parse.h"
-#include "platform/Placement.h"
-#include "platform/Twips.h"
 #include "shell/modMain.h"
 #include "store/OrderLines.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
-using platform::twips;
 
 forms::frmAddPart& frmAddPart() { return platform::registry().form<forms::frmAddPart>(); }
 
@@ -29,37 +20,12 @@ constexpr int kName = 1, kDescription = 2, kPrice = 3, kStock = 4;  // sub-items
 frmAddPart::frmAddPart() : Form(QStringLiteral("frmAddPart")) {}
 
 QWidget* frmAddPart::createWindow() {
-  auto* w = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  w->setWindowTitle(QStringLiteral("    Viewing Products"));
-  auto* outer = new QVBoxLayout(w);
-  auto* search = new QHBoxLayout;
-  Label1 = new QLabel(QStringLiteral("Search:"), w);
-  Text1 = new QLineEdit(w);
-  Label2 = new QLabel(w);
-  Label2->setAutoFillBackground(true);
-  Label2->setMinimumWidth(twips(2400));
-  search->addWidget(Label1.get());
-  search->addWidget(Text1.get(), 1);
-  search->addWidget(Label2.get());
-  outer->addLayout(search);
-  LvwAddPart = new platform::ListView(w);
-  LvwAddPart->setMinimumSize(twips(8200), twips(4000));
-  outer->addWidget(LvwAddPart.get());
-  auto* buttons = new QHBoxLayout;
-  AddPart = new QPushButton(QStringLiteral("&Add Part"), w);
-  Close = new QPushButton(QStringLiteral("&Close"), w);
-  buttons->addStretch(1);
-  buttons->addWidget(AddPart.get());
-  buttons->addWidget(Close.get());
-  outer->addLayout(buttons);
-
+  QWidget* w = orders::makePickerWindow(QStringLiteral("    Viewing Products"), QStringLiteral("&Add Part"),
+                                        QSize(8200, 4000), {Label1, Text1, Label2, LvwAddPart, AddPart, Close});
   connect(Text1.get(), &QLineEdit::returnPressed, this, [this] { FindPart(); });
   connect(LvwAddPart.get(), &platform::ListView::DblClick, this, [this] { AddPart_Click(); });
   connect(AddPart.get(), &QPushButton::clicked, this, [this] { AddPart_Click(); });
   connect(Close.get(), &QPushButton::clicked, this, [this] { Close_Click(); });
-  w->adjustSize();
-  platform::centreOn(w, nullptr);
   return w;
 }
 
@@ -103,7 +69,7 @@ void frmAddPart::AddPart_Click() {
   platform::ListItem* row = LvwAddPart->SelectedItem();
   const auto stock = row ? vb::parseNumber(row->SubItems(kStock)) : std::nullopt;
   if (!stock || *stock == 0) {
-    platform::MsgBox(QStringLiteral("Part is not available, has no stock"), platform::vbOKOnly);
+    orders::say(QStringLiteral("Part is not available, has no stock"));
     return;
   }
   auto& parts = ::frmWorkorderParts();
@@ -123,15 +89,6 @@ void frmAddPart::Close_Click() {
   Unload();
 }
 
-void frmAddPart::FindPart() {
-  vb::ResumeNext([&] {
-    platform::setBackColor(Label2.get(), QColor(0xFF, 0, 0));
-    platform::setTextColor(Label2.get(), Qt::white);
-    Label2->setText(QStringLiteral("Searched Record Not Found"));
-    if (!LvwAddPart->findAndSelect(Text1->text())) return;
-    Label2->setText(QStringLiteral("Searched Record Found"));
-    vb::ResumeNext([&] { platform::SetFocus(LvwAddPart.get()); });
-  });
-}
+void frmAddPart::FindPart() { orders::findInPicker(*LvwAddPart, *Label2, Text1->text()); }
 
 }  // namespace forms

@@ -30,18 +30,14 @@ forms::frmWorkorderLabor& frmWorkorderLabor() { return platform::registry().form
 
 namespace forms {
 
+using orders::lockedBox;
+using orders::say;
+
 namespace {
 const QString kMoney = QStringLiteral("$#,##0.00;(#,##0.00)");
 const QString kLineGone = QStringLiteral("This labor line no longer exists");
 constexpr int kNameColumn = 3, kTotalColumn = 6;  // sub-items
 
-void say(const QString& prompt) { platform::MsgBox(prompt, platform::vbOKOnly); }
-
-QLineEdit* lockedBox(QWidget* parent) {
-  auto* box = new QLineEdit(parent);
-  box->setReadOnly(true);
-  return box;
-}
 }  // namespace
 
 frmWorkorderLabor::frmWorkorderLabor() : Form(QStringLiteral("frmWorkorderLabor")) {}

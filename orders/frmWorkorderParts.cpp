@@ -29,6 +29,9 @@ forms::frmWorkorderParts& frmWorkorderParts() { return platform::registry().form
 
 namespace forms {
 
+using orders::lockedBox;
+using orders::say;
+
 namespace {
 const QString kMoney = QStringLiteral("$#,##0.00;(#,##0.00)");
 const QString kCount = QStringLiteral("0;0");
@@ -43,18 +46,11 @@ const QString kPartGone = QStringLiteral("This part no longer exists");
 const QString kLineGone = QStringLiteral("This part line no longer exists");
 constexpr int kTotalColumn = 7;  // sub-item of "Total"
 
-void say(const QString& prompt) { platform::MsgBox(prompt, platform::vbOKOnly); }
-
 QString countText(qint64 n) { return vb::Value(n).toText(); }
 
 // A box's number, or 0 when it holds none.
 double numberIn(const QLineEdit* box) { return vb::parseNumber(box->text()).value_or(0); }
 
-QLineEdit* lockedBox(QWidget* parent) {
-  auto* box = new QLineEdit(parent);
-  box->setReadOnly(true);
-  return box;
-}
 }  // namespace
 
 frmWorkorderParts::frmWorkorderParts() : Form(QStringLiteral("frmWorkorderParts")) {}

@@ -9,22 +9,17 @@ namespace {
 vb::Value countOf(const Database& db, const vb::Value& partId) {
   return db.scalar(QStringLiteral("SELECT UnitsStock FROM Parts WHERE PartID = ?"), {partId}, Kind::Long);
 }
-qint64 countOrZero(const Database& db, qint64 partId) {
-  const vb::Value units = countOf(db, vb::Value(partId));
-  return units.isNull() ? 0 : units.toLong();
-}
 
-// Changes the count inside the caller's transaction (a raise is always stored); commits it only
-// when the change was done.
+// Changes the count inside the caller's transaction (units given back are always stored);
+// commits it only when the change was done.
 StockResult changeAndCommit(const Database& db, Transaction& tx, qint64 partId, qint64 delta) {
-  switch (changeStock(db, partId, delta, StockFloor::DecreasesOnly)) {
+  const CountChange c = changeStockAndCommit(db, tx, partId, delta, StockFloor::DecreasesOnly);
+  switch (c.change) {
     case StockChange::NoSuchPart: return {Outcome::NoSuchPart, 0};
-    case StockChange::BelowZero: return {Outcome::BelowZero, countOrZero(db, partId)};
+    case StockChange::BelowZero: return {Outcome::BelowZero, c.unitsStock};
     case StockChange::Done: break;
   }
-  const qint64 units = countOrZero(db, partId);
-  tx.commit();
-  return {Outcome::Done, units};
+  return {Outcome::Done, c.unitsStock};
 }
 
 // A stored line's part and quantity; false when the line is gone.

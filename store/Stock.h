@@ -22,4 +22,12 @@ enum class StockFloor {
 StockChange changeStock(const Database& db, qint64 partId, qint64 delta,
                         StockFloor floor = StockFloor::EveryChange);
 
+struct CountChange {
+  StockChange change = StockChange::Done;
+  qint64 unitsStock = 0;  // the count after the change, or as it stands when refused (0: no part)
+};
+// changeStock, then the caller's transaction committed only when the change was done.
+CountChange changeStockAndCommit(const Database& db, Transaction& tx, qint64 partId, qint64 delta,
+                                 StockFloor floor = StockFloor::EveryChange);
+
 }  // namespace store
