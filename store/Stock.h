@@ -12,8 +12,19 @@ enum class StockChange {
 };
 
 // Adds `delta` to Parts.UnitsStock of the part (a Null count counts as 0): a positive one always,
-// a negative one only while the result stays at or above 0. Runs inside the caller's Transaction
-// when there is one, so that the change and the row it belongs to are stored together or not at all.
+// even onto a count below 0 (older data), a negative one only while the result stays at or above
+// 0. Runs inside the caller's Transaction when there is one, so that the change and the row it
+// belongs to are stored together or not at all.
 StockChange changeStock(const Database& db, qint64 partId, qint64 delta);
+
+// The part's count as it stands (a Null count, or no such part, gives 0).
+qint64 stockCount(const Database& db, qint64 partId);
+
+struct CountChange {
+  StockChange change = StockChange::Done;
+  qint64 unitsStock = 0;  // the count after the change, or as it stands when refused (0: no part)
+};
+// changeStock, then the caller's transaction committed only when the change was done.
+CountChange changeStockAndCommit(const Database& db, Transaction& tx, qint64 partId, qint64 delta);
 
 }  // namespace store
