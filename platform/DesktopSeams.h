@@ -35,6 +35,7 @@ class DesktopSeams : public Seams {
   bool openDocument(const QString& path) override;
   [[noreturn]] void endProgram(int exitCode) override;
   bool printImage(const QImage& image, const QString& jobName) override;
+  bool hasPrinter() override;
   void setClipboardImage(const QImage& image) override;
 
  private:

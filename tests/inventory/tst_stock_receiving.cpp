@@ -231,6 +231,9 @@ class TestStockReceiving : public zbtest::ProgramTest {
     QCOMPARE(box.PB->Color(), 49152u);
     QCOMPARE(box.PB->Scrolling(), 0);
     QVERIFY(box.window()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    // Grey like the other boxes, drawn so.
+    const QImage drawn = box.window()->grab().toImage();
+    QCOMPARE(drawn.pixelColor(2, drawn.height() - 3), QColor(192, 192, 192));
     box.Unload();
   }
 

@@ -51,6 +51,7 @@ class FakeSeams : public platform::Seams {
   void setStartProgramResult(bool ok) { startResult_ = ok; }
   void setOpenDocumentResult(bool ok) { openResult_ = ok; }
   void setPrintResult(bool ok) { printResult_ = ok; }
+  void setHasPrinter(bool has) { hasPrinter_ = has; }
 
   // The fake multimedia clock advances by `step` on every read, so a waiting loop ends at once.
   void setTime(std::uint32_t ms) { clock_ = ms; }
@@ -103,6 +104,7 @@ class FakeSeams : public platform::Seams {
   bool openDocument(const QString& path) override;
   void endProgram(int exitCode) override { endCodes_.append(exitCode); }
   bool printImage(const QImage& image, const QString& jobName) override;
+  bool hasPrinter() override { return hasPrinter_; }
   void setClipboardImage(const QImage& image) override { clipboard_.append(image); }
 
  private:
@@ -116,6 +118,7 @@ class FakeSeams : public platform::Seams {
   bool startResult_ = true;
   bool openResult_ = true;
   bool printResult_ = true;
+  bool hasPrinter_ = true;
 
   std::uint32_t clock_ = 0;
   std::uint32_t clockStep_ = 1;
