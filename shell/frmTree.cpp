@@ -54,7 +54,7 @@ QWidget* frmTree::createWindow() {
   auto* w = new QWidget(nullptr, Qt::Window);
   w->setWindowTitle(QStringLiteral("frmTree"));
   auto* outer = new QHBoxLayout(w);
-  outer->addWidget(makeTree(w));
+  outer->addWidget(makeTreeColumn(w));
 
   auto* right = new QVBoxLayout;
   outer->addLayout(right, 1);
@@ -66,10 +66,20 @@ QWidget* frmTree::createWindow() {
   right->addWidget(LvwOrders.get());
   right->addWidget(makePanel(w), 1);
 
+  outer->addWidget(makeButtons(w));
+
   makeHiddenBoxes(w);
-  // Loaded again while the frame stands (after a restore or a repair): back inside the frame.
-  if (::MDIForm1().isLoaded())
-    if (auto* frame = qobject_cast<QMainWindow*>(::MDIForm1().windowIfLoaded())) frame->setCentralWidget(w);
+  makePopUpMenus(w);
+  // The menu bar is the frame's; loaded again while the frame stands (after a restore or a
+  // repair) the form goes back inside it.
+  QMenuBar* bar = makeMenuBar(w);
+  auto* frame = ::MDIForm1().isLoaded() ? qobject_cast<QMainWindow*>(::MDIForm1().windowIfLoaded()) : nullptr;
+  if (frame) {
+    frame->setCentralWidget(w);
+    frame->setMenuBar(bar);
+  } else {
+    outer->setMenuBar(bar);
+  }
   return w;
 }
 
@@ -177,6 +187,7 @@ void frmTree::Form_Activate() {
 void frmTree::Form_Unload(bool& cancel) {
   (void)cancel;
   rsWorkorders = store::Recordset();
+  if (mnuBar.exists()) mnuBar->deleteLater();  // the frame's menu bar goes with the form
 }
 
 void frmTree::RefreshTree() {
