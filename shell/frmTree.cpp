@@ -192,6 +192,12 @@ void frmTree::Form_Unload(bool& cancel) {
   if (mnuBar.exists()) mnuBar->deleteLater();  // the frame's menu bar goes with the form
 }
 
+QString frmTree::currentOrderText() { return txtWorkorderID->text(); }
+
+QString frmTree::orderIdShown() { return Label2->text(); }
+
+QString frmTree::customerShown() { return lblName->text(); }
+
 void frmTree::RefreshTree() {
   platform::Screen::setMousePointer(platform::vbHourglass);
   UpdateTree();
