@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSoundEffect>
+#include <QSystemTrayIcon>
 #include <QUrl>
 #include <chrono>
 #include <cstdlib>
@@ -79,6 +80,7 @@ QStringList qtFileFilters(const QString& originalFilter) {
 DesktopSeams::DesktopSeams() { clock_.start(); }
 
 DesktopSeams::~DesktopSeams() {
+  delete tray_.data();
   if (sound_) {
     sound_->stop();
     delete sound_.data();
@@ -223,6 +225,40 @@ bool DesktopSeams::startProgram(const QString& path, const QStringList& args, in
 bool DesktopSeams::openDocument(const QString& path) {
   if (!QFileInfo::exists(path)) return false;
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+bool DesktopSeams::openAddress(const QUrl& address) {
+  const QString scheme = address.scheme().toLower();
+  if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) return false;
+  return QDesktopServices::openUrl(address);
+}
+
+bool DesktopSeams::trayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+bool DesktopSeams::showTrayIcon(const QIcon& icon, const QString& tip, std::function<void(TrayClick)> onClick) {
+  if (!trayAvailable()) return false;
+  delete tray_.data();
+  tray_ = new QSystemTrayIcon(icon, qApp);
+  tray_->setToolTip(tip);
+  QObject::connect(tray_.data(), &QSystemTrayIcon::activated, tray_.data(),
+                   [onClick = std::move(onClick)](QSystemTrayIcon::ActivationReason reason) {
+                     switch (reason) {
+                       case QSystemTrayIcon::Context: onClick(TrayClick::Context); break;
+                       case QSystemTrayIcon::DoubleClick: onClick(TrayClick::DoubleClick); break;
+                       case QSystemTrayIcon::MiddleClick: onClick(TrayClick::Middle); break;
+                       default: onClick(TrayClick::Trigger); break;
+                     }
+                   });
+  tray_->show();
+  return true;
+}
+
+void DesktopSeams::removeTrayIcon() {
+  // Deleted later: the icon's own click may be what removes it.
+  if (tray_) {
+    tray_->hide();
+    tray_->deleteLater();
+  }
 }
 
 void DesktopSeams::endProgram(int exitCode) { std::_Exit(exitCode); }

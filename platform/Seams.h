@@ -2,10 +2,13 @@
 // Everything the windows ask of the desktop goes through one of these seams, so that tests can
 // script the answers and record what happened. DesktopSeams is the real one.
 #include <QDateTime>
+#include <QIcon>
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -25,6 +28,9 @@ enum : int { vbDefault = 0, vbArrow = 1, vbHourglass = 11 };
 
 // Window styles of a started program (Shell).
 enum : int { vbHide = 0, vbNormalFocus = 1, vbMinimizedFocus = 2, vbMaximizedFocus = 3 };
+
+// What the user did to the tray icon.
+enum class TrayClick { Context, Trigger, DoubleClick, Middle };
 
 struct FileDialogRequest {
   enum Kind { Open, Save } kind = Open;
@@ -71,6 +77,20 @@ class Seams {
   virtual bool openDocument(const QString& path) = 0;
   // Ends the program at once: nothing is unloaded, nothing asked.
   virtual void endProgram(int exitCode) = 0;
+
+  // Opens an http(s) address in the desktop's browser; false when it could not.
+  virtual bool openAddress(const QUrl& address) { (void)address; return false; }
+
+  // The desktop's notification area: whether there is one, then one icon of the program in it,
+  // which reports every click on it.
+  virtual bool trayAvailable() { return false; }
+  virtual bool showTrayIcon(const QIcon& icon, const QString& tip, std::function<void(TrayClick)> onClick) {
+    (void)icon;
+    (void)tip;
+    (void)onClick;
+    return false;
+  }
+  virtual void removeTrayIcon() {}
 
   // Sends a window's image to the printer.
   virtual bool printImage(const QImage& image, const QString& jobName) = 0;

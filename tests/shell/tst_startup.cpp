@@ -7,7 +7,9 @@
 #include "records/frmCompanySetup.h"
 #include "records/frmVendors.h"
 #include "shell/MDIForm1.h"
+#include "shell/frmCheckUpdates.h"
 #include "shell/frmClose.h"
+#include "shell/frmHelp.h"
 #include "shell/frmDB2.h"
 #include "shell/frmSplash.h"
 #include "shell/frmSrchMsg.h"
@@ -292,7 +294,7 @@ class TestStartup : public zbtest::ProgramTest {
     QTest::addColumn<bool>("sound");
     QTest::newRow("refresh") << 1 << "Refresh" << "Update Tree" << false;
     QTest::newRow("help") << 1 << "Help" << "Help" << true;
-    QTest::newRow("update") << 1 << "Update" << "Live Update" << false;
+    QTest::newRow("update") << 1 << "Update" << "Live Update" << true;
     QTest::newRow("setup") << 1 << "Setup" << "Company Setup" << true;
     QTest::newRow("vendor") << 2 << "Vendor" << "Add Vendor" << true;
     QTest::newRow("stock") << 2 << "UpdateStock" << "Apply Received Stock" << true;
@@ -313,8 +315,9 @@ class TestStartup : public zbtest::ProgramTest {
     QCOMPARE(frmTree().lblName->text().isEmpty(), key == QLatin1String("Refresh"));
     QCOMPARE(frmCompanySetup().isLoaded() && frmCompanySetup().Visible(), key == QLatin1String("Setup"));
     QCOMPARE(frmVendors().isLoaded() && frmVendors().Visible(), key == QLatin1String("Vendor"));
-    QCOMPARE(fx->fake().openedDocuments(),
-             key == QLatin1String("Help") ? QStringList{fx->path(paths::Help)} : QStringList{});
+    QCOMPARE(frmCheckUpdates().isLoaded() && frmCheckUpdates().Visible(), key == QLatin1String("Update"));
+    QCOMPARE(frmHelp().isLoaded() && frmHelp().Visible(), key == QLatin1String("Help"));
+    QVERIFY(fx->fake().openedDocuments().isEmpty());
     QVERIFY(fx->fake().prompts().isEmpty());
   }
 
@@ -343,13 +346,13 @@ class TestStartup : public zbtest::ProgramTest {
     QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
   }
 
-  void helpKeyOpensTheHelpFile_data() {
+  void helpKeyShowsTheHelpWindow_data() {
     QTest::addColumn<QString>("where");
     QTest::newRow("search box") << "search";
     QTest::newRow("navigation tree") << "tree";
     QTest::newRow("company setup") << "setup";
   }
-  void helpKeyOpensTheHelpFile() {
+  void helpKeyShowsTheHelpWindow() {
     QFETCH(QString, where);
     startProgram();
     QWidget* target = MDIForm1().txtSearch.get();
@@ -361,8 +364,21 @@ class TestStartup : public zbtest::ProgramTest {
       QVERIFY(QTest::qWaitForWindowActive(target));
     }
     QTest::keyClick(target, Qt::Key_F1);
-    QCOMPARE(fx->fake().openedDocuments(), QStringList{fx->path(paths::Help)});
+    QVERIFY(frmHelp().isLoaded() && frmHelp().Visible());
+    QCOMPARE(frmHelp().brwHelp->source(), QUrl::fromLocalFile(fx->path(paths::Help)));
+    QCOMPARE(frmHelp().Caption(), QStringLiteral("Zelto Billing Help"));
+    QVERIFY(frmHelp().brwHelp->toPlainText().contains(QStringLiteral("Contents")));
+    QVERIFY(fx->fake().openedDocuments().isEmpty());
     QVERIFY(fx->fake().sounds().isEmpty());
+  }
+
+  void missingHelpFileIsReported() {
+    startProgram();
+    QVERIFY(QFile::remove(fx->path(paths::Help)));
+    fx->fake().answerMsgBox(platform::vbOK);
+    forms::MDIForm1::button(MDIForm1().Toolbar1.get(), QStringLiteral("Help"))->trigger();
+    QCOMPARE(fx->fake().prompts(), QStringList{QStringLiteral("The help file could not be found")});
+    QVERIFY(!frmHelp().isLoaded());
   }
 
   void restoredWindowComesBackAtItsSize() {
