@@ -117,6 +117,7 @@ class frmWorkorders : public platform::Form {
   void showLines(const QString& refusal, const std::function<void()>& show);
 
   store::Database connection_;
+  bool browsing_ = true;  // false while adding or editing
 };
 
 }  // namespace forms
