@@ -225,15 +225,14 @@ void frmEmployees::connectButtons() {
 
 void frmEmployees::OpenConnection() {
   try {
-    connection_ = store::Database::open(paths::inProgram(paths::Database));
+    modMain::openOwnConnection(connection_);
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
   }
 }
 
 void frmEmployees::CloseConnection() {
-  connection_.close();
-  connection_ = store::Database();
+  modMain::closeOwnConnection(connection_);
 }
 
 void frmEmployees::Form_Load() {

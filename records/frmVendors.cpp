@@ -3,12 +3,11 @@
 #include "platform/Clock.h"
 #include "platform/Focus.h"
 #include "platform/MsgBox.h"
-#include "platform/Paths.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
-#include "records/RecordWindow.h"
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
+#include "store/Keys.h"
 #include "store/Vendors.h"
 
 #include <QGridLayout>
@@ -25,7 +24,6 @@ namespace forms {
 namespace {
 const QString kKey = QStringLiteral("VenderID");
 
-using records::boxKey;
 
 QPlainTextEdit* multiLine(QWidget* parent) {
   auto* box = new QPlainTextEdit(parent);
@@ -132,11 +130,10 @@ QWidget* frmVendors::makeButtons(QWidget* w) {
 
 // ---- load and unload ----
 
-void frmVendors::OpenConnection() { connection_ = store::Database::open(paths::inProgram(paths::Database)); }
+void frmVendors::OpenConnection() { modMain::openOwnConnection(connection_); }
 
 void frmVendors::CloseConnection() {
-  connection_.close();
-  connection_ = store::Database();
+  modMain::closeOwnConnection(connection_);
 }
 
 void frmVendors::Form_Load() {
@@ -235,7 +232,7 @@ void frmVendors::showVendor(const vb::Value& key) {
 void frmVendors::dcbVendor_Change() {
   try {
     if (rs.RecordCount() > 0) rs.MoveFirst();
-    const vb::Value key = boxKey(dcbVendor->BoundText());
+    const vb::Value key = store::keyOrNull(dcbVendor->BoundText());
     if (!key.isNull()) rs.FindFirst(kKey, key);
     if (key.isNull() || rs.NoMatch()) {
       emptyBoxes();
@@ -322,7 +319,7 @@ void frmVendors::cmdEdit_Click() {
 // No vendor on screen, or a vendor that is no longer there: nothing is written and the window
 // stays in the edit state. A refused write says why and stays there too.
 void frmVendors::cmdUpdate_Click() {
-  const vb::Value key = boxKey(Text1->text());
+  const vb::Value key = store::keyOrNull(Text1->text());
   if (key.isNull()) return;
   try {
     if (store::vendors::updateVendor(modMain::MainDB(), key, vendorFields(*this)) == 0) return;
@@ -349,7 +346,7 @@ void frmVendors::cmdDelete_Click() {
                                       platform::vbYesNo, QStringLiteral("Confirm"));
   if (answer != platform::vbYes) return;
   try {
-    const vb::Value key = boxKey(Text1->text());
+    const vb::Value key = store::keyOrNull(Text1->text());
     if (key.isNull()) return;
     store::vendors::deleteVendor(connection_, key);
     ClearVendorFields();
