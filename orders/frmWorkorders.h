@@ -69,8 +69,8 @@ class frmWorkorders : public platform::Form {
   // What the windows of the order's lines and payments do here; nothing until they are built.
   std::function<void()> ShowPartsLines;  // "&Add Part": the parts-line window
   std::function<void()> ShowLaborLines;  // "&Add Labor": the labour-line window
-  // Delete: the payments window's Label7 and Label10.
-  std::function<void(const QString& label7, const QString& label10)> SetPaymentsLabels;
+  // Delete: the payments window's Label7 and Label10; nothing until that window is built.
+  void SetPaymentsLabels(const QString& label7, const QString& label10);
 
   void LOrder();
   void SetBrowseMode(bool browse);
@@ -118,6 +118,7 @@ class frmWorkorders : public platform::Form {
   void showLines(const QString& refusal, const std::function<void()>& show);
 
   store::Database connection_;
+  bool browsing_ = true;  // false while adding or editing
 };
 
 }  // namespace forms

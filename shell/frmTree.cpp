@@ -2,10 +2,12 @@
 
 #include "platform/Clock.h"
 #include "platform/Colors.h"
+#include "platform/Focus.h"
 #include "platform/Fonts.h"
 #include "platform/Format.h"
 #include "platform/MousePointer.h"
 #include "platform/MsgBox.h"
+#include "platform/Parse.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
 #include "shell/modMain.h"
@@ -430,5 +432,26 @@ void frmTree::FillInfo() {
     storeStatus(id, 100);
   }
 }
+
+// ---- the current order ----
+
+void frmTree::clearCurrentOrder() {
+  for (QLabel* l : {Label1.get(), Label2.get(), Label7.get(), Label8.get(), Label10.get(), Label17.get(),
+                    Label18.get(), Label24.get(), lblName.get()})
+    l->clear();
+  txtWorkorderID->setText(QStringLiteral("(Null)"));
+}
+
+// Closing windows give the focus back here; a tree not loaded is not loaded for it.
+void frmTree::focusTree() {
+  if (!isLoaded()) return;
+  vb::ResumeNext([&] { platform::SetFocus(TvwCustomer.get()); });
+}
+
+std::optional<vb::Currency> frmTree::remainingShown() { return vb::parseCurrency(Label18->text()); }
+
+bool frmTree::remainingEmpty() { return Label18->text().isEmpty(); }
+
+vb::Value frmTree::currentOrderKey() { return store::keyParam(txtWorkorderID->text()); }
 
 }  // namespace forms
