@@ -75,6 +75,14 @@ TreeView::TreeView(QWidget* parent) : QTreeView(parent), model_(std::make_unique
   setUniformRowHeights(true);  // every row is one line of text with a small picture
   setSelectionMode(QAbstractItemView::SingleSelection);
   setModel(model_.get());
+  // What a reset undoes: an expand or collapse, a current node or selection, a scroll.
+  const auto touch = [this] { touched_ = true; };
+  connect(this, &QTreeView::expanded, this, touch);
+  connect(this, &QTreeView::collapsed, this, touch);
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this, touch);
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, touch);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, touch);
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, touch);
   connect(this, &QTreeView::clicked, this, [this](const QModelIndex& index) {
     if (TreeNode* node = nodeAt(index)) emit NodeClick(node);
   });
@@ -193,9 +201,16 @@ void TreeView::Clear() {
 
 void TreeView::resetView() {
   if (updating_) return;  // EndUpdate resets the view anyway
+  if (!touched_ && shownRevision_ == revision_) return;  // already as a reset leaves it: no relayout
   model_->beginReset();
   model_->endReset();
   scrollToStart();
+  markUntouched();
+}
+
+void TreeView::markUntouched() {
+  touched_ = false;
+  shownRevision_ = revision_;
 }
 
 // A reset keeps the scroll bars where they were until the next layout; an emptied or reset

@@ -130,6 +130,7 @@ class TreeView : public QTreeView {
   std::pair<TreeKeyFamily*, qint64> numbered(const QString& key) const;
   QIcon icon(int index) const;
   void scrollToStart();
+  void markUntouched();  // shown as a reset leaves it
 
   std::vector<QIcon> images_;
   std::deque<TreeNode> nodes_;  // in the order added; a deque keeps every node where it is
@@ -139,6 +140,8 @@ class TreeView : public QTreeView {
   std::unique_ptr<TreeModel> model_;
   bool updating_ = false;
   quint64 revision_ = 0;
+  quint64 shownRevision_ = 0;  // the nodes the last reset showed
+  bool touched_ = true;        // expanded, selected or scrolled since then
 };
 
 }  // namespace platform

@@ -213,6 +213,37 @@ class TestTreeView : public QObject {
     QCOMPARE(tree.SelectedItem(), tree.NodeByKey(QStringLiteral("ID1")));
   }
 
+  // A view already as a reset leaves it is not laid out again; a touch or a new node is.
+  void resetViewOfAnUntouchedTreeCostsNoRelayout_data() {
+    QTest::addColumn<TreeStep>("touch");
+    QTest::addColumn<bool>("resets");
+    QTest::newRow("untouched") << TreeStep([](TreeView&) {}) << false;
+    QTest::newRow("expanded") << TreeStep([](TreeView& t) { t.Node(1)->setExpanded(true); }) << true;
+    QTest::newRow("selected") << TreeStep([](TreeView& t) { t.setSelectedItem(t.Node(2)); }) << true;
+    QTest::newRow("scrolled") << TreeStep([](TreeView& t) { t.verticalScrollBar()->setValue(3); }) << true;
+    QTest::newRow("node added") << TreeStep([](TreeView& t) { t.Add(QStringLiteral("N1999"), QStringLiteral("z")); })
+                                << true;
+  }
+  void resetViewOfAnUntouchedTreeCostsNoRelayout() {
+    QFETCH(TreeStep, touch);
+    QFETCH(bool, resets);
+    TreeView tree;
+    tree.resize(200, 150);
+    addCustomers(tree);
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    tree.resetView();
+    QCoreApplication::processEvents();
+    touch(tree);
+    QCoreApplication::processEvents();
+    QSignalSpy reset(tree.model(), &QAbstractItemModel::modelReset);
+    tree.resetView();
+    QCOMPARE(reset.count(), resets ? 1 : 0);
+    QCOMPARE(tree.SelectedItem(), nullptr);
+    QCOMPARE(tree.verticalScrollBar()->value(), 0);
+    for (int i = 1; i <= tree.Count(); ++i) QVERIFY(!tree.Node(i)->isExpanded());
+  }
+
   void selectedPictureWhileSelected() {
     auto tree = makeTree(false);
     const TreeNode* order = tree->NodeByKey(QStringLiteral("ID8"));
