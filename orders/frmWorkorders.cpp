@@ -2,6 +2,8 @@
 
 #include "labels/Ansi.h"
 #include "orders/frmProgress.h"
+#include "orders/frmWorkorderLabor.h"
+#include "orders/frmWorkorderParts.h"
 #include "platform/Colors.h"
 #include "platform/Clock.h"
 #include "platform/Focus.h"
@@ -435,20 +437,26 @@ void frmWorkorders::cmdClose_Click() {
 }
 
 // The line windows take the order from Text2: without one, nothing opens.
-void frmWorkorders::showLines(const QString& refusal, const std::function<void()>& show) {
+void frmWorkorders::showLines(const QString& refusal, void (frmWorkorders::*show)()) {
   if (Text2->text().isEmpty()) {
     platform::MsgBox(refusal, platform::vbOKOnly);
     return;
   }
   modMain::PlayClickSound();
-  if (show) show();
+  (this->*show)();
 }
+
+void frmWorkorders::ShowPartsLines() { ::frmWorkorderParts().Show(); }
+
+void frmWorkorders::ShowLaborLines() { ::frmWorkorderLabor().Show(); }
 
 void frmWorkorders::cmdAddPart_Click() {
-  showLines(QStringLiteral("No workorder to apply products to"), ShowPartsLines);
+  showLines(QStringLiteral("No workorder to apply products to"), &frmWorkorders::ShowPartsLines);
 }
 
-void frmWorkorders::cmdAddLabor_Click() { showLines(QStringLiteral("No workorder to apply labor to"), ShowLaborLines); }
+void frmWorkorders::cmdAddLabor_Click() {
+  showLines(QStringLiteral("No workorder to apply labor to"), &frmWorkorders::ShowLaborLines);
+}
 
 // ---- add, save, update, delete ----
 

@@ -183,6 +183,12 @@ void frmTree::Form_Unload(bool& cancel) {
   rsWorkorders = store::Recordset();
 }
 
+QString frmTree::currentOrderText() { return txtWorkorderID->text(); }
+
+QString frmTree::orderIdShown() { return Label2->text(); }
+
+QString frmTree::customerShown() { return lblName->text(); }
+
 void frmTree::RefreshTree() {
   platform::Screen::setMousePointer(platform::vbHourglass);
   UpdateTree();

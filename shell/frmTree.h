@@ -59,6 +59,9 @@ class frmTree : public platform::Form {
   std::optional<vb::Currency> remainingShown();  // Label18's amount; nullopt where it does not convert
   bool remainingEmpty();                         // Label18 shows nothing
   vb::Value currentOrderKey();  // the order's key, Null for "(Null)"; other text raises 3075
+  QString currentOrderText();   // txtWorkorderID as it reads: the id or "(Null)"
+  QString orderIdShown();       // Label2: the order id the panel shows
+  QString customerShown();      // lblName: the customer name the panel shows
 
   // The tree's node click (the user's click on a node).
   void TvwCustomer_NodeClick(platform::TreeNode* node);

@@ -10,22 +10,15 @@ namespace {
 
 const QString kTable = QStringLiteral("StockTrack");
 
-qint64 countOf(const Database& db, qint64 partId) {
-  const vb::Value units =
-      db.scalar(QStringLiteral("SELECT IFNULL(UnitsStock, 0) FROM Parts WHERE PartID = ?"), {partId}, Kind::Long);
-  return units.isNull() ? 0 : units.toLong();
-}
-
 // Changes the count inside the caller's transaction; commits it only when the change was done.
 StockResult changeAndCommit(const Database& db, Transaction& tx, qint64 partId, qint64 delta) {
-  switch (changeStock(db, partId, delta)) {
+  const CountChange c = changeStockAndCommit(db, tx, partId, delta);
+  switch (c.change) {
     case StockChange::NoSuchPart: return {Outcome::NoSuchPart, 0};
-    case StockChange::BelowZero: return {Outcome::BelowZero, countOf(db, partId)};
+    case StockChange::BelowZero: return {Outcome::BelowZero, c.unitsStock};
     case StockChange::Done: break;
   }
-  const qint64 units = countOf(db, partId);
-  tx.commit();
-  return {Outcome::Done, units};
+  return {Outcome::Done, c.unitsStock};
 }
 
 }  // namespace
