@@ -273,7 +273,8 @@ void frmWorkorders::CloseConnection() {
 void frmWorkorders::Form_Load() {
   try {
     OpenConnection();
-    rsOrder = store::workorders::allOrders(modMain::MainDB());
+    // The order the first activation shows, not every order: the load stays cheap on a large file.
+    vb::ResumeNext([&] { openCurrentOrder(); });
     dcbCustName->Refresh();
     rsEmpName->Refresh();
     LockOrderFields();
@@ -331,11 +332,13 @@ void frmWorkorders::LOrder() {
     DTPicker2->setValue(vb::Value::Null());
     DTPicker3->setValue(vb::Value::Null());
   });
-  vb::ResumeNext([&] {
-    rsOrder = store::workorders::order(modMain::MainDB(), ::frmTree().currentOrderKey());
-  });
+  vb::ResumeNext([&] { openCurrentOrder(); });
   vb::ResumeNext([&] { fillFromOrder(); });
   cmdEdit->setEnabled(!Text2->text().isEmpty());  // Edit acts on the order shown, or not at all
+}
+
+void frmWorkorders::openCurrentOrder() {
+  rsOrder = store::workorders::order(modMain::MainDB(), ::frmTree().currentOrderKey());
 }
 
 void frmWorkorders::fillFromOrder() {
