@@ -137,7 +137,7 @@ void frmCategories::Form_Load() {
 void frmCategories::Form_Unload(bool& cancel) {
   (void)cancel;
   rs = store::Recordset();
-  vb::ResumeNext([] { platform::SetFocus(::frmTree().TvwCustomer.get()); });
+  ::frmTree().focusTree();
 }
 
 // ---- the list ----

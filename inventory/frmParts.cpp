@@ -226,7 +226,7 @@ void frmParts::Form_Unload(bool& cancel) {
   }
   CloseConnection();
   platform::registry().discard<forms::frmParts>();
-  vb::ResumeNext([] { platform::SetFocus(::frmTree().TvwCustomer.get()); });
+  ::frmTree().focusTree();
 }
 
 bool frmParts::eventFilter(QObject* watched, QEvent* event) {

@@ -1,7 +1,6 @@
 #include "inventory/frmViewStock.h"
 
 #include "inventory/frmRecieveStock.h"
-#include "platform/Focus.h"
 #include "platform/MsgBox.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
@@ -130,7 +129,7 @@ void frmViewStock::Form_Unload(bool& cancel) {
   vb::ResumeNext([] {
     auto& receiving = ::frmRecieveStock();
     if (receiving.Visible()) receiving.Show();
-    else platform::SetFocus(::frmTree().TvwCustomer.get());
+    else ::frmTree().focusTree();
   });
 }
 

@@ -50,9 +50,7 @@ void frmProgress::afterYield(int step) {
   vb::ResumeNext([] { ::frmTree().UpdateTree(); });
   vb::ResumeNext([] { ::frmTree().FillListView(); });
   vb::ResumeNext([] {
-    auto& tree = ::frmTree();
-    if (tree.Label18->text().isEmpty()) tree.Label18->setText(QString());
-    else tree.GetTax();
+    if (!::frmTree().remainingEmpty()) ::frmTree().GetTax();
   });
 }
 

@@ -267,7 +267,7 @@ void frmWorkorders::Form_Load() {
     dcbCustName->Refresh();
     rsEmpName->Refresh();
     LockOrderFields();
-    const auto remaining = vb::parseCurrency(::frmTree().Label18->text());
+    const auto remaining = ::frmTree().remainingShown();
     if (!remaining) vb::raise(vb::err::TypeMismatch, QStringLiteral("Type mismatch"));
     Text3->setText(vb::currencyToText(*remaining));
     Text5->setText(::frmTree().LvwOrders->SelectedOrRaise().SubItems(8));
@@ -304,7 +304,7 @@ void frmWorkorders::Form_Unload(bool& cancel) {
   vb::ResumeNext([&] { CloseConnection(); });
   rsOrder = store::Recordset();
   platform::Screen::setMousePointer(platform::vbDefault);
-  vb::ResumeNext([] { platform::SetFocus(::frmTree().TvwCustomer.get()); });
+  ::frmTree().focusTree();
 }
 
 // ---- the current order ----
@@ -319,7 +319,7 @@ void frmWorkorders::LOrder() {
     DTPicker3->setValue(vb::Value::Null());
   });
   vb::ResumeNext([&] {
-    rsOrder = store::workorders::order(modMain::MainDB(), store::keyParam(::frmTree().txtWorkorderID->text()));
+    rsOrder = store::workorders::order(modMain::MainDB(), ::frmTree().currentOrderKey());
   });
   vb::ResumeNext([&] { fillFromOrder(); });
   cmdEdit->setEnabled(!Text2->text().isEmpty());  // Edit acts on the order shown, or not at all
@@ -560,16 +560,15 @@ void frmWorkorders::cmdDelete_Click() {
   vb::ResumeNext([&] { lblStat->clear(); });
   LOrder();
   vb::ResumeNext([&] {
-    if (SetPaymentsLabels) SetPaymentsLabels(QStringLiteral(" Total Amount > "), QStringLiteral(" Remaining > "));
+    SetPaymentsLabels(QStringLiteral(" Total Amount > "), QStringLiteral(" Remaining > "));
   });
-  vb::ResumeNext([] {
-    auto& tree = ::frmTree();
-    for (QLabel* l : {tree.Label2.get(), tree.Label24.get(), tree.lblName.get(), tree.Label1.get(), tree.Label7.get(),
-                      tree.Label8.get(), tree.Label10.get(), tree.Label17.get(), tree.Label18.get()})
-      l->clear();
-    tree.txtWorkorderID->setText(QStringLiteral("(Null)"));
-  });
+  vb::ResumeNext([] { ::frmTree().clearCurrentOrder(); });
   vb::ResumeNext([] { ::frmProgress().Show(); });
+}
+
+void frmWorkorders::SetPaymentsLabels(const QString& label7, const QString& label10) {
+  (void)label7;
+  (void)label10;
 }
 
 // ---- text import ----

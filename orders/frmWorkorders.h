@@ -68,9 +68,8 @@ class frmWorkorders : public platform::Form {
 
   void ShowPartsLines();  // "&Add Part": the parts-line window
   void ShowLaborLines();  // "&Add Labor": the labour-line window
-  // What the payments window does here; nothing until it is built.
-  // Delete: the payments window's Label7 and Label10.
-  std::function<void(const QString& label7, const QString& label10)> SetPaymentsLabels;
+  // Delete: the payments window's Label7 and Label10; nothing until that window is built.
+  void SetPaymentsLabels(const QString& label7, const QString& label10);
 
   void LOrder();
   void SetBrowseMode(bool browse);

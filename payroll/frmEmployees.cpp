@@ -269,7 +269,7 @@ void frmEmployees::Form_Unload(bool& cancel) {
   vb::ResumeNext([&] { CloseConnection(); });
   rsEmp = store::Recordset();
   m_strPhotoFile.clear();
-  vb::ResumeNext([] { platform::SetFocus(::frmTree().TvwCustomer.get()); });
+  ::frmTree().focusTree();
 }
 
 // ---- states ----

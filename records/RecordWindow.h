@@ -1,6 +1,5 @@
 #pragma once
-// What the record windows share: the key their hidden box holds, and the focus they give back
-// to the navigation tree when they close.
+// What the record windows share: the key their hidden box holds.
 #include "store/Keys.h"
 
 namespace records {
@@ -13,8 +12,5 @@ inline vb::Value boxKey(const QString& text) {
     return vb::Value::Null();
   }
 }
-
-// The navigation form's customer tree takes the focus when it can; a tree not loaded stays so.
-void focusCustomerTree();
 
 }  // namespace records

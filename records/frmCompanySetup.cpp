@@ -13,6 +13,7 @@
 #include "records/frmCoAddProg.h"
 #include "records/frmCoMsg.h"
 #include "shell/MDIForm1.h"
+#include "shell/frmTree.h"
 #include "shell/modMain.h"
 #include "store/CompanySetup.h"
 #include "store/PictureStore.h"
@@ -210,7 +211,7 @@ void frmCompanySetup::Form_Unload(bool& cancel) {
   (void)cancel;
   logoPath.clear();
   rsSetup = store::Recordset();
-  records::focusCustomerTree();
+  ::frmTree().focusTree();
 }
 
 // Loaded hidden during the frame's load, before the frame has its place: placed each time it

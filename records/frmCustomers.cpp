@@ -206,7 +206,7 @@ void frmCustomers::Form_Unload(bool& cancel) {
   vb::ResumeNext([] { ::frmTree().UpdateTree(); });
   vb::ResumeNext([&] { CloseConnection(); });
   platform::registry().discard<forms::frmCustomers>();
-  vb::ResumeNext([] { platform::SetFocus(::frmTree().TvwCustomer.get()); });
+  ::frmTree().focusTree();
 }
 
 // ---- the list ----
@@ -406,13 +406,7 @@ void frmCustomers::cmdDelete_Click() {
   lvwCustomer->Remove(item->Index());
   if (lvwCustomer->Count() == 0) ClearCustomerFields();
   else lvwCustomer_ItemClick(lvwCustomer->SelectedItem());
-  vb::ResumeNext([] {
-    auto& tree = ::frmTree();
-    for (QLabel* l : {tree.Label1.get(), tree.Label2.get(), tree.Label7.get(), tree.Label8.get(), tree.Label10.get(),
-                      tree.Label17.get(), tree.Label18.get(), tree.Label24.get(), tree.lblName.get()})
-      l->clear();
-    tree.txtWorkorderID->setText(QStringLiteral("(Null)"));
-  });
+  vb::ResumeNext([] { ::frmTree().clearCurrentOrder(); });
   vb::ResumeNext([] { ::frmTree().UpdateTree(); });
   ::frmCustProg().Show();
 }

@@ -7,6 +7,7 @@
 #include "platform/Placement.h"
 #include "platform/Twips.h"
 #include "records/RecordWindow.h"
+#include "shell/frmTree.h"
 #include "shell/modMain.h"
 #include "store/Vendors.h"
 
@@ -153,7 +154,7 @@ void frmVendors::Form_Unload(bool& cancel) {
   (void)cancel;
   vb::ResumeNext([&] { CloseConnection(); });
   rs = store::Recordset();
-  records::focusCustomerTree();
+  ::frmTree().focusTree();
 }
 
 // ---- states and boxes ----

@@ -1,6 +1,5 @@
 #include "shell/frmMaintain.h"
 
-#include "platform/Focus.h"
 #include "platform/Fonts.h"
 #include "platform/MsgBox.h"
 #include "platform/Placement.h"
@@ -97,7 +96,7 @@ void frmMaintain::Form_Unload(bool& cancel) {
   (void)cancel;
   ::frmTree().Show();
   // The tree cannot take the focus while the frame around it is hidden; that is no failure.
-  vb::ResumeNext([] { platform::SetFocus(::frmTree().TvwCustomer.get()); });
+  ::frmTree().focusTree();
 }
 
 void frmMaintain::cmdBckupData_Click() {

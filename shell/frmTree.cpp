@@ -7,6 +7,7 @@
 #include "platform/Format.h"
 #include "platform/MousePointer.h"
 #include "platform/MsgBox.h"
+#include "platform/Parse.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
 #include "shell/modMain.h"
@@ -179,18 +180,6 @@ void frmTree::Form_Unload(bool& cancel) {
   (void)cancel;
   rsWorkorders = store::Recordset();
 }
-
-void frmTree::focusTree() {
-  vb::ResumeNext([&] { platform::SetFocus(TvwCustomer.get()); });
-}
-
-vb::Value frmTree::currentOrderKey() { return store::keyParam(txtWorkorderID->text()); }
-
-QString frmTree::currentOrderText() { return txtWorkorderID->text(); }
-
-QString frmTree::orderIdShown() { return Label2->text(); }
-
-QString frmTree::customerShown() { return lblName->text(); }
 
 void frmTree::RefreshTree() {
   platform::Screen::setMousePointer(platform::vbHourglass);
@@ -440,5 +429,32 @@ void frmTree::FillInfo() {
     storeStatus(id, 100);
   }
 }
+
+// ---- the current order ----
+
+void frmTree::clearCurrentOrder() {
+  for (QLabel* l : {Label1.get(), Label2.get(), Label7.get(), Label8.get(), Label10.get(), Label17.get(),
+                    Label18.get(), Label24.get(), lblName.get()})
+    l->clear();
+  txtWorkorderID->setText(QStringLiteral("(Null)"));
+}
+
+// Closing windows give the focus back here; a tree not loaded is not loaded for it.
+void frmTree::focusTree() {
+  if (!isLoaded()) return;
+  vb::ResumeNext([&] { platform::SetFocus(TvwCustomer.get()); });
+}
+
+std::optional<vb::Currency> frmTree::remainingShown() { return vb::parseCurrency(Label18->text()); }
+
+bool frmTree::remainingEmpty() { return Label18->text().isEmpty(); }
+
+vb::Value frmTree::currentOrderKey() { return store::keyParam(txtWorkorderID->text()); }
+
+QString frmTree::currentOrderText() { return txtWorkorderID->text(); }
+
+QString frmTree::orderIdShown() { return Label2->text(); }
+
+QString frmTree::customerShown() { return lblName->text(); }
 
 }  // namespace forms

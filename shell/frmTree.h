@@ -1,9 +1,10 @@
 #pragma once
 // The navigation form: the tree of customers and their orders, the current order's row and the
 // current-order panel. A click on an order makes it the program's current order; the other
-// windows read it from txtWorkorderID and call FillListView, FillInfo and GetTax after each
-// change.
+// windows reach it through the current-order members below (never a panel label by name) and
+// call FillListView, FillInfo and GetTax after each change.
 #include "controls/progressbar/XP_ProgressBar.h"
+#include "platform/Currency.h"
 #include "platform/Form.h"
 #include "platform/ListView.h"
 #include "platform/TreeView.h"
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+
+#include <optional>
 
 namespace forms {
 
@@ -45,17 +48,20 @@ class frmTree : public platform::Form {
   QString CurrentOrderID;
   store::Recordset rsWorkorders;
 
-  // The current order as the other windows take it; only these members name the panel's labels.
-  void focusTree();                  // focus to TvwCustomer, going on past a failure
-  vb::Value currentOrderKey();       // the key in txtWorkorderID, Null for "(Null)"
-  QString currentOrderText();        // txtWorkorderID as it reads: the id or "(Null)"
-  QString orderIdShown();            // Label2: the order id the panel shows
-  QString customerShown();           // lblName: the customer name the panel shows
-
   void UpdateTree();
   void FillListView();
   void FillInfo();
   void GetTax();
+
+  // The current order as the other windows reach it.
+  void clearCurrentOrder();  // the panel's nine labels cleared, "(Null)" in txtWorkorderID
+  void focusTree();          // the focus to TvwCustomer when it can take it; a tree not loaded stays so
+  std::optional<vb::Currency> remainingShown();  // Label18's amount; nullopt where it does not convert
+  bool remainingEmpty();                         // Label18 shows nothing
+  vb::Value currentOrderKey();  // the order's key, Null for "(Null)"; other text raises 3075
+  QString currentOrderText();   // txtWorkorderID as it reads: the id or "(Null)"
+  QString orderIdShown();       // Label2: the order id the panel shows
+  QString customerShown();      // lblName: the customer name the panel shows
 
   // The tree's node click (the user's click on a node).
   void TvwCustomer_NodeClick(platform::TreeNode* node);

@@ -390,8 +390,6 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
   void deleteAsksFirst() {
     QFETCH(int, answer);
     const qint64 order = showOrderWithLines(dollars(20));
-    QStringList labels;
-    w().SetPaymentsLabels = [&](const QString& a, const QString& b) { labels << a << b; };
     const QString remaining = frmTree().Label18->text();
     fake().answerMsgBox(answer);
     w().cmdDelete->click();
@@ -406,7 +404,6 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
       QVERIFY(w().cmdEdit->isEnabled());
       QCOMPARE(t.Label18->text(), remaining);
       QCOMPARE(t.txtWorkorderID->text(), QString::number(order));
-      QVERIFY(labels.isEmpty());
       return;
     }
     QCOMPARE(count(QStringLiteral("Workorders"), order), qint64(0));
@@ -417,7 +414,6 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
     QCOMPARE(w().Text2->text(), QString());
     QVERIFY(!w().cmdEdit->isEnabled());
     QCOMPARE(w().lblStat->text(), QString());
-    QCOMPARE(labels, QStringList({" Total Amount > ", " Remaining > "}));
     for (QLabel* l : {t.Label2.get(), t.Label24.get(), t.lblName.get(), t.Label7.get(), t.Label8.get(),
                       t.Label10.get(), t.Label17.get(), t.Label18.get()})
       QCOMPARE(l->text(), QString());
