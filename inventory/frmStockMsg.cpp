@@ -21,8 +21,7 @@ constexpr int kHeight = 1200;
 frmStockMsg::frmStockMsg() : TimedProgressBox(QStringLiteral("frmStockMsg"), 5) { setHourglassWhileLoaded(true); }
 
 QWidget* frmStockMsg::createWindow() {
-  QDialog* w = makeBoxWindow(kWidth, kHeight);
-  w->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);  // borderless, no task-bar button
+  QDialog* w = makeBoxWindow(kWidth, kHeight, {}, Border::None);
   QLabel* caption = makeLabel(w, 120, 180, kWidth - 240, 300, true, QStringLiteral(" Updating Stock Database Records..."));
   caption->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25, true));
   Label1 = caption;

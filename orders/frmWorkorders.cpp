@@ -55,20 +55,28 @@ QPlainTextEdit* longText(QWidget* parent) {
   return box;
 }
 
+// The largest file an import takes: as much as the box lays out without a wait. Larger files
+// are refused before they are read.
+constexpr qint64 kImportLimit = 64 * 1024;
+
+enum class FileRead { Read, Unreadable, TooLarge };
+
 // A file's text as it arrives in a box: UTF-8 when its bytes are valid UTF-8, else Windows-1252;
-// every line break as "\n". False when the file cannot be read whole.
-bool readTextFile(const QString& path, QString& text) {
+// every line break as "\n". At most one byte past the limit is read, so a file that grows while
+// it is read is refused too.
+FileRead readTextFile(const QString& path, QString& text) {
   QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) return false;
+  if (!f.open(QIODevice::ReadOnly)) return FileRead::Unreadable;
+  const QByteArray bytes = f.read(kImportLimit + 1);
+  if (f.error() != QFileDevice::NoError) return FileRead::Unreadable;
+  if (bytes.size() > kImportLimit) return FileRead::TooLarge;
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString decoded = utf8(bytes);
   if (utf8.hasError()) decoded = labels::fromAnsi(bytes);
   decoded.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   decoded.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   text = decoded;
-  return true;
+  return FileRead::Read;
 }
 }  // namespace
 
@@ -196,20 +204,24 @@ QWidget* frmWorkorders::makeButtons(QWidget* w) {
   auto* bar = new QWidget(w);
   auto* v = new QVBoxLayout(bar);
   v->setContentsMargins(0, 0, 0, 0);
-  auto* row = new QHBoxLayout;
+  auto* row = new QGridLayout;
   v->addLayout(row);
-  // Each edit-state button stands where its browse-state one does.
+  // Each edit-state button takes the place of its browse-state one; a hidden button keeps its
+  // place, so the row never moves between the states.
+  int place = 0;
   const auto pair = [&](platform::Ctl<QPushButton>& browse, const char* browseText, platform::Ctl<QPushButton>* edit,
                         const char* editText) {
-    auto* place = new QHBoxLayout;
-    place->setSpacing(0);
-    browse = new QPushButton(QString::fromUtf8(browseText), bar);
-    place->addWidget(browse.get());
-    if (edit) {
-      *edit = new QPushButton(QString::fromUtf8(editText), bar);
-      place->addWidget(edit->get());
-    }
-    row->addLayout(place);
+    const auto button = [&](const char* text) {
+      auto* b = new QPushButton(QString::fromUtf8(text), bar);
+      QSizePolicy keep = b->sizePolicy();
+      keep.setRetainSizeWhenHidden(true);
+      b->setSizePolicy(keep);
+      row->addWidget(b, 0, place);
+      return b;
+    };
+    browse = button(browseText);
+    if (edit) *edit = button(editText);
+    ++place;
   };
   pair(cmdAdd, "&Add", &cmdSave, "&Save");
   pair(cmdDelete, "&Delete", &cmdCancel, "&Cancel");
@@ -275,7 +287,10 @@ void frmWorkorders::Form_Load() {
   }
 }
 
+// Adding or editing, an activation (a message box handing the focus back, a click in the tree and
+// back) leaves what is being typed alone.
 void frmWorkorders::Form_Activate() {
+  if (!browsing_) return;
   try {
     LOrder();
     showStatus();
@@ -351,6 +366,7 @@ void frmWorkorders::fillFromOrder() {
 // ---- states ----
 
 void frmWorkorders::SetBrowseMode(bool browse) {
+  browsing_ = browse;
   for (QPushButton* b : {cmdAdd.get(), cmdEdit.get(), cmdDelete.get(), cmdClose.get(), cmdRefresh.get()})
     b->setVisible(browse);
   for (QPushButton* b : {cmdUpdate.get(), cmdSave.get(), cmdCancel.get()}) b->setVisible(!browse);
@@ -573,7 +589,8 @@ void frmWorkorders::SetPaymentsLabels(const QString& label7, const QString& labe
 
 // ---- text import ----
 
-// A file that cannot be read whole leaves the box as it was; nothing is reported.
+// A file that cannot be read whole leaves the box as it was; nothing is reported. A file over the
+// limit is refused with a message and changes nothing.
 void frmWorkorders::importInto(QPlainTextEdit* box) {
   platform::FileDialogRequest request;
   request.kind = platform::FileDialogRequest::Open;
@@ -582,9 +599,15 @@ void frmWorkorders::importInto(QPlainTextEdit* box) {
   request.filterIndex = 1;
   const QString path = platform::seams().fileDialog(request);
   if (path.isEmpty()) return;  // cancelled: the box keeps its text
-  lastImport = path;
   QString text;
-  if (readTextFile(path, text)) box->setPlainText(text);
+  const FileRead read = readTextFile(path, text);
+  if (read == FileRead::TooLarge) {
+    platform::MsgBox(QStringLiteral("This file is too large to import: the limit is %1 KB.").arg(kImportLimit / 1024),
+                     platform::vbOKOnly);
+    return;
+  }
+  lastImport = path;
+  if (read == FileRead::Read) box->setPlainText(text);
 }
 
 void frmWorkorders::ImportText() { vb::ResumeNext([&] { importInto(Text1.get()); }); }

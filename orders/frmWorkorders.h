@@ -116,6 +116,7 @@ class frmWorkorders : public platform::Form {
   void showLines(const QString& refusal, void (frmWorkorders::*show)());
 
   store::Database connection_;
+  bool browsing_ = true;  // false while adding or editing
 };
 
 }  // namespace forms

@@ -115,6 +115,7 @@ QWidget* frmEmployees::makeTimeSheetTab() {
   grid->addWidget(new QLabel(QStringLiteral("Employees Salary Rate >"), tab), 1, 0);
   grid->addWidget(Label29.get(), 1, 1);
   Frame2 = new QGroupBox(QStringLiteral("Add Employee Weekly Hours"), tab);
+  makeTimeSheet();
   grid->addWidget(Frame2.get(), 2, 0, 1, 3);
   grid->setColumnStretch(2, 1);
   grid->setRowStretch(2, 1);
@@ -258,6 +259,7 @@ void frmEmployees::Form_Activate() {
   if (m_blnActivated) return;
   m_blnActivated = true;
   vb::ResumeNext([&] { LoadDeductions(); });
+  vb::ResumeNext([&] { cmdEnterHours->setEnabled(false); });
 }
 
 void frmEmployees::Form_Unload(bool& cancel) {
@@ -368,6 +370,7 @@ void frmEmployees::FillEmployeeFields() {
   // A picture that cannot be read shows none, so another employee's picture never stays.
   imgPhoto->clear();
   showPicture(text("FileName"));
+  readDeductionCaptions();
 }
 
 // A file that is no picture leaves the shown one.

@@ -9,6 +9,7 @@
 #include "platform/Form.h"
 #include "platform/ListView.h"
 #include "store/Database.h"
+#include "store/Payroll.h"
 #include "store/Recordset.h"
 #include "store/Table.h"
 
@@ -19,6 +20,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <array>
+#include <functional>
+#include <optional>
 
 namespace forms {
 
@@ -45,6 +49,32 @@ class frmEmployees : public platform::Form {
   platform::Ctl<QLabel> Label25{this};  // the picked employee's name
   platform::Ctl<QLabel> Label29{this};  // the rate
   platform::Ctl<QGroupBox> Frame2{this};
+  // The week's hours, Monday to Sunday, and their total.
+  platform::Ctl<QLineEdit> Text6{this}, Text10{this}, Text11{this}, Text12{this}, Text13{this}, Text14{this},
+      Text15{this};
+  platform::Ctl<QLineEdit> Text16{this};
+  platform::Ctl<QLineEdit> Text21{this};  // regular hours
+  platform::Ctl<QLineEdit> Text18{this};  // overtime hours
+  platform::Ctl<QLineEdit> Text22{this};  // regular pay
+  platform::Ctl<QLineEdit> Text19{this};  // overtime pay
+  platform::Ctl<QLineEdit> Text20{this};  // gross pay without overtime
+  platform::Ctl<QLineEdit> Text17{this};  // gross pay with overtime, in Text20's place
+  platform::Ctl<QLabel> Label30{this};
+  platform::Ctl<QPushButton> cmdEnterHours{this}, cmdAddNewTime{this};  // place 1
+  platform::Ctl<QPushButton> cmdEditHours{this}, cmdUpdateHours{this};  // place 2
+  platform::Ctl<QPushButton> cmdAddOT{this}, cmdAdjustOT{this};         // place 3
+  platform::Ctl<QPushButton> cmdCancelHours{this};
+  // "Payroll Deductions": state and federal tax, SSI, FICA, advance, the two named ones.
+  platform::Ctl<QGroupBox> Frame3{this};
+  platform::Ctl<QLineEdit> Text23{this}, Text24{this}, Text25{this}, Text26{this}, Text29{this}, Text30{this},
+      Text31{this};
+  platform::Ctl<QLineEdit> Text32{this};  // exemptions
+  platform::Ctl<QLineEdit> Text27{this};  // total deductions
+  platform::Ctl<QLineEdit> Text33{this};  // caption of Text31, settings key CustomDED
+  platform::Ctl<QLineEdit> Text34{this};  // caption of Text30, settings key CustomDED1
+  platform::Ctl<QPushButton> cmdAddDed{this}, cmdSaveDed{this};
+  platform::Ctl<QLineEdit> Text28{this};  // net pay
+  platform::Ctl<QPushButton> cmdPrintCheck{this};
   // "Employee Profile"
   platform::Ctl<QLabel> imgPhoto{this};
   platform::Ctl<QLabel> Label10{this};
@@ -112,14 +142,30 @@ class frmEmployees : public platform::Form {
   void SaveEmployeeNote();
   void LoadEmployeeNote();
 
-  // The pay side: no effect until the time sheet, deductions and paycheck are built.
-  void LoadTimeSheet() {}
-  void LoadRegularPay() {}
-  void LoadOvertimePay() {}
-  void ClearTimeFields() {}
-  void LoadDeductions() {}
-  void ClearDeductionFields() {}
-  void enablePayButtons() {}
+  // The pay side: the time sheet, the deductions and net pay, the paycheck.
+  void LoadTimeSheet();
+  void CheckOverFortyHours();
+  void LoadRegularPay();
+  void LoadOvertimePay();
+  void SaveOvertimeHours();
+  void ClearTimeFields();
+  void UnlockTimeFields();
+  void LockTimeFields();
+  void LoadDeductions();
+  void ClearDeductionFields();
+  void UnlockDeductionFields();
+  void LockDeductionFields();
+  void enablePayButtons();
+  void cmdEnterHours_Click();
+  void cmdAddNewTime_Click();
+  void cmdEditHours_Click();
+  void cmdUpdateHours_Click();
+  void cmdAddOT_Click();
+  void cmdAdjustOT_Click();
+  void cmdCancelHours_Click();
+  void cmdAddDed_Click();
+  void cmdSaveDed_Click();
+  void cmdPrintCheck_Click();
 
  protected:
   QWidget* createWindow() override;
@@ -133,6 +179,30 @@ class frmEmployees : public platform::Form {
   QWidget* makeProfileTab();
   QWidget* makeListTab();
   QWidget* makeButtons(QWidget* w);
+  // The pay side's pieces, inside Frame2.
+  void makeTimeSheet();
+  QLayout* makeDays();
+  QLayout* makeTimeButtons();
+  QGroupBox* makeDeductions();
+  QLayout* makePay();
+  void connectPayControls();
+  std::array<QLineEdit*, 7> dayBoxes() const;
+  std::array<QLineEdit*, 7> amountBoxes() const;
+  // The two custom captions from the settings file, as the last step of a fill.
+  void readDeductionCaptions();
+  // The gross pay with overtime in the gross-pay place, or the one without.
+  void chooseGrossBox(bool overtime);
+  // Net pay: the chosen gross pay less the stored total deductions.
+  void showNetPay();
+  // What the boxes hold, each checked as a number first; nothing when one is not.
+  std::optional<store::payroll::Week> typedWeek();
+  std::optional<store::payroll::Deductions> typedDeductions();
+  // Runs a pay write and says what kept it from being stored; true when it was stored.
+  bool stored(const std::function<store::payroll::Outcome()>& write);
+  bool AddTimeSheet();
+  bool UpdateTimeSheet();
+  bool SaveAdjustedHours();
+  bool UpdateDeductions();
   void connectButtons();
   void setEditButtons();
   void lockFields(bool locked);

@@ -1,7 +1,8 @@
 #pragma once
 // The red timed banners (search results, refused saves): a borderless window whose Label1 shows,
 // in every one of its 100 steps, the text the calling window holds (white on red, 12-point bold,
-// centred); a hidden progress bar PB counts the steps, and the banner closes itself.
+// centred); a hidden progress bar PB counts the steps, and the banner closes itself. A banner is
+// as wide as its text needs.
 #include "shell/TimedBox.h"
 
 #include <QLabel>
@@ -25,10 +26,14 @@ class TimedBanner : public TimedBox {
   // The window and its controls, the label placed in twips.
   QWidget* makeBanner(int widthTwips, int heightTwips, int labelLeft, int labelTop, int labelWidth,
                       int labelHeight);
+  void boxLoad() override;
   void setBar(int step) override;
   int readBar() override;
   void showCaptions() override;
   void followUp() override;
+
+ private:
+  void fitTo(const QString& text);
 };
 
 }  // namespace shell

@@ -13,19 +13,32 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
+#include <qdrawutil.h>
 
 namespace shell {
 namespace {
 
-// No control box: neither Escape nor the window manager's close ends a box; only its own
-// follow-up does.
+// No title bar and no control box: neither Escape nor the window manager ends a box; only its
+// own follow-up does. The window system draws no border without a title bar, so a box with a
+// fixed border draws its own.
 class BoxDialog : public QDialog {
  public:
-  BoxDialog()
-      : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::Tool |
-                             Qt::MSWindowsFixedSizeDialogHint) {}
+  explicit BoxDialog(TimedBox::Border border)
+      : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::MSWindowsFixedSizeDialogHint), border_(border) {}
   void reject() override {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QDialog::paintEvent(event);
+    if (border_ == TimedBox::Border::None) return;
+    QPainter p(this);
+    qDrawWinPanel(&p, rect(), palette(), false);
+  }
+
+ private:
+  TimedBox::Border border_;
 };
 
 // Clears the counting flag however the count ends.
@@ -41,6 +54,7 @@ TimedBox::TimedBox(const QString& name, std::uint32_t waitMs) : Form(name), wait
 
 void TimedBox::Show(bool modal) {
   if (counting_) return;
+  if (platform::Form* before = platform::registry().lastActive(); before != this) returnTo_ = before;
   Load();
   if (QWidget* w = windowIfLoaded(); w && !w->isVisible()) platform::centreOn(w, QApplication::activeWindow());
   Form::Show(modal);
@@ -92,12 +106,28 @@ void TimedBox::Form_Load() {
 // A box that hands over to another (backup, then the closing box) is off the screen before the
 // next one counts; a box whose unload is cancelled comes back.
 void TimedBox::Form_Unload(bool& cancel) {
+  const bool active = platform::registry().lastActive() == this;
   QWidget* w = windowIfLoaded();
   const bool wasVisible = w && w->isVisible();
   if (wasVisible) w->hide();
   boxUnload(cancel);
   if (cancel && wasVisible && windowIfLoaded() == w) w->show();
   if (!cancel && hourglassWhileLoaded_) platform::Screen::setMousePointer(platform::vbDefault);
+  if (!cancel && active) giveBack();
+}
+
+// The window the box was shown over is active again, its activation included, unless the user
+// went elsewhere while the box counted, or the box handed over to another that counts now. A
+// window held inside the frame is left to the frame: the focus coming back to it activates it.
+void TimedBox::giveBack() {
+  platform::Form* back = returnTo_;
+  returnTo_ = nullptr;
+  QWidget* w = back ? back->windowIfLoaded() : nullptr;
+  if (back == this || !w || !w->isWindow()) return;
+  platform::Registry& registry = platform::registry();
+  if (auto* next = qobject_cast<TimedBox*>(registry.lastActive()); next && next != this && next->isLoaded()) return;
+  registry.activate(back);
+  if (w->isVisible()) w->activateWindow();
 }
 
 bool TimedBox::eventFilter(QObject* watched, QEvent* event) {
@@ -109,8 +139,8 @@ bool TimedBox::eventFilter(QObject* watched, QEvent* event) {
   return Form::eventFilter(watched, event);
 }
 
-QDialog* TimedBox::makeBoxWindow(int widthTwips, int heightTwips, const QString& caption) {
-  auto* w = new BoxDialog;
+QDialog* TimedBox::makeBoxWindow(int widthTwips, int heightTwips, const QString& caption, Border border) {
+  auto* w = new BoxDialog(border);
   w->setWindowTitle(caption);
   w->setFixedSize(platform::twips(widthTwips), platform::twips(heightTwips));
   return w;

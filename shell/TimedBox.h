@@ -8,6 +8,7 @@
 #include "platform/Form.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QString>
 #include <cstdint>
@@ -31,6 +32,8 @@ class TimedBox : public platform::Form {
   Q_OBJECT
  public:
   static constexpr int Steps = 100;
+  // A box's own border: the fixed one of a dialog, or none.
+  enum class Border { Fixed, None };
 
   // wait: each step lasts until the clock has advanced by more than this many milliseconds.
   TimedBox(const QString& name, std::uint32_t waitMs);
@@ -41,7 +44,8 @@ class TimedBox : public platform::Form {
 
   // Shows the box (centred on the active window or the screen); the count runs in the
   // activation. Nothing happens while the box counts: a handler running between the steps
-  // cannot start a second count inside the first.
+  // cannot start a second count inside the first. Once the box has unloaded, the window that was
+  // active when it was shown is active again.
   void Show(bool modal = false);
 
  protected:
@@ -77,8 +81,9 @@ class TimedBox : public platform::Form {
   virtual void boxUnload(bool& cancel) { (void)cancel; }
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  // A fixed dialog without title-bar buttons and not in the task bar, which no key closes.
-  static QDialog* makeBoxWindow(int widthTwips, int heightTwips, const QString& caption = {});
+  // A fixed window without title bar, not in the task bar, which no key closes.
+  static QDialog* makeBoxWindow(int widthTwips, int heightTwips, const QString& caption = {},
+                                Border border = Border::Fixed);
   // The box's XP_ProgressBar, placed in pixels (its drawing is measured in pixels): Min 0,
   // Max 100, no text, horizontal, hatch style 0.
   static XP_ProgressBar* makeBar(QWidget* parent, quint32 color, int look, int left, int top,
@@ -91,11 +96,14 @@ class TimedBox : public platform::Form {
   template <class F>
   void guarded(F&& f);
   void count();
+  void giveBack();
 
   std::uint32_t waitMs_;
   bool counting_ = false;
   bool stopOnError_ = false;
   bool hourglassWhileLoaded_ = false;
+  // The window active when the box was shown.
+  QPointer<platform::Form> returnTo_;
 };
 
 // A timed progress box: an XP_ProgressBar named PB that counts the steps.

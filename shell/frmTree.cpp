@@ -181,6 +181,12 @@ void frmTree::Form_Unload(bool& cancel) {
   rsWorkorders = store::Recordset();
 }
 
+QString frmTree::currentOrderText() { return txtWorkorderID->text(); }
+
+QString frmTree::orderIdShown() { return Label2->text(); }
+
+QString frmTree::customerShown() { return lblName->text(); }
+
 void frmTree::RefreshTree() {
   platform::Screen::setMousePointer(platform::vbHourglass);
   UpdateTree();
@@ -450,11 +456,5 @@ std::optional<vb::Currency> frmTree::remainingShown() { return vb::parseCurrency
 bool frmTree::remainingEmpty() { return Label18->text().isEmpty(); }
 
 vb::Value frmTree::currentOrderKey() { return store::keyParam(txtWorkorderID->text()); }
-
-QString frmTree::currentOrderText() { return txtWorkorderID->text(); }
-
-QString frmTree::orderIdShown() { return Label2->text(); }
-
-QString frmTree::customerShown() { return lblName->text(); }
 
 }  // namespace forms

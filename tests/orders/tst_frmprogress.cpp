@@ -3,6 +3,7 @@
 #include "OrdersTest.h"
 #include "orders/frmProgress.h"
 #include "platform/MousePointer.h"
+#include "support/Grab.h"
 #include "support/TestMain.h"
 
 #include <map>
@@ -88,6 +89,42 @@ class TestFrmProgress : public zbtest::OrdersTest {
     QCOMPARE(platform::Screen::MousePointer(), int(platform::vbDefault));
     // The box waits more than 9 ms a step on the clock: 10 or more.
     QCOMPARE(frmProgress().waitMs(), 9u);
+  }
+
+  // Once the box has gone the orders window is active again: its activation shows the status and
+  // the caption of the order then current.
+  void theOrdersWindowIsActiveAgain_data() {
+    QTest::addColumn<bool>("save");
+    QTest::newRow("after Save") << true;
+    QTest::newRow("after Delete") << false;
+  }
+  void theOrdersWindowIsActiveAgain() {
+    QFETCH(bool, save);
+    const qint64 order = showOrderWithLines(dollars(20));
+    auto& f = frmWorkorders();
+    fake().onDoEvents([] {
+      if (frmProgress().isLoaded() && frmProgress().PB->Value() == 50) zbtest::keepGrab(frmProgress().window(), "frmProgress");
+    });
+    if (save) {
+      fake().scriptRnd(0.5);
+      f.cmdAdd->click();
+      QCOMPARE(f.lblStat->text(), QString());
+      f.dcbCustName->setBoundText(QStringLiteral("2"));
+      f.dcbEmpName->setBoundText(QStringLiteral("1"));
+      f.txtFields[11]->setText(QStringLiteral("5"));
+      f.cmdSave->click();
+    } else {
+      fake().answerMsgBox(platform::vbYes);
+      f.cmdDelete->click();
+    }
+    QVERIFY(!frmProgress().isLoaded());
+    QCOMPARE(fx->registry().lastActive(), static_cast<platform::Form*>(&f));
+    if (save) {
+      QCOMPARE(f.lblStat->text(), QStringLiteral(" Active Order"));
+      QCOMPARE(f.Caption(), QStringLiteral("  Orders   Viewing Order  %1").arg(order));
+    } else {
+      QCOMPARE(f.Caption(), QStringLiteral("  Orders   Viewing Order "));
+    }
   }
 
   // With the orders window closed the steps still refresh the navigation form.

@@ -7,6 +7,7 @@
 #include "support/TestMain.h"
 
 #include <QFile>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -391,6 +392,10 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
     QFETCH(int, answer);
     const qint64 order = showOrderWithLines(dollars(20));
     const QString remaining = frmTree().Label18->text();
+    QStringList statusWhileCounting;
+    fake().onDoEvents([&] {
+      if (frmProgress().isLoaded()) statusWhileCounting << w().lblStat->text();
+    });
     fake().answerMsgBox(answer);
     w().cmdDelete->click();
     QCOMPARE(fake().msgBoxes().size(), 1);
@@ -413,7 +418,10 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
     QCOMPARE(fields(), cleared());
     QCOMPARE(w().Text2->text(), QString());
     QVERIFY(!w().cmdEdit->isEnabled());
-    QCOMPARE(w().lblStat->text(), QString());
+    // Emptied by the delete; once the box has gone, the window's activation shows the status again.
+    statusWhileCounting.removeDuplicates();
+    QCOMPARE(statusWhileCounting, QStringList{QString()});
+    QCOMPARE(w().lblStat->text(), QStringLiteral(" Active Order"));
     for (QLabel* l : {t.Label2.get(), t.Label24.get(), t.lblName.get(), t.Label7.get(), t.Label8.get(),
                       t.Label10.get(), t.Label17.get(), t.Label18.get()})
       QCOMPARE(l->text(), QString());
@@ -509,6 +517,44 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
     QCOMPARE(fake().sounds().size(), 2);  // the tree's click and Close
   }
 
+  // "&Save", "&Cancel" and "&Update" take the places of "&Add", "&Delete" and "&Requery"; no other
+  // button moves.
+  void buttonsKeepTheirPlaces_data() {
+    QTest::addColumn<bool>("adding");
+    QTest::newRow("adding") << true;
+    QTest::newRow("editing") << false;
+  }
+  void buttonsKeepTheirPlaces() {
+    QFETCH(bool, adding);
+    addPeople();
+    const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    start();
+    makeCurrent(order);
+    open();
+    auto& f = w();
+    const auto places = [&] {
+      f.window()->layout()->activate();
+      QList<QRect> r;
+      for (QPushButton* b : {f.cmdAdd.get(), f.cmdDelete.get(), f.cmdRefresh.get(), f.cmdEdit.get(),
+                             f.cmdAddPart.get(), f.cmdAddLabor.get(), f.cmdClose.get()})
+        r << b->geometry();
+      return r;
+    };
+    const QList<QRect> browse = places();
+    if (adding) {
+      fake().scriptRnd(0.5);
+      f.cmdAdd->click();
+    } else {
+      f.cmdEdit->click();
+    }
+    QCOMPARE(places(), browse);
+    QPushButton* shown = adding ? f.cmdSave.get() : f.cmdUpdate.get();
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->geometry(), adding ? browse[0] : browse[2]);
+    QCOMPARE(f.cmdCancel->geometry(), browse[1]);
+    for (QPushButton* b : {f.cmdAddPart.get(), f.cmdAddLabor.get()}) QVERIFY(b->isVisible());
+  }
+
   // ---- text import ----
 
   void importAsksForATextFile() {
@@ -565,6 +611,47 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
     QCOMPARE(w().lastImport, path);
     for (int i = 0; i < 3; ++i)
       if (i != button - 1) QCOMPARE(boxes[i]->toPlainText(), QStringLiteral(" "));
+  }
+
+  // One line of 64 KB arrives; one byte more is refused with the limit named, and nothing changes.
+  void importHasALimit_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("at the limit") << 64 * 1024 << true;
+    QTest::newRow("one byte over") << 64 * 1024 + 1 << false;
+    QTest::newRow("far over") << 8 * 1024 * 1024 << false;
+  }
+  void importHasALimit() {
+    QFETCH(int, size);
+    QFETCH(bool, taken);
+    QTemporaryDir dir;
+    const QString earlier = dir.filePath(QStringLiteral("earlier.txt"));
+    const QString big = dir.filePath(QStringLiteral("big.txt"));
+    const QByteArray line = QByteArray("word ").repeated(size / 5 + 1).left(size);
+    for (const auto& [file, content] : {std::pair{earlier, QByteArray("earlier")}, std::pair{big, line}}) {
+      QFile f(file);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      QCOMPARE(f.write(content), qint64(content.size()));
+    }
+    start();
+    open();
+    fake().scriptRnd(0.5);
+    w().cmdAdd->click();
+    fake().answerFileDialog(earlier);
+    w().Command1->click();
+    fake().answerFileDialog(big);
+    if (!taken) fake().answerMsgBox(platform::vbOK);
+    w().Command1->click();
+    if (taken) {
+      QVERIFY(fake().prompts().isEmpty());
+      QCOMPARE(w().Text1->toPlainText(), QString::fromLatin1(line));
+      QCOMPARE(w().lastImport, big);
+      return;
+    }
+    QCOMPARE(fake().prompts(), QStringList{"This file is too large to import: the limit is 64 KB."});
+    QCOMPARE(fake().msgBoxes()[0].buttons, platform::vbOKOnly);
+    QCOMPARE(w().Text1->toPlainText(), QStringLiteral("earlier"));
+    QCOMPARE(w().lastImport, earlier);
   }
 };
 

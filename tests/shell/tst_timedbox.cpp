@@ -1,15 +1,21 @@
 // The shared count of the timed boxes, the start-up animation and the closing box.
+#include "platform/Fonts.h"
 #include "platform/Form.h"
 #include "platform/MousePointer.h"
 #include "platform/Registry.h"
+#include "platform/Twips.h"
+#include "shell/TimedBanner.h"
 #include "shell/TimedBox.h"
 #include "shell/frmClose.h"
 #include "shell/frmSplash.h"
+#include "support/Grab.h"
 #include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QTest>
+#include <map>
 
 namespace {
 
@@ -44,6 +50,29 @@ class countingBox : public shell::TimedProgressBox {
 class otherForm : public platform::Form {
  public:
   otherForm() : Form(QStringLiteral("otherForm")) {}
+  int activations = 0;
+
+ protected:
+  void Form_Activate() override { ++activations; }
+};
+
+class thirdForm : public otherForm {};
+
+// A frame and a window held inside it, as the navigation form sits in the main window.
+class frameForm : public otherForm {};
+class heldForm : public otherForm {
+ protected:
+  QWidget* createWindow() override { return new QWidget(platform::registry().form<frameForm>().window()); }
+};
+
+// A banner whose text is set by the test.
+class textBanner : public shell::TimedBanner {
+ public:
+  textBanner() : TimedBanner(QStringLiteral("textBanner"), 5) {}
+  QString text;
+
+ protected:
+  QString bannerText() override { return text; }
 };
 
 QList<int> oneToHundred() {
@@ -186,6 +215,93 @@ class TestTimedBox : public zbtest::ProgramTest {
     QVERIFY(frmClose().isLoaded());
     QCOMPARE(frmClose().PB->Color(), 255u);
     QCOMPARE(frmClose().PB->Scrolling(), 2);
+  }
+
+  // The window active when the box was shown is active again once the box has gone, unless the
+  // user went to another while it counted; a window held inside a frame is left to the frame.
+  void aBoxGivesItsWindowBack_data() {
+    QTest::addColumn<int>("over");  // 0 a window, 1 a window held inside a frame
+    QTest::addColumn<bool>("userWentElsewhere");
+    QTest::newRow("a window") << 0 << false;
+    QTest::newRow("the user went to another") << 0 << true;
+    QTest::newRow("a window inside a frame") << 1 << false;
+  }
+  void aBoxGivesItsWindowBack() {
+    QFETCH(int, over);
+    QFETCH(bool, userWentElsewhere);
+    otherForm& window = over == 0 ? static_cast<otherForm&>(fx->registry().form<otherForm>())
+                                  : fx->registry().form<heldForm>();
+    thirdForm& third = fx->registry().form<thirdForm>();
+    if (over == 1) fx->registry().form<frameForm>().Load();
+    window.Load();
+    third.Load();
+    fx->registry().activate(over == 0 ? static_cast<platform::Form*>(&window) : &fx->registry().form<frameForm>());
+    QCOMPARE(fx->registry().lastActive(), static_cast<platform::Form*>(&window));
+    QCOMPARE(window.activations, 1);
+    fx->fake().onDoEvents([&] {
+      if (userWentElsewhere && box().PB->Value() == 50) fx->registry().activate(&third);
+    });
+    box().unloadAtEnd = true;
+    box().Show();
+    QVERIFY(!box().isLoaded());
+    platform::Form* active = userWentElsewhere ? static_cast<platform::Form*>(&third) : &window;
+    QCOMPARE(fx->registry().lastActive(), over == 1 ? nullptr : active);
+    QCOMPARE(window.activations, over == 0 && !userWentElsewhere ? 2 : 1);
+    QCOMPARE(third.activations, userWentElsewhere ? 1 : 0);
+  }
+
+  // Every box and banner stands without a title bar: nothing to move, shrink, grow or close it by.
+  void noTitleBar() {
+    box().Load();
+    fx->registry().form<textBanner>().Load();
+    for (QWidget* w : {box().window(), frmClose().window(),
+                       fx->registry().form<textBanner>().window()}) {
+      const Qt::WindowFlags flags = w->windowFlags();
+      QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
+      QVERIFY(flags.testFlag(Qt::Tool));
+      for (Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                  Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+        QVERIFY(!flags.testFlag(hint));
+    }
+  }
+
+  // A banner is as wide as its text, from its first step on, or widened about its centre when the
+  // text grows; a short text keeps the banner's own size.
+  void aBannerFitsItsText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("grows");  // a short text until step 20
+    QTest::newRow("short") << "Searched Part Found" << false;
+    QTest::newRow("product") << "Product Not Updated...SKU Number Assigned" << false;
+    QTest::newRow("account") << "Account Not Updated...Account Number Assigned" << false;
+    QTest::newRow("account, later") << "Account Not Updated...Account Number Assigned" << true;
+  }
+  void aBannerFitsItsText() {
+    QFETCH(QString, text);
+    QFETCH(bool, grows);
+    textBanner& banner = fx->registry().form<textBanner>();
+    const QString shortText = QStringLiteral("Searched Part Found");
+    banner.text = grows ? shortText : text;
+    std::map<int, QRect> label, window;
+    fx->fake().onDoEvents([&] {
+      const int step = banner.PB->value();
+      if (step == 20) banner.text = text;
+      label[step] = banner.Label1->geometry();
+      window[step] = banner.window()->geometry();
+      if (step == 50) zbtest::keepGrab(banner.window(), QStringLiteral("banner-") + QTest::currentDataTag());
+    });
+    banner.Show();
+    QVERIFY(!banner.isLoaded());
+    const QFontMetrics metrics(platform::font(QStringLiteral("MS Sans Serif"), 12, true));
+    const auto fits = [&](int step, const QString& shown) {
+      QVERIFY2(label[step].width() > metrics.horizontalAdvance(shown), qPrintable(QString::number(step)));
+      QVERIFY(QRect(QPoint(0, 0), window[step].size()).contains(label[step]));
+      QCOMPARE(window[step].width(), std::max(platform::twips(4800), label[step].width()));
+      QCOMPARE(window[step].height(), platform::twips(600));
+    };
+    fits(1, grows ? shortText : text);
+    fits(50, text);
+    QVERIFY(qAbs(window[50].center().x() - window[1].center().x()) <= 1);
+    QCOMPARE(window[50].width() > window[1].width(), grows && text != shortText);
   }
 
   void closingBoxUnloadResetsThePointer() {

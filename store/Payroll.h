@@ -1,0 +1,70 @@
+#pragma once
+// The employees window's pay side: the week's hours (EmpsTimeTable), the regular and overtime
+// pay of the views Emp_Hours and OTime, the employee's hours columns, and the deductions (Tax,
+// totalled by Tax_Query). Every write checks that the employee exists and runs in one
+// transaction; a week is never stored below the employee's overtime hours, nor overtime above
+// the stored week.
+#include "store/Database.h"
+
+#include <array>
+#include <optional>
+
+namespace store::payroll {
+
+// Monday to Sunday: EmpsTimeTable's Mon, Tues, Wed, Thurs, Fri, Sat, Sun.
+using Week = std::array<vb::Value, 7>;
+const std::array<QString, 7>& dayColumns();
+
+// Tax's statetax, fedtax, socialsec, fica, advance, garn, childsupport, then exemptions.
+struct Deductions {
+  std::array<vb::Value, 7> amounts;
+  vb::Value exemptions;
+};
+const std::array<QString, 7>& amountColumns();
+
+// Emp_Hours: the regular hours and their pay.
+struct RegularPay {
+  vb::Value hours;  // [Total Hours]
+  vb::Value pay;    // THours
+};
+
+// OTime: the overtime hours, their pay, the regular pay and the two together.
+struct OvertimePay {
+  vb::Value hours;    // OTHours
+  vb::Value pay;      // OTotal
+  vb::Value regular;  // RHours
+  vb::Value gross;    // TWages
+};
+
+// The employee's hours columns: [Total Hours] and OTHours. A column left empty is not written.
+// Overtime alone is written through OTime.
+struct Hours {
+  std::optional<double> total;
+  std::optional<double> overtime;
+};
+
+enum class Outcome {
+  Done,
+  NoSuchEmployee,  // no employee with that key (or a Null key): nothing stored
+  NoTimeSheet,     // the employee has no week to rewrite: nothing stored
+  OverTotal,       // overtime hours would be more than the week's hours: nothing stored
+};
+
+// Reads give nothing for a Null key or a missing row.
+std::optional<Week> timeSheet(const Database& db, const vb::Value& employee);
+std::optional<RegularPay> regularPay(const Database& db, const vb::Value& employee);
+std::optional<OvertimePay> overtimePay(const Database& db, const vb::Value& employee);
+std::optional<Deductions> deductions(const Database& db, const vb::Value& employee);
+// Tax_Query's TotalDED.
+std::optional<vb::Currency> totalDeductions(const Database& db, const vb::Value& employee);
+
+// A new week: its days (rewritten when the employee has one), and the deductions when the
+// employee has no Tax row yet (a row there is kept).
+Outcome insert(const Database& db, const vb::Value& employee, const Week& days, const Deductions& deductions);
+// Rewrites the days of the employee's week.
+Outcome update(const Database& db, const vb::Value& employee, const Week& days);
+// Rewrites the employee's deductions, adding the row when there is none.
+Outcome update(const Database& db, const vb::Value& employee, const Deductions& deductions);
+Outcome update(const Database& db, const vb::Value& employee, const Hours& hours);
+
+}  // namespace store::payroll
