@@ -11,7 +11,6 @@
 #include "platform/MousePointer.h"
 #include "platform/MsgBox.h"
 #include "platform/Parse.h"
-#include "platform/Paths.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
@@ -264,11 +263,10 @@ void frmWorkorders::connectButtons() {
 
 // ---- load, activation, unload ----
 
-void frmWorkorders::OpenConnection() { connection_ = store::Database::open(paths::inProgram(paths::Database)); }
+void frmWorkorders::OpenConnection() { modMain::openOwnConnection(connection_); }
 
 void frmWorkorders::CloseConnection() {
-  connection_.close();
-  connection_ = store::Database();
+  modMain::closeOwnConnection(connection_);
 }
 
 // A failing step ends the load there.

@@ -56,7 +56,7 @@ QWidget* frmTree::createWindow() {
   auto* w = new QWidget(nullptr, Qt::Window);
   w->setWindowTitle(QStringLiteral("frmTree"));
   auto* outer = new QHBoxLayout(w);
-  outer->addWidget(makeTree(w));
+  outer->addWidget(makeTreeColumn(w));
 
   auto* right = new QVBoxLayout;
   outer->addLayout(right, 1);
@@ -68,10 +68,20 @@ QWidget* frmTree::createWindow() {
   right->addWidget(LvwOrders.get());
   right->addWidget(makePanel(w), 1);
 
+  outer->addWidget(makeButtons(w));
+
   makeHiddenBoxes(w);
-  // Loaded again while the frame stands (after a restore or a repair): back inside the frame.
-  if (::MDIForm1().isLoaded())
-    if (auto* frame = qobject_cast<QMainWindow*>(::MDIForm1().windowIfLoaded())) frame->setCentralWidget(w);
+  makePopUpMenus(w);
+  // The menu bar is the frame's; loaded again while the frame stands (after a restore or a
+  // repair) the form goes back inside it.
+  QMenuBar* bar = makeMenuBar(w);
+  auto* frame = ::MDIForm1().isLoaded() ? qobject_cast<QMainWindow*>(::MDIForm1().windowIfLoaded()) : nullptr;
+  if (frame) {
+    frame->setCentralWidget(w);
+    frame->setMenuBar(bar);
+  } else {
+    outer->setMenuBar(bar);
+  }
   return w;
 }
 
@@ -181,6 +191,7 @@ void frmTree::Form_Activate() {
 void frmTree::Form_Unload(bool& cancel) {
   (void)cancel;
   rsWorkorders = store::Recordset();
+  if (mnuBar.exists()) mnuBar->deleteLater();  // the frame's menu bar goes with the form
 }
 
 QString frmTree::currentOrderText() { return txtWorkorderID->text(); }
@@ -442,9 +453,8 @@ void frmTree::FillInfo() {
 // ---- the current order ----
 
 void frmTree::clearCurrentOrder() {
-  for (QLabel* l : {Label1.get(), Label2.get(), Label7.get(), Label8.get(), Label10.get(), Label17.get(),
-                    Label18.get(), Label24.get(), lblName.get()})
-    l->clear();
+  blankPanelLabels();
+  Label1->clear();
   txtWorkorderID->setText(QStringLiteral("(Null)"));
 }
 
