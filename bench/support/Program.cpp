@@ -42,8 +42,8 @@ QString programFolder(const Sizes& s) {
   return dir;
 }
 
-Program::Program(const QString& dir, bool realClock)
-    : registry_(std::make_unique<platform::Registry>(std::make_unique<QuietSeams>(realClock), dir)) {
+Program::Program(const QString& dir, bool realClock, bool runEvents)
+    : registry_(std::make_unique<platform::Registry>(std::make_unique<QuietSeams>(realClock, runEvents), dir)) {
   registry_->setTitle(QStringLiteral("ZeltoBilling"));
   ::MDIForm1().Load();
   ::frmTree().Load();

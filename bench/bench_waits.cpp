@@ -1,0 +1,132 @@
+// What a large business waits for, each against its floor timed in the same iteration, one
+// after the other, so both meet the same load of the machine: the tree's rebuild after one
+// written row against the bare read of its two queries. Every figure is the median of the
+// iterations' ratios, with their min and max, on the wall clock and on the thread's CPU clock.
+#include "support/Program.h"
+#include "support/QuietSeams.h"
+#include "support/Run.h"
+
+#include "shell/MDIForm1.h"
+#include "shell/frmTree.h"
+#include "shell/modMain.h"
+#include "store/Database.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using bench::cpuNow;
+using bench::median;
+using bench::Program;
+using bench::programFolder;
+using bench::toIdle;
+
+// The iterations' ratios of one figure and their goal.
+struct Figure {
+  double goal = 0;
+  std::vector<double> wall, cpu;
+  double subjectMs = 0, floorMs = 0;  // medians, wall clock
+};
+std::map<std::string, Figure> g_figures;
+std::vector<std::string> g_order;
+
+Figure& figure(const std::string& name, double goal) {
+  if (!g_figures.count(name)) g_order.push_back(name);
+  Figure& f = g_figures[name];
+  f = Figure{};
+  f.goal = goal;
+  return f;
+}
+
+// Times `subject` and then `floor` in each iteration; `before` runs untimed ahead of both.
+void alternate(benchmark::State& state, Figure& out, const std::function<void()>& subject,
+               const std::function<void()>& floor, const std::function<void()>& before = {}) {
+  std::vector<double> subjects, floors;
+  QElapsedTimer t;
+  for (auto _ : state) {
+    if (before) before();
+    double c = cpuNow();
+    t.start();
+    subject();
+    const double subjectWall = static_cast<double>(t.nsecsElapsed());
+    const double subjectCpu = cpuNow() - c;
+    c = cpuNow();
+    t.start();
+    floor();
+    const double floorWall = static_cast<double>(t.nsecsElapsed());
+    const double floorCpu = cpuNow() - c;
+    out.wall.push_back(subjectWall / floorWall);
+    out.cpu.push_back(subjectCpu / floorCpu);
+    subjects.push_back(subjectWall / 1e6);
+    floors.push_back(floorWall / 1e6);
+  }
+  out.subjectMs = median(subjects);
+  out.floorMs = median(floors);
+  state.counters["ratio"] = median(out.wall);
+}
+
+void report() {
+  for (const std::string& name : g_order) {
+    const Figure& f = g_figures[name];
+    if (f.wall.empty()) continue;
+    const auto [wMin, wMax] = std::minmax_element(f.wall.begin(), f.wall.end());
+    const auto [cMin, cMax] = std::minmax_element(f.cpu.begin(), f.cpu.end());
+    std::printf("%s: %.2f (min %.2f, max %.2f; CPU %.2f, min %.2f, max %.2f) goal within %.1f; %.1f ms against %.1f ms\n",
+                name.c_str(), median(f.wall), *wMin, *wMax, median(f.cpu), *cMin, *cMax, f.goal, f.subjectMs,
+                f.floorMs);
+  }
+}
+
+// One row written on the program's connection, so the tree cannot keep its nodes.
+void writeOneRow() {
+  modMain::MainDB().execute(QStringLiteral("UPDATE Customers SET CompanyName = CompanyName WHERE CustomerID = 1"));
+}
+
+void readTreeRows() {
+  sqlite3* db = modMain::MainDB().handle();
+  benchmark::DoNotOptimize(bench::readForward(db, "SELECT CustomerID, CompanyName FROM Customers ORDER BY CustomerID"));
+  benchmark::DoNotOptimize(bench::readForward(
+      db, "SELECT WorkorderID, CustomerID, PurchaseOrderNumber FROM Workorders ORDER BY WorkorderID"));
+}
+
+// frmTree.UpdateTree after one written row, the tree hidden (the frame loaded, never shown).
+void BM_UpdateTreeHidden(benchmark::State& state) {
+  const int orders = static_cast<int>(state.range(0));
+  Program program(programFolder(orders, orders / 5));
+  ::frmTree().UpdateTree();
+  Figure& f = figure("UpdateTree hidden, " + std::to_string(orders) + " orders / bare read", 2.5);
+  alternate(state, f, [] { ::frmTree().UpdateTree(); }, readTreeRows, writeOneRow);
+  state.counters["nodes"] = ::frmTree().TvwCustomer->Count();
+}
+
+// The same with the frame shown, the events run to idle after the rebuild.
+void BM_UpdateTreeShown(benchmark::State& state) {
+  const int orders = static_cast<int>(state.range(0));
+  Program program(programFolder(orders, orders / 5), false, true);
+  ::MDIForm1().Show();
+  toIdle();
+  Figure& f = figure("UpdateTree shown, to idle, " + std::to_string(orders) + " orders / bare read", 3);
+  alternate(
+      state, f,
+      [] {
+        ::frmTree().UpdateTree();
+        toIdle();
+      },
+      readTreeRows, writeOneRow);
+  state.counters["nodes"] = ::frmTree().TvwCustomer->Count();
+  state.counters["visible"] = ::frmTree().TvwCustomer->isVisible() ? 1 : 0;
+}
+
+BENCHMARK(BM_UpdateTreeHidden)->Arg(1000)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_UpdateTreeShown)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::runWithQt(argc, argv, report); }
