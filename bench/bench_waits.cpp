@@ -1,12 +1,18 @@
 // What a large business waits for, each against its floor timed in the same iteration, one
 // after the other, so both meet the same load of the machine: the tree's rebuild after one
-// written row against the bare read of its two queries. Every figure is the median of the
-// iterations' ratios, with their min and max, on the wall clock and on the thread's CPU clock.
+// written row against the bare read of its two queries, and the order box's 100 steps against
+// 100 of its waits.
+// Every figure is the median of the iterations' ratios, with their min and max, on the wall
+// clock and on the thread's CPU clock.
 #include "support/Program.h"
 #include "support/QuietSeams.h"
 #include "support/Run.h"
 
+#include "orders/frmProgress.h"
+#include "orders/frmWorkorders.h"
+#include "platform/Clock.h"
 #include "shell/MDIForm1.h"
+#include "shell/TimedBox.h"
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
 #include "store/Database.h"
@@ -126,6 +132,34 @@ void BM_UpdateTreeShown(benchmark::State& state) {
 
 BENCHMARK(BM_UpdateTreeHidden)->Arg(1000)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_UpdateTreeShown)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// What a box's 100 steps cannot go below: 100 of its waits on the same clock.
+void boxWaits(std::uint32_t waitMs) {
+  for (int step = 0; step < shell::TimedBox::Steps; ++step) platform::Wait(waitMs);
+}
+
+// The order box over the orders window, shown on the last order (one with an amount), the frame
+// shown and every yield running the events to idle.
+void BM_OrderProgressBox(benchmark::State& state) {
+  Program program(programFolder(50000, 10000), true, true);
+  ::MDIForm1().Show();
+  auto& tree = ::frmTree();
+  const QString id = modMain::MainDB().scalar(QStringLiteral("SELECT MAX(WorkorderID) FROM Workorders")).toText();
+  bench::selectOrder(id);
+  ::frmWorkorders().Show();
+  toIdle();
+  state.counters["amount shown"] = tree.Label18->text().isEmpty() ? 0 : 1;
+  Figure& f = figure("frmProgress, 100 steps over the orders window / 100 x its waits", 1.3);
+  const std::uint32_t wait = ::frmProgress().waitMs();
+  alternate(
+      state, f,
+      [] {
+        ::frmProgress().Show();
+        toIdle();
+      },
+      [wait] { boxWaits(wait); });
+}
+BENCHMARK(BM_OrderProgressBox)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 }  // namespace
 

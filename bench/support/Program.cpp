@@ -54,6 +54,15 @@ Program::~Program() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void selectOrder(const QString& id) {
+  auto& tree = ::frmTree();
+  tree.txtWorkorderID->setText(id);
+  tree.CurrentOrderID = id;
+  tree.FillListView();
+  tree.FillInfo();
+  tree.GetTax();
+}
+
 void openBare(const char* file) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(file, &db, SQLITE_OPEN_READWRITE, nullptr);

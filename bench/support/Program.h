@@ -32,6 +32,9 @@ class Program {
   std::unique_ptr<platform::Registry> registry_;
 };
 
+// The order the navigation form shows, as a click on its node leaves it: its row, panel and tax.
+void selectOrder(const QString& id);
+
 // A bare connection opened read-write, reading the application id, the version and the schema
 // as every open of the program does, then closed.
 void openBare(const char* file);
