@@ -1,7 +1,7 @@
 // What a large business waits for, each against its floor timed in the same iteration, one
 // after the other, so both meet the same load of the machine: the tree's rebuild after one
-// written row against the bare read of its two queries, and the order box's 100 steps against
-// 100 of its waits.
+// written row against the bare read of its two queries, and the order and customer boxes' 100
+// steps against 100 of their waits.
 // Every figure is the median of the iterations' ratios, with their min and max, on the wall
 // clock and on the thread's CPU clock.
 #include "support/Program.h"
@@ -11,6 +11,8 @@
 #include "orders/frmProgress.h"
 #include "orders/frmWorkorders.h"
 #include "platform/Clock.h"
+#include "records/frmCustProg.h"
+#include "records/frmCustomers.h"
 #include "shell/MDIForm1.h"
 #include "shell/TimedBox.h"
 #include "shell/frmTree.h"
@@ -138,6 +140,19 @@ void boxWaits(std::uint32_t waitMs) {
   for (int step = 0; step < shell::TimedBox::Steps; ++step) platform::Wait(waitMs);
 }
 
+// The box's count from its show to idle against 100 of its waits.
+void boxAgainstWaits(benchmark::State& state, const std::string& name, shell::TimedBox& box) {
+  Figure& f = figure(name, 1.3);
+  const std::uint32_t wait = box.waitMs();
+  alternate(
+      state, f,
+      [&box] {
+        box.Show();
+        toIdle();
+      },
+      [wait] { boxWaits(wait); });
+}
+
 // The order box over the orders window, shown on the last order (one with an amount), the frame
 // shown and every yield running the events to idle.
 void BM_OrderProgressBox(benchmark::State& state) {
@@ -149,17 +164,23 @@ void BM_OrderProgressBox(benchmark::State& state) {
   ::frmWorkorders().Show();
   toIdle();
   state.counters["amount shown"] = tree.Label18->text().isEmpty() ? 0 : 1;
-  Figure& f = figure("frmProgress, 100 steps over the orders window / 100 x its waits", 1.3);
-  const std::uint32_t wait = ::frmProgress().waitMs();
-  alternate(
-      state, f,
-      [] {
-        ::frmProgress().Show();
-        toIdle();
-      },
-      [wait] { boxWaits(wait); });
+  boxAgainstWaits(state, "frmProgress, 100 steps over the orders window / 100 x its waits", ::frmProgress());
 }
 BENCHMARK(BM_OrderProgressBox)->Unit(benchmark::kMillisecond)->Iterations(9);
+
+// The customer box at 10,000 customers and 50,000 orders as a save in the customers window shows
+// it: the frame and the customers window shown, the orders window loaded hidden (as the box's
+// picker refresh leaves it), every yield running the events to idle.
+void BM_CustomerProgressBox(benchmark::State& state) {
+  Program program(programFolder(50000, 10000), true, true);
+  ::MDIForm1().Show();
+  ::frmCustomers().Show();
+  ::frmWorkorders().Load();
+  toIdle();
+  state.counters["orders window shown"] = ::frmWorkorders().windowIfLoaded()->isVisible() ? 1 : 0;
+  boxAgainstWaits(state, "frmCustProg, 100 steps, orders window hidden / 100 x its waits", ::frmCustProg());
+}
+BENCHMARK(BM_CustomerProgressBox)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
