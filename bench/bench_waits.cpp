@@ -1,7 +1,8 @@
 // What a large business waits for, each against its floor timed in the same iteration, one
 // after the other, so both meet the same load of the machine: the tree's rebuild after one
-// written row against the bare read of its two queries, and the order and customer boxes' 100
-// steps against 100 of their waits.
+// written row against the bare read of its two queries, the order and customer boxes' 100 steps
+// against 100 of their waits, and the orders window's load against the read of one order and
+// its pickers' rows.
 // Every figure is the median of the iterations' ratios, with their min and max, on the wall
 // clock and on the thread's CPU clock.
 #include "support/Program.h"
@@ -19,6 +20,7 @@
 #include "shell/modMain.h"
 #include "store/Database.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
@@ -181,6 +183,54 @@ void BM_CustomerProgressBox(benchmark::State& state) {
   boxAgainstWaits(state, "frmCustProg, 100 steps, orders window hidden / 100 x its waits", ::frmCustProg());
 }
 BENCHMARK(BM_CustomerProgressBox)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Reads the picker's rows forward only and adds each name (column 1) to the box.
+void fillCombo(sqlite3* db, const char* sql, QComboBox& box) {
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    benchmark::DoNotOptimize(sqlite3_column_int64(st, 0));
+    box.addItem(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
+                                  sqlite3_column_bytes(st, 1)));
+  }
+  sqlite3_finalize(st);
+}
+
+// The orders window opened on the order in the middle of 200,000, from closed to idle, against
+// the forward read of that order and of its two pickers' rows into two hidden combo boxes.
+void BM_OrdersWindowLoad(benchmark::State& state) {
+  const int orders = 200000;
+  Program program(programFolder(orders, orders / 5), false, true);
+  ::MDIForm1().Show();
+  const qint64 id = modMain::MainDB()
+                        .scalar(QStringLiteral("SELECT WorkorderID FROM Workorders ORDER BY WorkorderID "
+                                               "LIMIT 1 OFFSET ?"),
+                                {qint64(orders / 2)})
+                        .toLong();
+  bench::selectOrder(QString::number(id));
+  toIdle();
+  sqlite3* db = modMain::MainDB().handle();
+  Figure& f = figure("orders window load to idle, 200000 orders / one order and two pickers", 1.5);
+  alternate(
+      state, f,
+      [] {
+        ::frmWorkorders().Show();
+        toIdle();
+      },
+      [db, id] {
+        benchmark::DoNotOptimize(bench::readForward(db, "SELECT * FROM Workorders WHERE WorkorderID = ?", id));
+        QComboBox customers, employees;
+        fillCombo(db, "SELECT CustomerID, CompanyName FROM Customers ORDER BY CustomerID", customers);
+        fillCombo(db, "SELECT EmployeeID, FullName FROM Employees ORDER BY EmployeeID", employees);
+        benchmark::DoNotOptimize(customers.count() + employees.count());
+      },
+      [] {
+        ::frmWorkorders().Unload();
+        toIdle();
+      });
+  state.counters["order shown"] = ::frmWorkorders().Text2->text().isEmpty() ? 0 : 1;
+}
+BENCHMARK(BM_OrdersWindowLoad)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace
 
