@@ -140,6 +140,7 @@ QString DesktopSeams::fileDialog(FileDialogRequest& request) {
   if (request.kind == FileDialogRequest::Save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmReplace);
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -262,8 +263,10 @@ void DesktopSeams::removeTrayIcon() {
 
 void DesktopSeams::endProgram(int exitCode) { std::_Exit(exitCode); }
 
+bool DesktopSeams::hasPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
+
 bool DesktopSeams::printImage(const QImage& image, const QString& jobName) {
-  if (image.isNull() || QPrinterInfo::defaultPrinter().isNull()) return false;
+  if (image.isNull() || !hasPrinter()) return false;
   QPrinter printer;
   printer.setDocName(jobName);
   QPainter painter;

@@ -40,6 +40,7 @@ class DesktopSeams : public Seams {
   bool showTrayIcon(const QIcon& icon, const QString& tip, std::function<void(TrayClick)> onClick) override;
   void removeTrayIcon() override;
   bool printImage(const QImage& image, const QString& jobName) override;
+  bool hasPrinter() override;
   void setClipboardImage(const QImage& image) override;
 
  private:

@@ -39,6 +39,9 @@ struct FileDialogRequest {
   int filterIndex = 1;
   QString initDir;
   QString fileName;
+  // The save form asks before it names a file that exists; a form that picks a file to read
+  // turns the question off.
+  bool confirmReplace = true;
 };
 
 class Seams {
@@ -91,6 +94,8 @@ class Seams {
 
   // Sends a window's image to the printer.
   virtual bool printImage(const QImage& image, const QString& jobName) = 0;
+  // Whether there is a printer to send it to.
+  virtual bool hasPrinter() = 0;
   virtual void setClipboardImage(const QImage& image) = 0;
 };
 

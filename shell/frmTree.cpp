@@ -91,6 +91,8 @@ QWidget* frmTree::makeTree(QWidget* w) {
   TvwCustomer->setImageList({style->standardIcon(QStyle::SP_DirIcon), style->standardIcon(QStyle::SP_FileIcon),
                              style->standardIcon(QStyle::SP_DialogApplyButton)});
   TvwCustomer->setMinimumWidth(twips(3500));
+  customerKeys_ = TvwCustomer->addKeyFamily(kCustomerKey);
+  orderKeys_ = TvwCustomer->addKeyFamily(kOrderKey, QStringLiteral("Order "));
   connect(TvwCustomer.get(), &platform::TreeView::NodeClick, this,
           [this](platform::TreeNode* node) { TvwCustomer_NodeClick(node); });
   return TvwCustomer.get();
@@ -227,14 +229,15 @@ void frmTree::UpdateTree() {
     TvwCustomer->reserve(static_cast<int>(customers.size() + orders.size()));
     TvwCustomer->BeginUpdate();
   });
+  // Keyed "N1" + CustomerID and "ID" + WorkorderID, each order under its customer's node.
   for (const auto& row : customers.rows) {
-    vb::ResumeNext([&] { TvwCustomer->Add(kCustomerKey + row[0].toText(), row[1].toText(), 1); });
+    vb::ResumeNext([&] { TvwCustomer->addNumbered(customerKeys_, row[0].toLong(), row[1].toText(), nullptr, 1); });
   }
   for (const auto& row : orders.rows) {
     // An order whose customer has no node is left out.
     vb::ResumeNext([&] {
-      const QString id = row[0].toText();
-      TvwCustomer->AddChild(kCustomerKey + row[1].toText(), kOrderKey + id, QStringLiteral("Order ") + id, 2, 3);
+      if (platform::TreeNode* customer = TvwCustomer->numberedNode(customerKeys_, row[1].toLong()))
+        TvwCustomer->addNumbered(orderKeys_, row[0].toLong(), customer, 2, 3);
     });
   }
   vb::ResumeNext([&] { TvwCustomer->EndUpdate(); });

@@ -158,6 +158,8 @@ class frmTree : public platform::Form {
     qsizetype orders = 0;
   };
   Built built_;
+  int customerKeys_ = -1;  // the tree's key families "N1" + CustomerID, "ID" + WorkorderID
+  int orderKeys_ = -1;
   bool treeIsCurrent(const store::ChangeMark& now);
 };
 

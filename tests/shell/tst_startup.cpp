@@ -20,6 +20,7 @@
 #include "support/Grab.h"
 #include "support/ProgramTest.h"
 #include "support/TestMain.h"
+#include "support/Unwritable.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,9 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTest>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 ino_t inodeOf(const QString& path) {
@@ -195,6 +198,44 @@ class TestStartup : public zbtest::ProgramTest {
     QVERIFY(!frmSplash().Timer2->isActive());
     QVERIFY(!MDIForm1().isLoaded());
     QVERIFY(QFileInfo(lockPath()).isDir());
+  }
+
+  // A lock that cannot be taken ends the start with a message naming the lock file: without it a
+  // second copy could work on the same database.
+  void lockThatCannotBeTakenEndsTheStart_data() {
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("program folder cannot be written") << "folder";
+    QTest::newRow("no file descriptor left") << "descriptors";
+  }
+  void lockThatCannotBeTakenEndsTheStart() {
+    QFETCH(QString, cause);
+    fx->fake().answerMsgBox(platform::vbOK);
+    if (cause == QLatin1String("folder")) {
+      const zbtest::Unwritable folder(fx->dir());
+      if (!folder.ok()) QSKIP("Neither permission bits nor an immutable attribute keep this user from writing here.");
+      frmSplash().Load();
+    } else {
+      // The lowest free descriptor becomes the limit: no file opens until it is put back.
+      rlimit before {};
+      QCOMPARE(::getrlimit(RLIMIT_NOFILE, &before), 0);
+      const int lowest = ::dup(0);
+      QVERIFY(lowest >= 0);
+      ::close(lowest);
+      rlimit none = before;
+      none.rlim_cur = rlim_t(lowest);
+      QCOMPARE(::setrlimit(RLIMIT_NOFILE, &none), 0);
+      frmSplash().Load();
+      QCOMPARE(::setrlimit(RLIMIT_NOFILE, &before), 0);
+    }
+    QCOMPARE(fx->fake().msgBoxes().size(), 1);
+    const QString prompt = fx->fake().msgBoxes()[0].prompt;
+    QVERIFY2(prompt.startsWith(QStringLiteral("The program cannot take its lock file at %1,").arg(lockPath())),
+             qPrintable(prompt));
+    QCOMPARE(fx->fake().msgBoxes()[0].buttons, int(platform::vbOKOnly + platform::vbCritical));
+    QCOMPARE(fx->fake().endCodes(), QList<int>{1});
+    QVERIFY(!frmSplash().windowIfLoaded()->isVisible());
+    QVERIFY(!frmSplash().Timer2->isActive());
+    QVERIFY(!MDIForm1().isLoaded());
   }
 
   // After taking its lock the program removes what killed backups and settings writes left;

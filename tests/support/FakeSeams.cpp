@@ -100,7 +100,9 @@ bool FakeSeams::openDocument(const QString& path) {
   return openResult_;
 }
 
+// With no printer nothing is printed.
 bool FakeSeams::printImage(const QImage& image, const QString& jobName) {
+  if (!hasPrinter_) return false;
   printed_.append({image, jobName});
   return printResult_;
 }

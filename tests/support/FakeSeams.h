@@ -51,6 +51,7 @@ class FakeSeams : public platform::Seams {
   void setStartProgramResult(bool ok) { startResult_ = ok; }
   void setOpenDocumentResult(bool ok) { openResult_ = ok; }
   void setPrintResult(bool ok) { printResult_ = ok; }
+  void setHasPrinter(bool has) { hasPrinter_ = has; }
   void setOpenAddressResult(bool ok) { addressResult_ = ok; }
   // A desktop with a notification area (there is none unless a test says so).
   void setTrayAvailable(bool available) { trayAvailable_ = available; }
@@ -122,6 +123,7 @@ class FakeSeams : public platform::Seams {
   bool showTrayIcon(const QIcon& icon, const QString& tip, std::function<void(platform::TrayClick)> onClick) override;
   void removeTrayIcon() override;
   bool printImage(const QImage& image, const QString& jobName) override;
+  bool hasPrinter() override { return hasPrinter_; }
   void setClipboardImage(const QImage& image) override { clipboard_.append(image); }
 
  private:
@@ -135,6 +137,7 @@ class FakeSeams : public platform::Seams {
   bool startResult_ = true;
   bool openResult_ = true;
   bool printResult_ = true;
+  bool hasPrinter_ = true;
   bool addressResult_ = true;
   bool trayAvailable_ = false;
 
