@@ -139,7 +139,7 @@ void frmVendors::CloseConnection() {
 void frmVendors::Form_Load() {
   try {
     OpenConnection();
-    rs = store::vendors::allVendors(modMain::MainDB());
+    rs = store::vendors::list(modMain::MainDB());
     vendorRows->Refresh();
     LockVendorFields();
   } catch (const vb::Error&) {
@@ -288,7 +288,7 @@ store::FieldValues vendorFields(const frmVendors& f) {
 void frmVendors::cmdSave_Click() {
   if (!ValidateVendor()) return;
   try {
-    const qint64 key = store::vendors::insertVendor(connection_, vendorFields(*this));
+    const qint64 key = store::vendors::insert(connection_, vendorFields(*this));
     SetBrowseButtons();
     LockVendorFields();
     showVendor(key);
@@ -315,7 +315,7 @@ void frmVendors::cmdUpdate_Click() {
   try {
     const vb::Value key = store::keyOrNull(Text1->text());
     if (key.isNull()) return;
-    if (store::vendors::updateVendor(modMain::MainDB(), key, vendorFields(*this)) == 0) return;
+    if (store::vendors::update(modMain::MainDB(), key, vendorFields(*this)) != store::Write::Done) return;
     SetBrowseButtons();
     LockVendorFields();
     showVendor(key);
@@ -336,7 +336,7 @@ void frmVendors::cmdDelete_Click() {
   try {
     const vb::Value key = store::keyOrNull(Text1->text());
     if (key.isNull()) return;
-    store::vendors::deleteVendor(connection_, key);
+    store::vendors::remove(connection_, key);
     ClearVendorFields();
     rs.Requery();
     vendorRows->Refresh();

@@ -31,7 +31,7 @@ struct StockResult {
 };
 
 // Appends the receipt and adds its amount to the part's count.
-StockResult add(const Database& db, const Receipt& receipt);
+StockResult insert(const Database& db, const Receipt& receipt);
 // Deletes the receipt and takes its stored amount, rounded half away from zero, off the count
 // of its stored part (a negative amount adds). A Null id names no receipt.
 StockResult reverse(const Database& db, const vb::Value& receiptId);
@@ -41,6 +41,6 @@ StockResult reverse(const Database& db, const vb::Value& receiptId);
 Result partPicks(const Database& db);
 // Every receipt in key order: ID, PartID, Vendor, VendorAcctNum, PartCode, PartName,
 // PartDescription, ReceivedAmount, StockDate.
-Result all(const Database& db);
+Result list(const Database& db);
 
 }  // namespace store::receipts
