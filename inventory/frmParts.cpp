@@ -526,7 +526,7 @@ void frmParts::cmdCancel_Click() {
   SetBrowseMode(true);
   vb::ResumeNext([&] { ShowItem(lvwParts->SelectedItem()); });
   labelPath_.clear();
-  cmdAddLabel->setEnabled(false);
+  setLabelButtons(false);
   Text5->setReadOnly(true);
 }
 
@@ -586,7 +586,11 @@ void frmParts::cmdNewLabel_Click() {
   ::frmBar().Show();
 }
 
+// The label buttons act only while a part is edited (the editing and the label state).
+bool frmParts::editingPart() const { return unsaved_ && mode_ == kEdit; }
+
 void frmParts::cmdAddLabel_Click() {
+  if (!editingPart()) return;
   const QString file = platform::choosePictureFile(QStringLiteral("Add Bar label"));
   if (file.isEmpty()) return;
   labelPath_ = file;
@@ -596,6 +600,7 @@ void frmParts::cmdAddLabel_Click() {
 }
 
 void frmParts::cmdSaveBar_Click() {
+  if (!editingPart()) return;
   Text9->setText(labelPath_);
   SetBrowseMode(true);
   try {
@@ -613,6 +618,7 @@ void frmParts::cmdSaveBar_Click() {
 }
 
 void frmParts::cmdClearBar_Click() {
+  if (!editingPart()) return;
   const QString picture = paths::inProgram(paths::DefaultPicture);
   Text9->setText(picture);
   vb::Value id;

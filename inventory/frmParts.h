@@ -105,6 +105,7 @@ class frmParts : public platform::Form {
   void SetBrowseMode(bool browsing);
   void SetLabelEditMode(bool browsing);
   void setLabelButtons(bool enabled);
+  bool editingPart() const;
   bool ValidatePartFields();
   // What a refused save says; false when the boxes hold no price or stock the columns take.
   bool ValidateAmounts();

@@ -249,6 +249,10 @@ bool frmRecieveStock::stored(const store::receipts::StockResult& result, const Q
       platform::MsgBox(QStringLiteral("This stock entry no longer exists"), platform::vbOKOnly);
       break;
     case Outcome::BelowZero: platform::MsgBox(belowZero.arg(result.unitsStock), platform::vbOKOnly); break;
+    case Outcome::OutOfRange:
+      platform::MsgBox(QStringLiteral("This stock entry cannot be removed: its stored amount is out of range"),
+                       platform::vbOKOnly);
+      break;
   }
   return false;
 }

@@ -2,6 +2,8 @@
 
 #include "labels/Ansi.h"
 #include "orders/frmProgress.h"
+#include "orders/frmWorkorderLabor.h"
+#include "orders/frmWorkorderParts.h"
 #include "platform/Colors.h"
 #include "platform/Clock.h"
 #include "platform/Focus.h"
@@ -271,7 +273,8 @@ void frmWorkorders::CloseConnection() {
 void frmWorkorders::Form_Load() {
   try {
     OpenConnection();
-    rsOrder = store::workorders::list(modMain::MainDB());
+    // The order the first activation shows, not every order: the load stays cheap on a large file.
+    vb::ResumeNext([&] { openCurrentOrder(); });
     dcbCustName->Refresh();
     rsEmpName->Refresh();
     LockOrderFields();
@@ -329,11 +332,13 @@ void frmWorkorders::LOrder() {
     DTPicker2->setValue(vb::Value::Null());
     DTPicker3->setValue(vb::Value::Null());
   });
-  vb::ResumeNext([&] {
-    rsOrder = store::workorders::order(modMain::MainDB(), ::frmTree().currentOrderKey());
-  });
+  vb::ResumeNext([&] { openCurrentOrder(); });
   vb::ResumeNext([&] { fillFromOrder(); });
   cmdEdit->setEnabled(!Text2->text().isEmpty());  // Edit acts on the order shown, or not at all
+}
+
+void frmWorkorders::openCurrentOrder() {
+  rsOrder = store::workorders::order(modMain::MainDB(), ::frmTree().currentOrderKey());
 }
 
 void frmWorkorders::fillFromOrder() {
@@ -430,20 +435,26 @@ void frmWorkorders::cmdClose_Click() {
 }
 
 // The line windows take the order from Text2: without one, nothing opens.
-void frmWorkorders::showLines(const QString& refusal, const std::function<void()>& show) {
+void frmWorkorders::showLines(const QString& refusal, void (frmWorkorders::*show)()) {
   if (Text2->text().isEmpty()) {
     platform::MsgBox(refusal, platform::vbOKOnly);
     return;
   }
   modMain::PlayClickSound();
-  if (show) show();
+  (this->*show)();
 }
+
+void frmWorkorders::ShowPartsLines() { ::frmWorkorderParts().Show(); }
+
+void frmWorkorders::ShowLaborLines() { ::frmWorkorderLabor().Show(); }
 
 void frmWorkorders::cmdAddPart_Click() {
-  showLines(QStringLiteral("No workorder to apply products to"), ShowPartsLines);
+  showLines(QStringLiteral("No workorder to apply products to"), &frmWorkorders::ShowPartsLines);
 }
 
-void frmWorkorders::cmdAddLabor_Click() { showLines(QStringLiteral("No workorder to apply labor to"), ShowLaborLines); }
+void frmWorkorders::cmdAddLabor_Click() {
+  showLines(QStringLiteral("No workorder to apply labor to"), &frmWorkorders::ShowLaborLines);
+}
 
 // ---- add, save, update, delete ----
 

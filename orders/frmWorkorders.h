@@ -66,9 +66,8 @@ class frmWorkorders : public platform::Form {
   // The path of the last text file imported.
   QString lastImport;
 
-  // What the windows of the order's lines and payments do here; nothing until they are built.
-  std::function<void()> ShowPartsLines;  // "&Add Part": the parts-line window
-  std::function<void()> ShowLaborLines;  // "&Add Labor": the labour-line window
+  void ShowPartsLines();  // "&Add Part": the parts-line window
+  void ShowLaborLines();  // "&Add Labor": the labour-line window
   // Delete: the payments window's Label7 and Label10; nothing until that window is built.
   void SetPaymentsLabels(const QString& label7, const QString& label10);
 
@@ -108,13 +107,14 @@ class frmWorkorders : public platform::Form {
   QWidget* makeButtons(QWidget* w);
   void connectButtons();
   void showStatus();
+  void openCurrentOrder();  // rsOrder on the navigation form's current order
   void fillFromOrder();
   // The fields a save or an update writes; false when a value cannot be stored.
   bool orderFields(bool withRate, store::FieldValues& fields);
   bool storeOrder(bool withRate, const std::function<void(const store::FieldValues&)>& write);
   void importInto(QPlainTextEdit* box);
   void startEditing(const QString& newMode, QPushButton* otherState);
-  void showLines(const QString& refusal, const std::function<void()>& show);
+  void showLines(const QString& refusal, void (frmWorkorders::*show)());
 
   store::Database connection_;
   bool browsing_ = true;  // false while adding or editing

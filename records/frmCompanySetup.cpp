@@ -416,10 +416,7 @@ void frmCompanySetup::cmdClose_Click() {
 // ---- the logo ----
 
 void frmCompanySetup::cmdAddPhoto_Click() {
-  platform::FileDialogRequest request;
-  request.kind = platform::FileDialogRequest::Save;
-  request.title = QStringLiteral("Add Logo");
-  const QString path = platform::seams().fileDialog(request);
+  const QString path = platform::choosePictureFile(QStringLiteral("Add Logo"), QString());
   if (path.isEmpty()) return;
   logoPath = path;
   vb::ResumeNext([&] { imgLogo->setPixmap(QPixmap::fromImage(platform::LoadPicture(path))); });

@@ -285,10 +285,17 @@ store::FieldValues vendorFields(const frmVendors& f) {
 }
 }  // namespace
 
+// A refused write says why and keeps the window adding with what was typed.
 void frmVendors::cmdSave_Click() {
   if (!ValidateVendor()) return;
+  qint64 key = 0;
   try {
-    const qint64 key = store::vendors::insert(connection_, vendorFields(*this));
+    key = store::vendors::insert(connection_, vendorFields(*this));
+  } catch (const vb::Error& e) {
+    platform::MsgBox(e.Description(), platform::vbOKOnly);
+    return;
+  }
+  try {
     SetBrowseButtons();
     LockVendorFields();
     showVendor(key);
@@ -310,12 +317,17 @@ void frmVendors::cmdEdit_Click() {
 }
 
 // No vendor on screen, or a vendor that is no longer there: nothing is written and the window
-// stays in the edit state.
+// stays in the edit state. A refused write says why and stays there too.
 void frmVendors::cmdUpdate_Click() {
+  const vb::Value key = store::keyOrNull(Text1->text());
+  if (key.isNull()) return;
   try {
-    const vb::Value key = store::keyOrNull(Text1->text());
-    if (key.isNull()) return;
     if (store::vendors::update(modMain::MainDB(), key, vendorFields(*this)) != store::Write::Done) return;
+  } catch (const vb::Error& e) {
+    platform::MsgBox(e.Description(), platform::vbOKOnly);
+    return;
+  }
+  try {
     SetBrowseButtons();
     LockVendorFields();
     showVendor(key);
@@ -344,8 +356,12 @@ void frmVendors::cmdDelete_Click() {
   }
 }
 
+// With no vendor to show (an empty table), what was typed is dropped all the same.
 void frmVendors::cmdCancel_Click() {
   vb::ResumeNext([&] { SetBrowseButtons(); });
+  vb::ResumeNext([&] {
+    if (!rs.isOpen() || rs.isBOF() || rs.isEOF()) ClearVendorFields();
+  });
   vb::ResumeNext([&] { FillVendorFields(); });
   vb::ResumeNext([&] { LockVendorFields(); });
 }

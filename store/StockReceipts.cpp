@@ -10,22 +10,15 @@ namespace {
 
 const QString kTable = QStringLiteral("StockTrack");
 
-qint64 countOf(const Database& db, qint64 partId) {
-  const vb::Value units =
-      db.scalar(QStringLiteral("SELECT IFNULL(UnitsStock, 0) FROM Parts WHERE PartID = ?"), {partId}, Kind::Long);
-  return units.isNull() ? 0 : units.toLong();
-}
-
 // Changes the count inside the caller's transaction; commits it only when the change was done.
 StockResult changeAndCommit(const Database& db, Transaction& tx, qint64 partId, qint64 delta) {
-  switch (changeStock(db, partId, delta)) {
+  const CountChange c = changeStockAndCommit(db, tx, partId, delta);
+  switch (c.change) {
     case StockChange::NoSuchPart: return {Outcome::NoSuchPart, 0};
-    case StockChange::BelowZero: return {Outcome::BelowZero, countOf(db, partId)};
+    case StockChange::BelowZero: return {Outcome::BelowZero, c.unitsStock};
     case StockChange::Done: break;
   }
-  const qint64 units = countOf(db, partId);
-  tx.commit();
-  return {Outcome::Done, units};
+  return {Outcome::Done, c.unitsStock};
 }
 
 }  // namespace
@@ -55,7 +48,10 @@ StockResult reverse(const Database& db, const vb::Value& receiptId) {
   const vb::Value part = stored.value(0, QStringLiteral("PartID"));
   if (part.isNull()) return {Outcome::NoSuchPart, 0};
   const vb::Value amount = stored.value(0, QStringLiteral("ReceivedAmount"));
-  const qint64 units = amount.isNull() ? 0 : std::llround(amount.toDouble());
+  const double received = amount.isNull() ? 0 : amount.toDouble();
+  // Checked before it is rounded: 1e300 or NaN has no 64-bit value to negate.
+  if (!(std::fabs(received) <= double(MaxAmount))) return {Outcome::OutOfRange, stockCount(db, part.toLong())};
+  const qint64 units = std::llround(received);
   db.execute(QStringLiteral("DELETE FROM StockTrack WHERE ID = ?"), {receiptId});
   return changeAndCommit(db, tx, part.toLong(), -units);
 }

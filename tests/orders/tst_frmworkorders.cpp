@@ -2,6 +2,8 @@
 // Delete with their refusals, and the text import.
 #include "OrdersTest.h"
 #include "orders/frmProgress.h"
+#include "orders/frmWorkorderLabor.h"
+#include "orders/frmWorkorderParts.h"
 #include "support/TestMain.h"
 
 #include <QFile>
@@ -96,14 +98,14 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
     QCOMPARE(f.Text2->text(), QStringLiteral(" %1").arg(a));
     QCOMPARE(f.Caption(), QStringLiteral("  Orders   Viewing Order  %1").arg(a));
     QVERIFY(f.cmdEdit->isEnabled());
-    int parts = 0, labour = 0;
-    f.ShowPartsLines = [&] { ++parts; };
-    f.ShowLaborLines = [&] { ++labour; };
     const auto sounds = fake().sounds().size();
     f.cmdAddPart->click();
     f.cmdAddLabor->click();
-    QCOMPARE(parts + labour, 2);
+    QVERIFY(frmWorkorderParts().Visible());
+    QVERIFY(frmWorkorderLabor().Visible());
     QCOMPARE(fake().sounds().size(), sounds + 2);
+    frmWorkorderParts().Unload();
+    frmWorkorderLabor().Unload();
 
     makeCurrent(b);
     comeBack();

@@ -1,0 +1,121 @@
+#include "orders/LineWindows.h"
+
+#include "orders/frmWorkorders.h"
+#include "platform/Colors.h"
+#include "platform/Focus.h"
+#include "platform/Format.h"
+#include "platform/MsgBox.h"
+#include "platform/Parse.h"
+#include "platform/Placement.h"
+#include "platform/Twips.h"
+#include "shell/frmTree.h"
+#include "store/Keys.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+
+namespace orders {
+
+LineOrder lineOrder() {
+  if (::frmWorkorders().Visible()) {
+    const QString shown = QStringLiteral(" ") + ::frmWorkorders().Text2->text();
+    return {shown, shown};
+  }
+  const QString current = ::frmTree().currentOrderText();
+  return {current, QStringLiteral(" ") + current};
+}
+
+bool noOrder(const QString& id) {
+  const QString trimmed = id.trimmed();
+  return trimmed.isEmpty() || trimmed == QLatin1String("(Null)");
+}
+
+vb::Value orderKey(const QString& id) {
+  if (noOrder(id)) return vb::Value::Null();
+  vb::Value key = vb::Value::Null();
+  vb::ResumeNext([&] { key = store::keyParam(id.trimmed()); });
+  return key;
+}
+
+vb::Currency columnSum(const platform::ListView& list, int subItem) {
+  vb::Currency sum;
+  for (int i = 1; i <= list.Count(); ++i)
+    if (const auto amount = vb::parseCurrency(list.Item(i)->SubItems(subItem))) sum = sum + *amount;
+  return sum;
+}
+
+QString totalText(vb::Currency sum) { return vb::Format(vb::Value(sum), QStringLiteral("$#,##0.00;($#,##0.00)")); }
+
+QString totalOnRemoveText(vb::Currency sum) {
+  return vb::Format(vb::Value(vb::Currency::fromTicks(-sum.ticks)), QStringLiteral("($#,##0.00);$#,##0.00"));
+}
+
+std::optional<qint64> wholeNumber(const QString& text) {
+  const std::optional<double> n = vb::parseNumber(text);
+  if (!n || std::floor(*n) != *n || std::fabs(*n) > std::numeric_limits<qint32>::max()) return std::nullopt;
+  return static_cast<qint64>(*n);
+}
+
+void refreshNavigation() {
+  auto& tree = ::frmTree();
+  vb::ResumeNext([&] { tree.FillListView(); });
+  vb::ResumeNext([&] { tree.FillInfo(); });
+  vb::ResumeNext([&] { tree.GetTax(); });
+}
+
+QString cellText(const vb::Value& v) { return v.isNull() || v.isEmpty() ? QString() : v.toDisplayText(); }
+
+void say(const QString& prompt) { platform::MsgBox(prompt, platform::vbOKOnly); }
+
+QLineEdit* lockedBox(QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setReadOnly(true);
+  return box;
+}
+
+QWidget* makePickerWindow(const QString& title, const QString& pickCaption, const QSize& listTwips,
+                          const PickerControls& c) {
+  using platform::twips;
+  auto* w = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  w->setWindowTitle(title);
+  auto* outer = new QVBoxLayout(w);
+  auto* search = new QHBoxLayout;
+  c.searchLabel = new QLabel(QStringLiteral("Search:"), w);
+  c.search = new QLineEdit(w);
+  c.result = new QLabel(w);
+  c.result->setAutoFillBackground(true);
+  c.result->setMinimumWidth(twips(2400));
+  search->addWidget(c.searchLabel.get());
+  search->addWidget(c.search.get(), 1);
+  search->addWidget(c.result.get());
+  outer->addLayout(search);
+  c.list = new platform::ListView(w);
+  c.list->setMinimumSize(twips(listTwips.width()), twips(listTwips.height()));
+  outer->addWidget(c.list.get());
+  auto* buttons = new QHBoxLayout;
+  c.pick = new QPushButton(pickCaption, w);
+  c.close = new QPushButton(QStringLiteral("&Close"), w);
+  buttons->addStretch(1);
+  buttons->addWidget(c.pick.get());
+  buttons->addWidget(c.close.get());
+  outer->addLayout(buttons);
+  w->adjustSize();
+  platform::centreOn(w, nullptr);
+  return w;
+}
+
+void findInPicker(platform::ListView& list, QLabel& result, const QString& text) {
+  vb::ResumeNext([&] {
+    platform::setBackColor(&result, QColor(0xFF, 0, 0));
+    platform::setTextColor(&result, Qt::white);
+    result.setText(QStringLiteral("Searched Record Not Found"));
+    if (!list.findAndSelect(text)) return;
+    result.setText(QStringLiteral("Searched Record Found"));
+    vb::ResumeNext([&] { platform::SetFocus(&list); });
+  });
+}
+
+}  // namespace orders

@@ -1,0 +1,66 @@
+#pragma once
+// What the parts-line and labour-line windows share: the order they work on, their totals, the
+// refresh of the navigation form after a change, and the reading of a typed number.
+#include "platform/Form.h"
+#include "platform/ListView.h"
+#include "platform/Value.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <optional>
+
+namespace orders {
+
+// The order a line window works on: the orders window's order while that window is visible
+// (reading its visibility loads it hidden), else the navigation form's current order.
+struct LineOrder {
+  QString id;     // the window's order-id box: " " + the orders window's Text2, or "(Null)"/an id
+  QString label;  // its order label: a blank and the id as the orders window or the tree gives it
+};
+LineOrder lineOrder();
+// "(Null)" or nothing but blanks: no order chosen.
+bool noOrder(const QString& id);
+// The key of an order-id text; Null for no order or a text that names none.
+vb::Value orderKey(const QString& id);
+
+// The sum of a list's money column (sub-item), each cell read as money; a cell that does not
+// read adds nothing.
+vb::Currency columnSum(const platform::ListView& list, int subItem);
+// The total under a list: "$1.00", and after a removal the negated sum in the removal's format,
+// so that a zero total reads "($0.00)".
+QString totalText(vb::Currency sum);
+QString totalOnRemoveText(vb::Currency sum);
+
+// A typed number that is whole (any sign) and fits a count; nothing for any other text.
+std::optional<qint64> wholeNumber(const QString& text);
+
+// After a change of an order's lines: the navigation form's order row, panel and tax.
+void refreshNavigation();
+
+// A text for a list cell: Null and Empty as an empty cell.
+QString cellText(const vb::Value& v);
+
+// A message in an OK box.
+void say(const QString& prompt);
+// A box the user reads but does not type in.
+QLineEdit* lockedBox(QWidget* parent);
+
+// A picker's window: "Search:", its box and result label over the list, the pick and close
+// buttons under it.
+struct PickerControls {
+  platform::Ctl<QLabel>& searchLabel;
+  platform::Ctl<QLineEdit>& search;
+  platform::Ctl<QLabel>& result;
+  platform::Ctl<platform::ListView>& list;
+  platform::Ctl<QPushButton>& pick;
+  platform::Ctl<QPushButton>& close;
+};
+QWidget* makePickerWindow(const QString& title, const QString& pickCaption, const QSize& listTwips,
+                          const PickerControls& c);
+// The search box's Enter: the result label on red reads whether a row was found; a found row
+// is selected and the list takes the focus.
+void findInPicker(platform::ListView& list, QLabel& result, const QString& text);
+
+}  // namespace orders

@@ -1,0 +1,96 @@
+#include "orders/frmAddLabor.h"
+
+#include "orders/LineWindows.h"
+#include "orders/frmWorkorderLabor.h"
+#include "platform/Focus.h"
+#include "platform/Format.h"
+#include "shell/modMain.h"
+#include "store/OrderLines.h"
+
+
+forms::frmAddLabor& frmAddLabor() { return platform::registry().form<forms::frmAddLabor>(); }
+
+namespace forms {
+
+namespace {
+const QString kMoney = QStringLiteral("$#,##0.00;(#,##0.00)");
+constexpr int kName = 1, kRate = 3;  // sub-items
+}  // namespace
+
+frmAddLabor::frmAddLabor() : Form(QStringLiteral("frmAddLabor")) {}
+
+QWidget* frmAddLabor::createWindow() {
+  QWidget* w = orders::makePickerWindow(QStringLiteral("    Viewing Employees"), QStringLiteral("&Add Labor"),
+                                        QSize(7200, 3600), {Label1, Text1, Label3, LvwAddEmployees, AddLabor, cmdClose});
+  connect(Text1.get(), &QLineEdit::returnPressed, this, [this] { FindEmployee(); });
+  connect(LvwAddEmployees.get(), &platform::ListView::DblClick, this, [this] { AddLabor_Click(); });
+  connect(AddLabor.get(), &QPushButton::clicked, this, [this] { AddLabor_Click(); });
+  connect(cmdClose.get(), &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+  return w;
+}
+
+void frmAddLabor::Form_Load() { setUpListView(); }
+
+void frmAddLabor::Form_Activate() { LoadEmpList(); }
+
+void frmAddLabor::setUpListView() {
+  LvwAddEmployees->clearColumns();
+  const std::pair<const char*, int> columns[] = {{"EmpID", 0},
+                                                 {"Employee Name", 2000},
+                                                 {"Contact Phone", 1800},
+                                                 {"Salary Rate", 1500},
+                                                 {"SSN Number", 1500}};
+  for (const auto& [text, width] : columns) LvwAddEmployees->addColumn(QString::fromUtf8(text), width);
+}
+
+QString frmAddLabor::shownSsn(const QString& stored) {
+  QString digits;
+  for (const QChar c : stored)
+    if (c.isDigit()) digits += c;
+  if (digits.size() < 4) return stored;
+  return QStringLiteral("***-**-") + digits.right(4);
+}
+
+void frmAddLabor::LoadEmpList() {
+  platform::ListView* list = LvwAddEmployees.get();
+  list->BeginUpdate();
+  list->Clear();
+  store::Result rows;
+  vb::ResumeNext([&] { rows = store::orderlines::labor::picks(modMain::MainDB()); });
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto cell = [&](const char* column) { return rows.value(i, QString::fromLatin1(column)); };
+    platform::ListItem* it = list->Add(orders::cellText(cell("EmployeeID")));
+    it->setSubItems(1, orders::cellText(cell("FullName")));
+    it->setSubItems(2, orders::cellText(cell("ContactPhone")));
+    it->setSubItems(3, vb::Format(cell("BillingRate"), kMoney));
+    it->setSubItems(4, shownSsn(orders::cellText(cell("SSNNumber"))));
+  }
+  list->EndUpdate();
+}
+
+// With no employee selected the labour window keeps its employee; its hours box is emptied.
+void frmAddLabor::AddLabor_Click() {
+  auto& labor = ::frmWorkorderLabor();
+  if (platform::ListItem* row = LvwAddEmployees->SelectedItem()) {
+    vb::ResumeNext([&] {
+      labor.EmployeeID->setText(row->Text());
+      labor.Text2->setText(row->SubItems(kName));
+      labor.BillingRate->setText(row->SubItems(kRate));  // the listed money text
+      labor.employeePicked();
+    });
+  }
+  vb::ResumeNext([&] {
+    labor.BillableHours->clear();
+    platform::SetFocus(labor.BillableHours.get());
+  });
+  Unload();
+}
+
+void frmAddLabor::cmdClose_Click() {
+  modMain::PlayClickSound();
+  Unload();
+}
+
+void frmAddLabor::FindEmployee() { orders::findInPicker(*LvwAddEmployees, *Label3, Text1->text()); }
+
+}  // namespace forms

@@ -1,0 +1,94 @@
+#include "orders/frmAddPart.h"
+
+#include "orders/LineWindows.h"
+#include "orders/frmWorkorderParts.h"
+#include "platform/Format.h"
+#include "platform/Parse.h"
+#include "shell/modMain.h"
+#include "store/OrderLines.h"
+
+
+forms::frmAddPart& frmAddPart() { return platform::registry().form<forms::frmAddPart>(); }
+
+namespace forms {
+
+namespace {
+const QString kMoney = QStringLiteral("$#,##0.00;(#,##0.00)");
+constexpr int kName = 1, kDescription = 2, kPrice = 3, kStock = 4;  // sub-items
+}  // namespace
+
+frmAddPart::frmAddPart() : Form(QStringLiteral("frmAddPart")) {}
+
+QWidget* frmAddPart::createWindow() {
+  QWidget* w = orders::makePickerWindow(QStringLiteral("    Viewing Products"), QStringLiteral("&Add Part"),
+                                        QSize(8200, 4000), {Label1, Text1, Label2, LvwAddPart, AddPart, Close});
+  connect(Text1.get(), &QLineEdit::returnPressed, this, [this] { FindPart(); });
+  connect(LvwAddPart.get(), &platform::ListView::DblClick, this, [this] { AddPart_Click(); });
+  connect(AddPart.get(), &QPushButton::clicked, this, [this] { AddPart_Click(); });
+  connect(Close.get(), &QPushButton::clicked, this, [this] { Close_Click(); });
+  return w;
+}
+
+void frmAddPart::Form_Load() { setUpListView(); }
+
+void frmAddPart::Form_Activate() { LoadPartList(); }
+
+void frmAddPart::setUpListView() {
+  LvwAddPart->clearColumns();
+  const std::pair<const char*, int> columns[] = {
+      {"ID", 0}, {"PartName", 2200}, {"Description", 2800}, {"Unit Price", 1400}, {"Units Stock", 1400}};
+  for (const auto& [text, width] : columns) LvwAddPart->addColumn(QString::fromUtf8(text), width);
+}
+
+// Rebuilt at every activation: current prices and counts, no selection kept.
+void frmAddPart::LoadPartList() {
+  platform::ListView* list = LvwAddPart.get();
+  list->BeginUpdate();
+  list->Clear();
+  store::Result rows;
+  vb::ResumeNext([&] { rows = store::orderlines::parts::picks(modMain::MainDB()); });
+  const int id = rows.columnIndex(QStringLiteral("PartID"));
+  const int name = rows.columnIndex(QStringLiteral("PartName"));
+  const int description = rows.columnIndex(QStringLiteral("PartDescription"));
+  const int price = rows.columnIndex(QStringLiteral("UnitPrice"));
+  const int stock = rows.columnIndex(QStringLiteral("UnitsStock"));
+  for (const auto& r : rows.rows) {
+    const auto cell = [&](int c) { return orders::cellText(r[static_cast<std::size_t>(c)]); };
+    platform::ListItem* it = list->Add(cell(id));
+    it->setSubItems(kName, cell(name));
+    it->setSubItems(kDescription, cell(description));
+    it->setSubItems(kPrice, vb::Format(r[static_cast<std::size_t>(price)], kMoney));
+    it->setSubItems(kStock, cell(stock));
+  }
+  list->EndUpdate();
+}
+
+// The count shown decides only whether the part may be picked; the parts-line window reads the
+// stored count afresh.
+void frmAddPart::AddPart_Click() {
+  platform::ListItem* row = LvwAddPart->SelectedItem();
+  const auto stock = row ? vb::parseNumber(row->SubItems(kStock)) : std::nullopt;
+  if (!stock || *stock == 0) {
+    orders::say(QStringLiteral("Part is not available, has no stock"));
+    return;
+  }
+  auto& parts = ::frmWorkorderParts();
+  vb::ResumeNext([&] {
+    parts.Text2->setText(row->SubItems(kName));
+    parts.Text3->setText(row->SubItems(kDescription));
+    parts.Text12->setText(row->SubItems(kPrice));
+    parts.Text10->setText(row->Text());
+  });
+  vb::ResumeNext([&] { parts.partPicked(); });
+  vb::ResumeNext([&] { parts.CStock(); });
+  Unload();
+}
+
+void frmAddPart::Close_Click() {
+  modMain::PlayClickSound();
+  Unload();
+}
+
+void frmAddPart::FindPart() { orders::findInPicker(*LvwAddPart, *Label2, Text1->text()); }
+
+}  // namespace forms
