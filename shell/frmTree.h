@@ -117,9 +117,9 @@ class frmTree : public platform::Form {
   void showMaintain();
   void showBilling();
   void showAbout();
-  // The order lines and payments windows: filled where those windows are built.
   void showWorkorderParts();
   void showWorkorderLabor();
+  // The payments windows: filled where those windows are built.
   void showPayments();
   void showPaymentsFocused();
   void showPaymentMethod();

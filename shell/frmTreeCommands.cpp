@@ -2,6 +2,8 @@
 // the tray menu. Each entry is a row of a table: its control name, caption, sound and action.
 #include "inventory/frmCategories.h"
 #include "inventory/frmParts.h"
+#include "orders/frmWorkorderLabor.h"
+#include "orders/frmWorkorderParts.h"
 #include "orders/frmWorkorders.h"
 #include "payroll/frmEmployees.h"
 #include "platform/MsgBox.h"
@@ -308,9 +310,10 @@ void frmTree::showBilling() {
   }
 }
 
-// Filled where the order-line and payments windows are built.
-void frmTree::showWorkorderParts() {}
-void frmTree::showWorkorderLabor() {}
+void frmTree::showWorkorderParts() { ::frmWorkorderParts().Show(); }
+void frmTree::showWorkorderLabor() { ::frmWorkorderLabor().Show(); }
+
+// Filled where the payments windows are built.
 void frmTree::showPayments() {}
 void frmTree::showPaymentsFocused() {}
 void frmTree::showPaymentMethod() {}
