@@ -97,7 +97,7 @@ class frmTree : public platform::Form {
   void CollapseAll();
   void cmdClear_Click();
   // The Exit question of the button and of the menu.
-  void ExitQuestion();
+  void exitQuestion();
   void mnuCalc_Click();
   void minimizeToTray();
   void verifyUpdates();
