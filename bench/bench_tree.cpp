@@ -185,11 +185,7 @@ void BM_OrderProgressBox(benchmark::State& state) {
   Program program(programFolder(50000, 10000), true);
   auto& tree = ::frmTree();
   const QString id = modMain::MainDB().scalar(QStringLiteral("SELECT MAX(WorkorderID) FROM Workorders")).toText();
-  tree.txtWorkorderID->setText(id);
-  tree.CurrentOrderID = id;
-  tree.FillListView();
-  tree.FillInfo();
-  tree.GetTax();
+  bench::selectOrder(id);
   ::frmWorkorders().Show();
   state.counters["amount shown"] = tree.Label18->text().isEmpty() ? 0 : 1;
   QElapsedTimer t;

@@ -42,8 +42,8 @@ QString programFolder(const Sizes& s) {
   return dir;
 }
 
-Program::Program(const QString& dir, bool realClock)
-    : registry_(std::make_unique<platform::Registry>(std::make_unique<QuietSeams>(realClock), dir)) {
+Program::Program(const QString& dir, bool realClock, bool runEvents)
+    : registry_(std::make_unique<platform::Registry>(std::make_unique<QuietSeams>(realClock, runEvents), dir)) {
   registry_->setTitle(QStringLiteral("ZeltoBilling"));
   ::MDIForm1().Load();
   ::frmTree().Load();
@@ -52,6 +52,15 @@ Program::Program(const QString& dir, bool realClock)
 Program::~Program() {
   registry_.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void selectOrder(const QString& id) {
+  auto& tree = ::frmTree();
+  tree.txtWorkorderID->setText(id);
+  tree.CurrentOrderID = id;
+  tree.FillListView();
+  tree.FillInfo();
+  tree.GetTax();
 }
 
 void openBare(const char* file) {

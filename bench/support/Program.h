@@ -21,15 +21,19 @@ QString programFolder(int orders, int customers);
 // The same for any sizes (one folder per number of orders and employees).
 QString programFolder(const Sizes& sizes);
 
-// A registry with the quiet seams (the real clock when asked), MDIForm1 and frmTree loaded.
+// A registry with the quiet seams (the real clock, and yields that run the events, when asked),
+// MDIForm1 and frmTree loaded.
 class Program {
  public:
-  explicit Program(const QString& dir, bool realClock = false);
+  explicit Program(const QString& dir, bool realClock = false, bool runEvents = false);
   ~Program();
 
  private:
   std::unique_ptr<platform::Registry> registry_;
 };
+
+// The order the navigation form shows, as a click on its node leaves it: its row, panel and tax.
+void selectOrder(const QString& id);
 
 // A bare connection opened read-write, reading the application id, the version and the schema
 // as every open of the program does, then closed.

@@ -1,15 +1,29 @@
 #pragma once
 // Seams for the benchmarks: every box is answered with OK, nothing is played or started, and
-// the clock moves on by 100 ms at each read (or, when asked, is the real one).
+// the clock moves on by 100 ms at each read (or, when asked, is the real one); a yield does
+// nothing, or, when asked, runs the posted events to idle as the running program does.
 #include "platform/Seams.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 namespace bench {
 
+// Runs the posted events and what they post in turn until there is nothing left to do.
+inline void toIdle() {
+  QCoreApplication::sendPostedEvents();
+  auto* loop = QAbstractEventDispatcher::instance();
+  for (int round = 0; round < 100 && loop && loop->processEvents(QEventLoop::AllEvents); ++round)
+    QCoreApplication::sendPostedEvents();
+}
+
 class QuietSeams : public platform::Seams {
  public:
-  explicit QuietSeams(bool realClock = false) : realClock_(realClock) { real_.start(); }
+  explicit QuietSeams(bool realClock = false, bool runEvents = false)
+      : realClock_(realClock), runEvents_(runEvents) {
+    real_.start();
+  }
   int msgBox(const QString&, int, const QString&) override { return platform::vbOK; }
   QString fileDialog(platform::FileDialogRequest&) override { return QString(); }
   bool playSound(const QString&) override { return true; }
@@ -18,7 +32,9 @@ class QuietSeams : public platform::Seams {
     return realClock_ ? static_cast<std::uint32_t>(real_.elapsed()) : clock_ += 100;
   }
   QDateTime now() override { return QDateTime::currentDateTime(); }
-  void doEvents() override {}
+  void doEvents() override {
+    if (runEvents_) toIdle();
+  }
   void setMousePointer(int pointer) override { pointer_ = pointer; }
   int mousePointer() const override { return pointer_; }
   void randomize() override {}
@@ -32,6 +48,7 @@ class QuietSeams : public platform::Seams {
 
  private:
   bool realClock_;
+  bool runEvents_;
   QElapsedTimer real_;
   std::uint32_t clock_ = 0;
   int pointer_ = platform::vbDefault;

@@ -1,0 +1,237 @@
+// What a large business waits for, each against its floor timed in the same iteration, one
+// after the other, so both meet the same load of the machine: the tree's rebuild after one
+// written row against the bare read of its two queries, the order and customer boxes' 100 steps
+// against 100 of their waits, and the orders window's load against the read of one order and
+// its pickers' rows.
+// Every figure is the median of the iterations' ratios, with their min and max, on the wall
+// clock and on the thread's CPU clock.
+#include "support/Program.h"
+#include "support/QuietSeams.h"
+#include "support/Run.h"
+
+#include "orders/frmProgress.h"
+#include "orders/frmWorkorders.h"
+#include "platform/Clock.h"
+#include "records/frmCustProg.h"
+#include "records/frmCustomers.h"
+#include "shell/MDIForm1.h"
+#include "shell/TimedBox.h"
+#include "shell/frmTree.h"
+#include "shell/modMain.h"
+#include "store/Database.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using bench::cpuNow;
+using bench::median;
+using bench::Program;
+using bench::programFolder;
+using bench::toIdle;
+
+// The iterations' ratios of one figure and their goal.
+struct Figure {
+  double goal = 0;
+  std::vector<double> wall, cpu;
+  double subjectMs = 0, floorMs = 0;  // medians, wall clock
+};
+std::map<std::string, Figure> g_figures;
+std::vector<std::string> g_order;
+
+Figure& figure(const std::string& name, double goal) {
+  if (!g_figures.count(name)) g_order.push_back(name);
+  Figure& f = g_figures[name];
+  f = Figure{};
+  f.goal = goal;
+  return f;
+}
+
+// Times `subject` and then `floor` in each iteration; `before` runs untimed ahead of both.
+void alternate(benchmark::State& state, Figure& out, const std::function<void()>& subject,
+               const std::function<void()>& floor, const std::function<void()>& before = {}) {
+  std::vector<double> subjects, floors;
+  QElapsedTimer t;
+  for (auto _ : state) {
+    if (before) before();
+    double c = cpuNow();
+    t.start();
+    subject();
+    const double subjectWall = static_cast<double>(t.nsecsElapsed());
+    const double subjectCpu = cpuNow() - c;
+    c = cpuNow();
+    t.start();
+    floor();
+    const double floorWall = static_cast<double>(t.nsecsElapsed());
+    const double floorCpu = cpuNow() - c;
+    out.wall.push_back(subjectWall / floorWall);
+    out.cpu.push_back(subjectCpu / floorCpu);
+    subjects.push_back(subjectWall / 1e6);
+    floors.push_back(floorWall / 1e6);
+  }
+  out.subjectMs = median(subjects);
+  out.floorMs = median(floors);
+  state.counters["ratio"] = median(out.wall);
+}
+
+void report() {
+  for (const std::string& name : g_order) {
+    const Figure& f = g_figures[name];
+    if (f.wall.empty()) continue;
+    const auto [wMin, wMax] = std::minmax_element(f.wall.begin(), f.wall.end());
+    const auto [cMin, cMax] = std::minmax_element(f.cpu.begin(), f.cpu.end());
+    std::printf("%s: %.2f (min %.2f, max %.2f; CPU %.2f, min %.2f, max %.2f) goal within %.1f; %.1f ms against %.1f ms\n",
+                name.c_str(), median(f.wall), *wMin, *wMax, median(f.cpu), *cMin, *cMax, f.goal, f.subjectMs,
+                f.floorMs);
+  }
+}
+
+// One row written on the program's connection, so the tree cannot keep its nodes.
+void writeOneRow() {
+  modMain::MainDB().execute(QStringLiteral("UPDATE Customers SET CompanyName = CompanyName WHERE CustomerID = 1"));
+}
+
+void readTreeRows() {
+  sqlite3* db = modMain::MainDB().handle();
+  benchmark::DoNotOptimize(bench::readForward(db, "SELECT CustomerID, CompanyName FROM Customers ORDER BY CustomerID"));
+  benchmark::DoNotOptimize(bench::readForward(
+      db, "SELECT WorkorderID, CustomerID, PurchaseOrderNumber FROM Workorders ORDER BY WorkorderID"));
+}
+
+// frmTree.UpdateTree after one written row, the tree hidden (the frame loaded, never shown).
+void BM_UpdateTreeHidden(benchmark::State& state) {
+  const int orders = static_cast<int>(state.range(0));
+  Program program(programFolder(orders, orders / 5));
+  ::frmTree().UpdateTree();
+  Figure& f = figure("UpdateTree hidden, " + std::to_string(orders) + " orders / bare read", 2.5);
+  alternate(state, f, [] { ::frmTree().UpdateTree(); }, readTreeRows, writeOneRow);
+  state.counters["nodes"] = ::frmTree().TvwCustomer->Count();
+}
+
+// The same with the frame shown, the events run to idle after the rebuild.
+void BM_UpdateTreeShown(benchmark::State& state) {
+  const int orders = static_cast<int>(state.range(0));
+  Program program(programFolder(orders, orders / 5), false, true);
+  ::MDIForm1().Show();
+  toIdle();
+  Figure& f = figure("UpdateTree shown, to idle, " + std::to_string(orders) + " orders / bare read", 3);
+  alternate(
+      state, f,
+      [] {
+        ::frmTree().UpdateTree();
+        toIdle();
+      },
+      readTreeRows, writeOneRow);
+  state.counters["nodes"] = ::frmTree().TvwCustomer->Count();
+  state.counters["visible"] = ::frmTree().TvwCustomer->isVisible() ? 1 : 0;
+}
+
+BENCHMARK(BM_UpdateTreeHidden)->Arg(1000)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_UpdateTreeShown)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// What a box's 100 steps cannot go below: 100 of its waits on the same clock.
+void boxWaits(std::uint32_t waitMs) {
+  for (int step = 0; step < shell::TimedBox::Steps; ++step) platform::Wait(waitMs);
+}
+
+// The box's count from its show to idle against 100 of its waits.
+void boxAgainstWaits(benchmark::State& state, const std::string& name, shell::TimedBox& box) {
+  Figure& f = figure(name, 1.3);
+  const std::uint32_t wait = box.waitMs();
+  alternate(
+      state, f,
+      [&box] {
+        box.Show();
+        toIdle();
+      },
+      [wait] { boxWaits(wait); });
+}
+
+// The order box over the orders window, shown on the last order (one with an amount), the frame
+// shown and every yield running the events to idle.
+void BM_OrderProgressBox(benchmark::State& state) {
+  Program program(programFolder(50000, 10000), true, true);
+  ::MDIForm1().Show();
+  auto& tree = ::frmTree();
+  const QString id = modMain::MainDB().scalar(QStringLiteral("SELECT MAX(WorkorderID) FROM Workorders")).toText();
+  bench::selectOrder(id);
+  ::frmWorkorders().Show();
+  toIdle();
+  state.counters["amount shown"] = tree.Label18->text().isEmpty() ? 0 : 1;
+  boxAgainstWaits(state, "frmProgress, 100 steps over the orders window / 100 x its waits", ::frmProgress());
+}
+BENCHMARK(BM_OrderProgressBox)->Unit(benchmark::kMillisecond)->Iterations(9);
+
+// The customer box at 10,000 customers and 50,000 orders as a save in the customers window shows
+// it: the frame and the customers window shown, the orders window loaded hidden (as the box's
+// picker refresh leaves it), every yield running the events to idle.
+void BM_CustomerProgressBox(benchmark::State& state) {
+  Program program(programFolder(50000, 10000), true, true);
+  ::MDIForm1().Show();
+  ::frmCustomers().Show();
+  ::frmWorkorders().Load();
+  toIdle();
+  state.counters["orders window shown"] = ::frmWorkorders().windowIfLoaded()->isVisible() ? 1 : 0;
+  boxAgainstWaits(state, "frmCustProg, 100 steps, orders window hidden / 100 x its waits", ::frmCustProg());
+}
+BENCHMARK(BM_CustomerProgressBox)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Reads the picker's rows forward only and adds each name (column 1) to the box.
+void fillCombo(sqlite3* db, const char* sql, QComboBox& box) {
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    benchmark::DoNotOptimize(sqlite3_column_int64(st, 0));
+    box.addItem(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
+                                  sqlite3_column_bytes(st, 1)));
+  }
+  sqlite3_finalize(st);
+}
+
+// The orders window opened on the order in the middle of 200,000, from closed to idle, against
+// the forward read of that order and of its two pickers' rows into two hidden combo boxes.
+void BM_OrdersWindowLoad(benchmark::State& state) {
+  const int orders = 200000;
+  Program program(programFolder(orders, orders / 5), false, true);
+  ::MDIForm1().Show();
+  const qint64 id = modMain::MainDB()
+                        .scalar(QStringLiteral("SELECT WorkorderID FROM Workorders ORDER BY WorkorderID "
+                                               "LIMIT 1 OFFSET ?"),
+                                {qint64(orders / 2)})
+                        .toLong();
+  bench::selectOrder(QString::number(id));
+  toIdle();
+  sqlite3* db = modMain::MainDB().handle();
+  Figure& f = figure("orders window load to idle, 200000 orders / one order and two pickers", 1.5);
+  alternate(
+      state, f,
+      [] {
+        ::frmWorkorders().Show();
+        toIdle();
+      },
+      [db, id] {
+        benchmark::DoNotOptimize(bench::readForward(db, "SELECT * FROM Workorders WHERE WorkorderID = ?", id));
+        QComboBox customers, employees;
+        fillCombo(db, "SELECT CustomerID, CompanyName FROM Customers ORDER BY CustomerID", customers);
+        fillCombo(db, "SELECT EmployeeID, FullName FROM Employees ORDER BY EmployeeID", employees);
+        benchmark::DoNotOptimize(customers.count() + employees.count());
+      },
+      [] {
+        ::frmWorkorders().Unload();
+        toIdle();
+      });
+  state.counters["order shown"] = ::frmWorkorders().Text2->text().isEmpty() ? 0 : 1;
+}
+BENCHMARK(BM_OrdersWindowLoad)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::runWithQt(argc, argv, report); }
