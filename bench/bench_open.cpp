@@ -5,6 +5,7 @@
 // shell's .backup beside it. ZB_BENCH_SAMPLE names a sample written by bench_generator --write;
 // without it the sample is generated here.
 #include "support/Generator.h"
+#include "support/Program.h"
 #include "support/QuietSeams.h"
 
 #include "platform/Paths.h"
@@ -120,12 +121,7 @@ void BM_BareOpen(benchmark::State& state) {
   double ns = 0;
   for (auto _ : state) {
     t.start();
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    exec(db, "PRAGMA application_id");
-    exec(db, "PRAGMA user_version");
-    exec(db, "SELECT name FROM sqlite_schema");
-    sqlite3_close(db);
+    bench::openBare(file.constData());
     ns += static_cast<double>(t.nsecsElapsed());
   }
   sqlite3_close(held);

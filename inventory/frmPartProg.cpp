@@ -1,6 +1,7 @@
 #include "inventory/frmPartProg.h"
 
 #include "inventory/frmParts.h"
+#include "platform/Colors.h"
 #include "platform/Registry.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
@@ -16,10 +17,7 @@ frmPartProg::frmPartProg() : TimedProgressBox(QStringLiteral("frmPartProg"), 2) 
 QWidget* frmPartProg::createWindow() {
   QDialog* w = makeBoxWindow(4680, 1080);
   w->setWindowFlag(Qt::FramelessWindowHint);  // no title bar
-  w->setAutoFillBackground(true);
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-  w->setPalette(pal);
+  platform::setBackColor(w, platform::boxGrey);
   QLabel* label = makeLabel(w, 120, 120, 4440, 300, true, QStringLiteral(" Updating Products Database Records..."));
   label->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25, true));
   Label1 = label;

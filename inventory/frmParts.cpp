@@ -199,17 +199,16 @@ void frmParts::Form_Load() {
 }
 
 void frmParts::OpenConnection() {
-  conn_ = store::Database::open(paths::inProgram(paths::Database));
+  modMain::openOwnConnection(connection_);
   // The picker's rows are read once, at load.
-  Adodc1->setProvider({QStringLiteral("CategoryID"), QStringLiteral("CategoryName")}, [db = conn_] {
+  Adodc1->setProvider({QStringLiteral("CategoryID"), QStringLiteral("CategoryName")}, [db = connection_] {
     return store::categories::picks(db).rows;
   });
   vb::ResumeNext([&] { Adodc1->Refresh(); });
 }
 
 void frmParts::CloseConnection() {
-  conn_.close();
-  conn_ = store::Database();
+  modMain::closeOwnConnection(connection_);
 }
 
 void frmParts::Form_Activate() {
@@ -261,7 +260,7 @@ void frmParts::LoadPartListView() {
 
 void frmParts::FillPartList() {
   store::Result rows;
-  vb::ResumeNext([&] { rows = store::parts::list(conn_); });  // when it fails, the list stays empty
+  vb::ResumeNext([&] { rows = store::parts::list(connection_); });  // when it fails, the list stays empty
   platform::ListView* list = lvwParts.get();
   // One reset of the view for the emptying and the new rows.
   list->BeginUpdate();
@@ -455,7 +454,7 @@ void frmParts::saveRefused() {
 
 bool frmParts::insertPart() {
   try {
-    store::parts::add(conn_, {{QStringLiteral("CategoryID"), DataCombo1->BoundText()},
+    store::parts::add(connection_, {{QStringLiteral("CategoryID"), DataCombo1->BoundText()},
                               {QStringLiteral("PartName"), Text2->text()},
                               {QStringLiteral("PartDescription"), Text3->text()},
                               {QStringLiteral("UnitPrice"), Text4->text()},
@@ -483,7 +482,7 @@ bool frmParts::updatePart() {
   }
   store::parts::Update result = store::parts::Update::NoSuchPart;
   try {
-    result = store::parts::update(conn_, shownPartId().toLong(), fields, stockWas);
+    result = store::parts::update(connection_, shownPartId().toLong(), fields, stockWas);
   } catch (const vb::Error&) {
   }
   if (result == store::parts::Update::StockChanged) {
@@ -527,7 +526,7 @@ void frmParts::cmdCancel_Click() {
   SetBrowseMode(true);
   vb::ResumeNext([&] { ShowItem(lvwParts->SelectedItem()); });
   labelPath_.clear();
-  cmdAddLabel->setEnabled(false);
+  setLabelButtons(false);
   Text5->setReadOnly(true);
 }
 
@@ -543,7 +542,7 @@ void frmParts::cmdDelete_Click() {
                        platform::vbYesNo | platform::vbQuestion, QStringLiteral("Confirm Delete")) != platform::vbYes)
     return;
   try {
-    store::parts::remove(conn_, store::keyParam(row->Text()));
+    store::parts::remove(connection_, store::keyParam(row->Text()));
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
     return;
@@ -587,7 +586,11 @@ void frmParts::cmdNewLabel_Click() {
   ::frmBar().Show();
 }
 
+// The label buttons act only while a part is edited (the editing and the label state).
+bool frmParts::editingPart() const { return unsaved_ && mode_ == kEdit; }
+
 void frmParts::cmdAddLabel_Click() {
+  if (!editingPart()) return;
   const QString file = platform::choosePictureFile(QStringLiteral("Add Bar label"));
   if (file.isEmpty()) return;
   labelPath_ = file;
@@ -597,6 +600,7 @@ void frmParts::cmdAddLabel_Click() {
 }
 
 void frmParts::cmdSaveBar_Click() {
+  if (!editingPart()) return;
   Text9->setText(labelPath_);
   SetBrowseMode(true);
   try {
@@ -614,6 +618,7 @@ void frmParts::cmdSaveBar_Click() {
 }
 
 void frmParts::cmdClearBar_Click() {
+  if (!editingPart()) return;
   const QString picture = paths::inProgram(paths::DefaultPicture);
   Text9->setText(picture);
   vb::Value id;

@@ -83,7 +83,7 @@ class frmParts : public platform::Form {
   bool unsaved() const { return unsaved_; }
   const QString& chosenLabelPath() const { return labelPath_; }
   // The window's own connection (the list's reads run on it).
-  const store::Database& connection() const { return conn_; }
+  const store::Database& connection() const { return connection_; }
 
  protected:
   QWidget* createWindow() override;
@@ -105,6 +105,7 @@ class frmParts : public platform::Form {
   void SetBrowseMode(bool browsing);
   void SetLabelEditMode(bool browsing);
   void setLabelButtons(bool enabled);
+  bool editingPart() const;
   bool ValidatePartFields();
   // What a refused save says; false when the boxes hold no price or stock the columns take.
   bool ValidateAmounts();
@@ -116,7 +117,7 @@ class frmParts : public platform::Form {
   void SavePartImageToDB();
   vb::Value shownPartId() const;
 
-  store::Database conn_;  // the window's own connection, from load to unload
+  store::Database connection_;  // the window's own connection, from load to unload
   QString mode_;
   bool unsaved_ = false;
   QString labelPath_;

@@ -1,6 +1,7 @@
 #include "inventory/frmPrint.h"
 
 #include "inventory/frmParts.h"
+#include "platform/MsgBox.h"
 #include "platform/Registry.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
@@ -38,10 +39,19 @@ QWidget* frmPrint::createWindow() {
 
 void frmPrint::Form_Load() { imgPhoto->setImage(::frmParts().imgPhoto->image()); }
 
-// The page is the window as it stands, without the button.
+// The page is the window as it stands, without the button. A print that cannot happen says so
+// and gives the button back, so the user can try again.
 void frmPrint::cmdPrint_Click() {
+  if (!platform::seams().hasPrinter()) {
+    platform::MsgBox(QStringLiteral("No printer is available: the bar code was not printed."),
+                     platform::vbExclamation, QStringLiteral("Printing"));
+    return;
+  }
   cmdPrint->setVisible(false);
-  platform::seams().printImage(window()->grab().toImage(), QStringLiteral("Printing"));
+  if (platform::seams().printImage(window()->grab().toImage(), QStringLiteral("Printing"))) return;
+  cmdPrint->setVisible(true);
+  platform::MsgBox(QStringLiteral("The bar code could not be printed."), platform::vbExclamation,
+                   QStringLiteral("Printing"));
 }
 
 }  // namespace forms

@@ -6,7 +6,6 @@
 #include "platform/Focus.h"
 #include "platform/Format.h"
 #include "platform/MsgBox.h"
-#include "platform/Paths.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
 #include "shell/modMain.h"
@@ -185,7 +184,7 @@ QWidget* frmRecieveStock::makeButtons(QWidget* parent) {
 // A connection or picker that cannot be read leaves the pickers empty; the window opens anyway.
 void frmRecieveStock::Form_Load() {
   try {
-    conn = store::Database::open(paths::inProgram(paths::Database));
+    OpenConnection();
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
   }
@@ -196,9 +195,12 @@ void frmRecieveStock::Form_Load() {
 
 void frmRecieveStock::Form_Unload(bool& cancel) {
   (void)cancel;
-  conn.close();
-  conn = store::Database();
+  CloseConnection();
 }
+
+void frmRecieveStock::OpenConnection() { modMain::openOwnConnection(connection_); }
+
+void frmRecieveStock::CloseConnection() { modMain::closeOwnConnection(connection_); }
 
 void frmRecieveStock::holdReceipt() {
   cmdDelete->setEnabled(true);
@@ -247,6 +249,10 @@ bool frmRecieveStock::stored(const store::receipts::StockResult& result, const Q
       platform::MsgBox(QStringLiteral("This stock entry no longer exists"), platform::vbOKOnly);
       break;
     case Outcome::BelowZero: platform::MsgBox(belowZero.arg(result.unitsStock), platform::vbOKOnly); break;
+    case Outcome::OutOfRange:
+      platform::MsgBox(QStringLiteral("This stock entry cannot be removed: its stored amount is out of range"),
+                       platform::vbOKOnly);
+      break;
   }
   return false;
 }
@@ -270,7 +276,7 @@ void frmRecieveStock::cmdAddStock_Click() {
     const store::receipts::Receipt receipt{store::keyParam(Text1->text()), Text2->text(), Text3->text(),
                                            Text4->text(), Text6->text(), *amount, dcbVendor->Text(),
                                            Text9->text()};
-    if (stored(store::receipts::add(conn, receipt), kCannotAdd)) closeAndCount();
+    if (stored(store::receipts::add(connection_, receipt), kCannotAdd)) closeAndCount();
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
   }
@@ -284,7 +290,7 @@ void frmRecieveStock::cmdDelete_Click() {
   try {
     modMain::OpenDB();
     const vb::Value receipt = store::keyParam(Text10->text());
-    if (stored(store::receipts::reverse(conn, receipt), kCannotRemove)) closeAndCount();
+    if (stored(store::receipts::reverse(connection_, receipt), kCannotRemove)) closeAndCount();
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
   }

@@ -55,7 +55,7 @@ class frmRecieveStock : public platform::Form {
   void cmdClose_Click();
 
   // The connection the receipts and reversals are stored on.
-  const store::Database& connection() const { return conn; }
+  const store::Database& connection() const { return connection_; }
 
  protected:
   QWidget* createWindow() override;
@@ -70,8 +70,10 @@ class frmRecieveStock : public platform::Form {
   bool stored(const store::receipts::StockResult& result, const QString& belowZero);
   // After a stored change: the window closes and the stock box brings it back.
   void closeAndCount();
+  void OpenConnection();
+  void CloseConnection();
 
-  store::Database conn;  // the window's own connection, from load to unload
+  store::Database connection_;  // the window's own connection, from load to unload
 };
 
 }  // namespace forms

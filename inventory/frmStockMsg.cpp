@@ -1,6 +1,7 @@
 #include "inventory/frmStockMsg.h"
 
 #include "inventory/frmRecieveStock.h"
+#include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/Placement.h"
 #include "platform/Registry.h"
@@ -22,6 +23,7 @@ frmStockMsg::frmStockMsg() : TimedProgressBox(QStringLiteral("frmStockMsg"), 5) 
 
 QWidget* frmStockMsg::createWindow() {
   QDialog* w = makeBoxWindow(kWidth, kHeight, {}, Border::None);
+  platform::setBackColor(w, platform::boxGrey);
   QLabel* caption = makeLabel(w, 120, 180, kWidth - 240, 300, true, QStringLiteral(" Updating Stock Database Records..."));
   caption->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25, true));
   Label1 = caption;

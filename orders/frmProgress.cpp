@@ -20,7 +20,7 @@ const std::vector<shell::CaptionRow>& rows() {
   return r;
 }
 
-void paintSilver(QWidget* w) { platform::setBackColor(w, QColor(192, 192, 192)); }
+void paintSilver(QWidget* w) { platform::setBackColor(w, platform::boxGrey); }
 }  // namespace
 
 // A wait of more than 9 ms: each step lasts until the clock has moved on by 10 or more.

@@ -11,7 +11,6 @@
 #include "platform/MousePointer.h"
 #include "platform/MsgBox.h"
 #include "platform/Parse.h"
-#include "platform/Paths.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
@@ -264,18 +263,18 @@ void frmWorkorders::connectButtons() {
 
 // ---- load, activation, unload ----
 
-void frmWorkorders::OpenConnection() { connection_ = store::Database::open(paths::inProgram(paths::Database)); }
+void frmWorkorders::OpenConnection() { modMain::openOwnConnection(connection_); }
 
 void frmWorkorders::CloseConnection() {
-  connection_.close();
-  connection_ = store::Database();
+  modMain::closeOwnConnection(connection_);
 }
 
 // A failing step ends the load there.
 void frmWorkorders::Form_Load() {
   try {
     OpenConnection();
-    rsOrder = store::workorders::allOrders(modMain::MainDB());
+    // The order the first activation shows, not every order: the load stays cheap on a large file.
+    vb::ResumeNext([&] { openCurrentOrder(); });
     dcbCustName->Refresh();
     rsEmpName->Refresh();
     LockOrderFields();
@@ -333,11 +332,13 @@ void frmWorkorders::LOrder() {
     DTPicker2->setValue(vb::Value::Null());
     DTPicker3->setValue(vb::Value::Null());
   });
-  vb::ResumeNext([&] {
-    rsOrder = store::workorders::order(modMain::MainDB(), ::frmTree().currentOrderKey());
-  });
+  vb::ResumeNext([&] { openCurrentOrder(); });
   vb::ResumeNext([&] { fillFromOrder(); });
   cmdEdit->setEnabled(!Text2->text().isEmpty());  // Edit acts on the order shown, or not at all
+}
+
+void frmWorkorders::openCurrentOrder() {
+  rsOrder = store::workorders::order(modMain::MainDB(), ::frmTree().currentOrderKey());
 }
 
 void frmWorkorders::fillFromOrder() {

@@ -107,6 +107,7 @@ class frmWorkorders : public platform::Form {
   QWidget* makeButtons(QWidget* w);
   void connectButtons();
   void showStatus();
+  void openCurrentOrder();  // rsOrder on the navigation form's current order
   void fillFromOrder();
   // The fields a save or an update writes; false when a value cannot be stored.
   bool orderFields(bool withRate, store::FieldValues& fields);

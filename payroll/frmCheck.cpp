@@ -49,6 +49,7 @@ Box* checkBox(QWidget* w, const QRect& where, const QString& text) {
   } else {
     box->setFrame(false);
     box->setText(text);
+    box->setCursorPosition(0);  // a text wider than its box shows its start
   }
   return box;
 }

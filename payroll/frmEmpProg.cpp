@@ -21,8 +21,6 @@ const std::vector<shell::CaptionRow>& rows() {
       {71, 100, QStringLiteral("ReLoading Employees Records...")}};
   return r;
 }
-
-const QColor kLightGrey(0xC0, 0xC0, 0xC0);
 }  // namespace
 
 // Each step lasts until the clock has moved on by 16 or more.
@@ -30,10 +28,10 @@ frmEmpProg::frmEmpProg() : TimedProgressBox(QStringLiteral("frmEmpProg"), 15) { 
 
 QWidget* frmEmpProg::createWindow() {
   QDialog* w = makeBoxWindow(3600, 825);
-  platform::setBackColor(w, kLightGrey);
+  platform::setBackColor(w, platform::boxGrey);
   auto* frame = new QGroupBox(w);
   frame->setGeometry(platform::twips(60), platform::twips(0), platform::twips(3480), platform::twips(765));
-  platform::setBackColor(frame, kLightGrey);
+  platform::setBackColor(frame, platform::boxGrey);
   Label1 = makeLabel(frame, 60, 120, 3360, 255, true);
   PB = makeBar(frame, 32768, 5, platform::twips(120), platform::twips(420), platform::twips(3240),
                platform::twips(255));

@@ -225,15 +225,14 @@ void frmEmployees::connectButtons() {
 
 void frmEmployees::OpenConnection() {
   try {
-    connection_ = store::Database::open(paths::inProgram(paths::Database));
+    modMain::openOwnConnection(connection_);
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
   }
 }
 
 void frmEmployees::CloseConnection() {
-  connection_.close();
-  connection_ = store::Database();
+  modMain::closeOwnConnection(connection_);
 }
 
 void frmEmployees::Form_Load() {
@@ -301,10 +300,11 @@ void frmEmployees::lockFields(bool locked) {
   for (QLineEdit* box : {Text2.get(), Text4.get()}) box->setReadOnly(locked);
   for (QPlainTextEdit* box : {Text1.get(), Text3.get()}) box->setReadOnly(locked);
   Text7->setReadOnly(true);
-  for (QWidget* field : {static_cast<QWidget*>(Text5.get()), static_cast<QWidget*>(imgPhoto.get()),
-                         static_cast<QWidget*>(cmbTitle.get()), static_cast<QWidget*>(mskSSN.get()),
-                         static_cast<QWidget*>(dtpHireDate.get())})
+  for (QWidget* field : {static_cast<QWidget*>(Text5.get()), static_cast<QWidget*>(cmbTitle.get()),
+                         static_cast<QWidget*>(mskSSN.get()), static_cast<QWidget*>(dtpHireDate.get())})
     field->setEnabled(!locked);
+  // The locked photo takes no clicks but keeps its colours: a disabled one is drawn grey.
+  imgPhoto->setAttribute(Qt::WA_TransparentForMouseEvents, locked);
 }
 
 void frmEmployees::LockEmployeeFields() { lockFields(true); }

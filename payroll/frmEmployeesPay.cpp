@@ -9,8 +9,8 @@
 #include "platform/MsgBox.h"
 #include "platform/Parse.h"
 #include "platform/Paths.h"
-#include "records/RecordWindow.h"
 #include "shell/modMain.h"
+#include "store/Keys.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -80,7 +80,7 @@ QString customCaption(const QLineEdit* box, const char* designText) {
   return box->text().trimmed().isEmpty() ? QString::fromLatin1(designText) : box->text();
 }
 
-vb::Value employeeKey(const QLineEdit* keyBox) { return records::boxKey(keyBox->text()); }
+vb::Value employeeKey(const QLineEdit* keyBox) { return store::keyOrNull(keyBox->text()); }
 
 }  // namespace
 

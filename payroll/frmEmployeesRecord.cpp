@@ -189,13 +189,16 @@ void frmEmployees::cmdDelete_Click() {
   countAfterChange(true);
 }
 
-// The fields come back from the record that is current, and it stays current.
+// The fields come back from the record that is current, and it stays current; the picker names
+// the employee shown. With no employee stored, what was typed is dropped all the same.
 void frmEmployees::cmdCancel_Click() {
+  vb::ResumeNext([&] {
+    if (!rsEmp.isOpen() || rsEmp.isBOF() || rsEmp.isEOF()) emptyEmployeeFields(*this);
+  });
   vb::ResumeNext([&] { FillEmployeeFields(); });
   vb::ResumeNext([&] {
-    const QString shown = dcbEmp->Text();
     dcbEmp->Refresh();
-    dcbEmp->setText(shown);
+    dcbEmp->setBoundText(Text7->text());
   });
   vb::ResumeNext([&] { showNameLabels(); });
   vb::ResumeNext([&] {

@@ -5,6 +5,9 @@
 
 namespace platform {
 
+// The grey of the timed progress boxes (&H00C0C0C0).
+inline const QColor boxGrey{192, 192, 192};
+
 inline void setTextColor(QWidget* w, const QColor& color) {
   QPalette p = w->palette();
   p.setColor(QPalette::WindowText, color);

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSoundEffect>
+#include <QSystemTrayIcon>
 #include <QUrl>
 #include <chrono>
 #include <cstdlib>
@@ -79,6 +80,7 @@ QStringList qtFileFilters(const QString& originalFilter) {
 DesktopSeams::DesktopSeams() { clock_.start(); }
 
 DesktopSeams::~DesktopSeams() {
+  delete tray_.data();
   if (sound_) {
     sound_->stop();
     delete sound_.data();
@@ -138,6 +140,7 @@ QString DesktopSeams::fileDialog(FileDialogRequest& request) {
   if (request.kind == FileDialogRequest::Save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmReplace);
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -224,10 +227,46 @@ bool DesktopSeams::openDocument(const QString& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
+bool DesktopSeams::openAddress(const QUrl& address) {
+  const QString scheme = address.scheme().toLower();
+  if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) return false;
+  return QDesktopServices::openUrl(address);
+}
+
+bool DesktopSeams::trayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+bool DesktopSeams::showTrayIcon(const QIcon& icon, const QString& tip, std::function<void(TrayClick)> onClick) {
+  if (!trayAvailable()) return false;
+  delete tray_.data();
+  tray_ = new QSystemTrayIcon(icon, qApp);
+  tray_->setToolTip(tip);
+  QObject::connect(tray_.data(), &QSystemTrayIcon::activated, tray_.data(),
+                   [onClick = std::move(onClick)](QSystemTrayIcon::ActivationReason reason) {
+                     switch (reason) {
+                       case QSystemTrayIcon::Context: onClick(TrayClick::Context); break;
+                       case QSystemTrayIcon::DoubleClick: onClick(TrayClick::DoubleClick); break;
+                       case QSystemTrayIcon::MiddleClick: onClick(TrayClick::Middle); break;
+                       default: onClick(TrayClick::Trigger); break;
+                     }
+                   });
+  tray_->show();
+  return true;
+}
+
+void DesktopSeams::removeTrayIcon() {
+  // Deleted later: the icon's own click may be what removes it.
+  if (tray_) {
+    tray_->hide();
+    tray_->deleteLater();
+  }
+}
+
 void DesktopSeams::endProgram(int exitCode) { std::_Exit(exitCode); }
 
+bool DesktopSeams::hasPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
+
 bool DesktopSeams::printImage(const QImage& image, const QString& jobName) {
-  if (image.isNull() || QPrinterInfo::defaultPrinter().isNull()) return false;
+  if (image.isNull() || !hasPrinter()) return false;
   QPrinter printer;
   printer.setDocName(jobName);
   QPainter painter;

@@ -8,6 +8,7 @@
 #include <random>
 
 class QSoundEffect;
+class QSystemTrayIcon;
 
 namespace platform {
 
@@ -34,7 +35,12 @@ class DesktopSeams : public Seams {
   bool startProgram(const QString& path, const QStringList& args, int windowStyle) override;
   bool openDocument(const QString& path) override;
   [[noreturn]] void endProgram(int exitCode) override;
+  bool openAddress(const QUrl& address) override;
+  bool trayAvailable() override;
+  bool showTrayIcon(const QIcon& icon, const QString& tip, std::function<void(TrayClick)> onClick) override;
+  void removeTrayIcon() override;
   bool printImage(const QImage& image, const QString& jobName) override;
+  bool hasPrinter() override;
   void setClipboardImage(const QImage& image) override;
 
  private:
@@ -43,6 +49,7 @@ class DesktopSeams : public Seams {
   int pointer_ = vbDefault;
   bool overrideOn_ = false;  // at most one override cursor is on Qt's stack
   QPointer<QSoundEffect> sound_;
+  QPointer<QSystemTrayIcon> tray_;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <algorithm>
 #include <utility>
 
@@ -213,13 +214,25 @@ int ListView::addColumn(const QString& text, int widthTwips) {
   return ColumnCount();
 }
 
+// Each share column ends where the shares so far end, rounded: shares that sum to 1 or less never
+// take more than the base, so no horizontal bar appears.
 int ListView::addColumnShare(const QString& text, double share) {
-  const int pixels = share > 0 ? static_cast<int>(share * width() + 0.5) : 0;
+  if (share <= 0) return addColumn(text, 0);
+  const double base = shareBase();
+  const int pixels = qRound((shares_ + share) * base) - qRound(shares_ * base);
+  shares_ += share;
   return addColumn(text, toTwips(pixels));
+}
+
+int ListView::shareBase() const {
+  int base = width() - 2 * frameWidth();
+  if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) base -= verticalScrollBar()->sizeHint().width();
+  return std::max(0, base);
 }
 
 void ListView::clearColumns() {
   headers_.clear();
+  shares_ = 0;
   applyColumns();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The list view in report view, numbered the original's way: items 1..n in the order shown;
 // an item's text is column 1 and SubItems(1) is column 2, and so on. Columns are added in code,
-// with widths in twips or as shares of the list's width; a width of 0 makes a hidden key column.
+// with widths in twips or as shares of the rows' width; a width of 0 makes a hidden key column.
 // A header click sorts by that column's text (a second click on the same column reverses the
 // order), and FindItem is the original's whole-word search of the sub-items.
 //
@@ -69,7 +69,8 @@ class ListView : public QTreeView {
   // ---- ColumnHeaders ----
   // A column of the given width in twips; 0 makes it hidden.
   int addColumn(const QString& text, int widthTwips);
-  // A column whose width is a share of the list's width now (0.21 of it); 0 makes it hidden.
+  // A column whose width is a share of the width the rows have now beside a vertical bar (0.21
+  // of it); 0 makes it hidden.
   int addColumnShare(const QString& text, double share);
   void clearColumns();
   int ColumnCount() const { return static_cast<int>(headers_.size()); }
@@ -145,6 +146,8 @@ class ListView : public QTreeView {
   using Rows = std::vector<std::unique_ptr<ListItem>>;
 
   void applyColumns();
+  // The viewport's width when the vertical bar shows.
+  int shareBase() const;
   int shownColumn() const;
   void cellChanged(ListItem& item, int column);
   void removed(int row);
@@ -158,6 +161,7 @@ class ListView : public QTreeView {
   int rowOf(const ListItem& item) const;
 
   std::vector<Header> headers_;
+  double shares_ = 0;  // the sum of the shares of the columns so far
   // In the order shown, once settled; the order and the numbering are brought up to date when
   // first read, hence mutable.
   mutable Rows items_;

@@ -8,14 +8,19 @@
 
 namespace platform {
 
-QString choosePictureFile(const QString& title) {
+QString pictureFilters() {
+  return QStringLiteral("Bitmap Files (*.bmp*)|*.BMP|") + QStringLiteral("Gif Files (*.gif)|*.GIF|") +
+         QStringLiteral("Jpeg Files (*.jpg)|*.JPG|") + QStringLiteral("Windows Meta Files (*.wmf)|*.WMF|") +
+         QStringLiteral("All Files (*.*)|*.*");
+}
+
+QString choosePictureFile(const QString& title, const QString& filter) {
   FileDialogRequest request;
   request.kind = FileDialogRequest::Save;
   request.title = title;
-  request.filter = QStringLiteral("Bitmap Files (*.bmp*)|*.BMP|") + QStringLiteral("Gif Files (*.gif)|*.GIF|") +
-                   QStringLiteral("Jpeg Files (*.jpg)|*.JPG|") + QStringLiteral("Windows Meta Files (*.wmf)|*.WMF|") +
-                   QStringLiteral("All Files (*.*)|*.*");
+  request.filter = filter;
   request.filterIndex = 1;
+  request.confirmReplace = false;
   return seams().fileDialog(request);
 }
 

@@ -8,9 +8,13 @@ class QLabel;
 
 namespace platform {
 
-// The save form of the file dialog with the picture filters, the first preselected; the
-// chosen path, or empty when the user cancelled.
-QString choosePictureFile(const QString& title);
+// The picture filters of the products and employees windows, the first preselected.
+QString pictureFilters();
+
+// The save form of the file dialog, used to pick a picture that is then read: an existing file
+// is chosen without a replace question. The chosen path, or empty when the user cancelled; an
+// empty filter lists every file.
+QString choosePictureFile(const QString& title, const QString& filter = pictureFilters());
 
 // What a picture store tells while it stores: each progress text, each failure text.
 struct PictureMessages {

@@ -139,7 +139,8 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
 
   QByteArray data;
   const QByteArray native = QFile::encodeName(path);
-  if (QFileInfo::exists(path)) {
+  const bool existed = QFileInfo::exists(path);
+  if (existed) {
     // A file that cannot be read would be lost by writing only the new key; a read-only file is
     // not written, as on Windows.
     QFile file(path);
@@ -149,6 +150,7 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
     data = file.readAll();
     if (file.error() != QFileDevice::NoError) return false;
   }
+  const QByteArray original = data;
 
   const QByteArray eol = lineEnding(data);
   const QByteArray keyLine = k.toUtf8() + '=' + value.toUtf8();
@@ -165,6 +167,8 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
     if (!data.isEmpty() && !data.endsWith('\n')) data += eol;
     data += '[' + sec.toUtf8() + ']' + eol + keyLine + eol;
   }
+  // A write that changes no byte leaves the file alone: no temporary, no sync, no rename.
+  if (existed && data == original) return true;
   // Written anew beside the old file, so a failure never leaves half a file behind.
   try {
     replaceFile(path, data, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

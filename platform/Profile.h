@@ -15,7 +15,7 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
 // Sets `key` in `[section]`: the first matching key line gets the new value in place, a missing
 // key goes after the last key of its section, a missing section (or file) at the end. Every other
 // byte of the file stays as it was. The file is replaced through a temporary file in the same
-// folder, owner-only (0600). Returns false, and leaves the file as it was, when the file cannot be
+// folder, owner-only (0600), and only when its bytes change. Returns false, and leaves the file as it was, when the file cannot be
 // read or written, or when a name or the value would break the file's lines.
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& path);

@@ -2,10 +2,13 @@
 // Everything the windows ask of the desktop goes through one of these seams, so that tests can
 // script the answers and record what happened. DesktopSeams is the real one.
 #include <QDateTime>
+#include <QIcon>
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -26,6 +29,9 @@ enum : int { vbDefault = 0, vbArrow = 1, vbHourglass = 11 };
 // Window styles of a started program (Shell).
 enum : int { vbHide = 0, vbNormalFocus = 1, vbMinimizedFocus = 2, vbMaximizedFocus = 3 };
 
+// What the user did to the tray icon.
+enum class TrayClick { Context, Trigger, DoubleClick, Middle };
+
 struct FileDialogRequest {
   enum Kind { Open, Save } kind = Open;
   QString title;
@@ -33,6 +39,9 @@ struct FileDialogRequest {
   int filterIndex = 1;
   QString initDir;
   QString fileName;
+  // The save form asks before it names a file that exists; a form that picks a file to read
+  // turns the question off.
+  bool confirmReplace = true;
 };
 
 class Seams {
@@ -69,8 +78,24 @@ class Seams {
   // Ends the program at once: nothing is unloaded, nothing asked.
   virtual void endProgram(int exitCode) = 0;
 
+  // Opens an http(s) address in the desktop's browser; false when it could not.
+  virtual bool openAddress(const QUrl& address) { (void)address; return false; }
+
+  // The desktop's notification area: whether there is one, then one icon of the program in it,
+  // which reports every click on it.
+  virtual bool trayAvailable() { return false; }
+  virtual bool showTrayIcon(const QIcon& icon, const QString& tip, std::function<void(TrayClick)> onClick) {
+    (void)icon;
+    (void)tip;
+    (void)onClick;
+    return false;
+  }
+  virtual void removeTrayIcon() {}
+
   // Sends a window's image to the printer.
   virtual bool printImage(const QImage& image, const QString& jobName) = 0;
+  // Whether there is a printer to send it to.
+  virtual bool hasPrinter() = 0;
   virtual void setClipboardImage(const QImage& image) = 0;
 };
 

@@ -33,7 +33,7 @@ class TreeModel : public QAbstractItemModel {
   QVariant data(const QModelIndex& index, int role) const override {
     const TreeNode* node = tree_.nodeAt(index);
     if (!node) return {};
-    if (role == Qt::DisplayRole) return node->text_;
+    if (role == Qt::DisplayRole) return node->Text();
     if (role == Qt::DecorationRole) {
       const QItemSelectionModel* sel = tree_.selectionModel();
       const bool selected = node->selectedImage_ > 0 && sel && sel->isSelected(index);
@@ -62,6 +62,10 @@ class TreeModel : public QAbstractItemModel {
   TreeView& tree_;
 };
 
+QString TreeNode::Key() const { return family_ ? family_->keyPrefix + QString::number(number_) : key_; }
+
+QString TreeNode::Text() const { return madeText_ ? family_->textPrefix + QString::number(number_) : text_; }
+
 bool TreeNode::isExpanded() const { return view_->isExpanded(view_->indexOf(this)); }
 
 void TreeNode::setExpanded(bool expanded) { view_->setExpanded(view_->indexOf(this), expanded); }
@@ -71,6 +75,14 @@ TreeView::TreeView(QWidget* parent) : QTreeView(parent), model_(std::make_unique
   setUniformRowHeights(true);  // every row is one line of text with a small picture
   setSelectionMode(QAbstractItemView::SingleSelection);
   setModel(model_.get());
+  // What a reset undoes: an expand or collapse, a current node or selection, a scroll.
+  const auto touch = [this] { touched_ = true; };
+  connect(this, &QTreeView::expanded, this, touch);
+  connect(this, &QTreeView::collapsed, this, touch);
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this, touch);
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, touch);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, touch);
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, touch);
   connect(this, &QTreeView::clicked, this, [this](const QModelIndex& index) {
     if (TreeNode* node = nodeAt(index)) emit NodeClick(node);
   });
@@ -78,40 +90,102 @@ TreeView::TreeView(QWidget* parent) : QTreeView(parent), model_(std::make_unique
 
 TreeView::~TreeView() { setModel(nullptr); }
 
-TreeNode* TreeView::make(const QString& key, const QString& text, int image, int selectedImage,
-                         TreeNode* parent) {
-  TreeNode** slot = nullptr;
-  if (!key.isEmpty()) {
-    slot = &byKey_[key];  // one lookup for the check and the entry
-    if (*slot) vb::raise(vb::err::KeyNotUnique, QStringLiteral("Key is not unique in collection"));
+std::pair<TreeKeyFamily*, qint64> TreeView::numbered(const QString& key) const {
+  for (const TreeKeyFamily& f : families_) {
+    if (!key.startsWith(f.keyPrefix)) continue;
+    const QStringView digits = QStringView(key).mid(f.keyPrefix.size());
+    bool ok = false;
+    const qint64 n = digits.toLongLong(&ok);
+    if (ok && QString::number(n) == digits) return {const_cast<TreeKeyFamily*>(&f), n};
   }
+  return {nullptr, 0};
+}
+
+TreeKeyFamily& TreeView::family(int handle) {
+  if (handle < 0 || handle >= static_cast<int>(families_.size())) vb::raiseIndexOutOfBounds();
+  return families_[static_cast<std::size_t>(handle)];
+}
+
+TreeView::Slot TreeView::claim(TreeKeyFamily& f, qint64 number) {
+  TreeNode** entry = &f.nodes[number];  // one lookup for the check and the entry
+  if (*entry) vb::raise(vb::err::KeyNotUnique, QStringLiteral("Key is not unique in collection"));
+  return {entry, &f, number};
+}
+
+TreeView::Slot TreeView::claim(const QString& key) {
+  if (key.isEmpty()) return {};
+  if (const auto [f, n] = numbered(key); f) return claim(*f, n);
+  TreeNode** entry = &byKey_[key];
+  if (*entry) vb::raise(vb::err::KeyNotUnique, QStringLiteral("Key is not unique in collection"));
+  return {entry, nullptr, 0};
+}
+
+TreeNode* TreeView::make(const Slot& slot, const QString& key, const QString* text, int image, int selectedImage,
+                         TreeNode* parent) {
   std::vector<TreeNode*>& siblings = parent ? parent->children_ : roots_;
   const int row = static_cast<int>(siblings.size());
   if (!updating_) model_->beginInsert(model_->indexOf(parent), row);
   ++revision_;
   TreeNode& node = nodes_.emplace_back();
-  node.key_ = key;
-  node.text_ = text;
+  if (slot.family) {
+    node.family_ = slot.family;
+    node.number_ = slot.number;
+  } else {
+    node.key_ = key;
+  }
+  if (text)
+    node.text_ = *text;
+  else
+    node.madeText_ = true;
   node.image_ = image;
   node.selectedImage_ = selectedImage;
   node.parent_ = parent;
   node.row_ = row;
   node.view_ = this;
   siblings.push_back(&node);
-  if (slot) *slot = &node;
+  if (slot.entry) *slot.entry = &node;
   if (!updating_) model_->endInsert();
   return &node;
 }
 
 TreeNode* TreeView::Add(const QString& key, const QString& text, int image, int selectedImage) {
-  return make(key, text, image, selectedImage, nullptr);
+  return make(claim(key), key, &text, image, selectedImage, nullptr);
 }
 
 TreeNode* TreeView::AddChild(const QString& relative, const QString& key, const QString& text, int image,
                              int selectedImage) {
   TreeNode* parent = NodeByKey(relative);
   if (!parent) vb::raise(vb::err::ElementNotFound, QStringLiteral("Element not found"));
-  return make(key, text, image, selectedImage, parent);  // new nodes stay collapsed
+  return make(claim(key), key, &text, image, selectedImage, parent);  // new nodes stay collapsed
+}
+
+int TreeView::addKeyFamily(const QString& keyPrefix, const QString& textPrefix) {
+  families_.push_back({keyPrefix, textPrefix, {}});
+  TreeKeyFamily& f = families_.back();
+  // Nodes already holding a key of the new form are held by number from now on.
+  for (auto it = byKey_.begin(); it != byKey_.end();) {
+    const auto [owner, n] = numbered(it.key());
+    if (owner != &f) {
+      ++it;
+      continue;
+    }
+    TreeNode* node = it.value();
+    node->family_ = &f;
+    node->number_ = n;
+    node->key_.clear();
+    f.nodes.insert(n, node);
+    it = byKey_.erase(it);
+  }
+  return static_cast<int>(families_.size()) - 1;
+}
+
+TreeNode* TreeView::addNumbered(int handle, qint64 number, const QString& text, TreeNode* parent, int image,
+                                int selectedImage) {
+  return make(claim(family(handle), number), {}, &text, image, selectedImage, parent);
+}
+
+TreeNode* TreeView::addNumbered(int handle, qint64 number, TreeNode* parent, int image, int selectedImage) {
+  return make(claim(family(handle), number), {}, nullptr, image, selectedImage, parent);
 }
 
 void TreeView::Clear() {
@@ -119,6 +193,7 @@ void TreeView::Clear() {
   if (!updating_) model_->beginReset();
   roots_.clear();
   byKey_.clear();
+  for (TreeKeyFamily& f : families_) f.nodes.clear();
   nodes_.clear();
   if (!updating_) model_->endReset();
   scrollToStart();
@@ -126,9 +201,16 @@ void TreeView::Clear() {
 
 void TreeView::resetView() {
   if (updating_) return;  // EndUpdate resets the view anyway
+  if (!touched_ && shownRevision_ == revision_) return;  // already as a reset leaves it: no relayout
   model_->beginReset();
   model_->endReset();
   scrollToStart();
+  markUntouched();
+}
+
+void TreeView::markUntouched() {
+  touched_ = false;
+  shownRevision_ = revision_;
 }
 
 // A reset keeps the scroll bars where they were until the next layout; an emptied or reset
@@ -138,7 +220,10 @@ void TreeView::scrollToStart() {
   horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }
 
-void TreeView::reserve(int nodes) { byKey_.reserve(nodes); }
+void TreeView::reserve(int nodes) {
+  byKey_.reserve(nodes);
+  for (TreeKeyFamily& f : families_) f.nodes.reserve(nodes);
+}
 
 void TreeView::BeginUpdate() {
   if (updating_) return;
@@ -157,7 +242,15 @@ TreeNode* TreeView::Node(int index) const {
   return const_cast<TreeNode*>(&nodes_[static_cast<std::size_t>(index - 1)]);
 }
 
-TreeNode* TreeView::NodeByKey(const QString& key) const { return byKey_.value(key, nullptr); }
+TreeNode* TreeView::NodeByKey(const QString& key) const {
+  if (const auto [f, n] = numbered(key); f) return f->nodes.value(n, nullptr);
+  return byKey_.value(key, nullptr);
+}
+
+TreeNode* TreeView::numberedNode(int handle, qint64 number) const {
+  if (handle < 0 || handle >= static_cast<int>(families_.size())) return nullptr;
+  return families_[static_cast<std::size_t>(handle)].nodes.value(number, nullptr);
+}
 
 TreeNode* TreeView::SelectedItem() const { return nodeAt(currentIndex()); }
 

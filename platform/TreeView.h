@@ -4,7 +4,9 @@
 // the selected picture shows while the node is the selected one.
 //
 // The nodes live in the view's own item model, so a rebuild of tens of thousands of nodes costs
-// little more than reading their rows.
+// little more than reading their rows. A numbered node (a key family's prefix and a whole number,
+// "ID" + 7) is found by its number; its key, and its text when the family makes it, are made
+// when asked, never stored.
 #include <QHash>
 #include <QIcon>
 #include <QModelIndex>
@@ -18,11 +20,20 @@ namespace platform {
 
 class TreeView;
 class TreeModel;
+class TreeNode;
+
+// Keys made of a prefix and a whole number written the plain way ("ID7", not "ID07"): the nodes
+// of such keys are held by their number. `textPrefix` makes the text of a node added without one.
+struct TreeKeyFamily {
+  QString keyPrefix;
+  QString textPrefix;
+  QHash<qint64, TreeNode*> nodes;
+};
 
 class TreeNode {
  public:
-  QString Key() const { return key_; }
-  QString Text() const { return text_; }
+  QString Key() const;
+  QString Text() const;
   // The parent node, or null for a top-level node.
   TreeNode* Parent() const { return parent_; }
   int Image() const { return image_; }
@@ -34,8 +45,11 @@ class TreeNode {
  private:
   friend class TreeView;
   friend class TreeModel;
-  QString key_;
-  QString text_;
+  QString key_;   // a key outside every family (empty for a numbered node)
+  QString text_;  // unless the family makes it
+  const TreeKeyFamily* family_ = nullptr;
+  qint64 number_ = 0;
+  bool madeText_ = false;
   int image_ = 0;
   int selectedImage_ = 0;
   TreeNode* parent_ = nullptr;
@@ -57,6 +71,15 @@ class TreeView : public QTreeView {
   // A child of the node with key `relative`; a missing one raises 35601 "Element not found".
   TreeNode* AddChild(const QString& relative, const QString& key, const QString& text, int image = 0,
                      int selectedImage = 0);
+  // A family of numbered keys; every key of its form, however added, is then held by number.
+  // Gives the family's handle for the two adds below.
+  int addKeyFamily(const QString& keyPrefix, const QString& textPrefix = {});
+  // The node keyed keyPrefix + number with this text (top-level when parent is null), as Add
+  // and AddChild with that key would add it.
+  TreeNode* addNumbered(int family, qint64 number, const QString& text, TreeNode* parent, int image = 0,
+                        int selectedImage = 0);
+  // The same with the text textPrefix + number.
+  TreeNode* addNumbered(int family, qint64 number, TreeNode* parent, int image = 0, int selectedImage = 0);
   void Clear();
   // The view starts over on the nodes it holds, as after a Clear and the same nodes added
   // again: every node collapsed, none current or selected, scrolled to the top.
@@ -73,6 +96,8 @@ class TreeView : public QTreeView {
   TreeNode* Node(int index) const;
   // Null when no node has the key.
   TreeNode* NodeByKey(const QString& key) const;
+  // The node keyed by the family's prefix and this number; null when none.
+  TreeNode* numberedNode(int family, qint64 number) const;
 
   TreeNode* SelectedItem() const;
   void setSelectedItem(TreeNode* node);
@@ -90,17 +115,33 @@ class TreeView : public QTreeView {
 
  private:
   friend class TreeModel;
-  TreeNode* make(const QString& key, const QString& text, int image, int selectedImage, TreeNode* parent);
+  struct Slot {
+    TreeNode** entry = nullptr;
+    const TreeKeyFamily* family = nullptr;
+    qint64 number = 0;
+  };
+  // Where a key's node is held; raises 35602 when it holds one already.
+  Slot claim(const QString& key);
+  Slot claim(TreeKeyFamily& family, qint64 number);
+  TreeKeyFamily& family(int handle);  // raises 35600 for a handle addKeyFamily did not give
+  TreeNode* make(const Slot& slot, const QString& key, const QString* text, int image, int selectedImage,
+                 TreeNode* parent);
+  // The family and number a key is of, or none.
+  std::pair<TreeKeyFamily*, qint64> numbered(const QString& key) const;
   QIcon icon(int index) const;
   void scrollToStart();
+  void markUntouched();  // shown as a reset leaves it
 
   std::vector<QIcon> images_;
   std::deque<TreeNode> nodes_;  // in the order added; a deque keeps every node where it is
   std::vector<TreeNode*> roots_;
-  QHash<QString, TreeNode*> byKey_;
+  QHash<QString, TreeNode*> byKey_;  // keys outside every family
+  std::deque<TreeKeyFamily> families_;
   std::unique_ptr<TreeModel> model_;
   bool updating_ = false;
   quint64 revision_ = 0;
+  quint64 shownRevision_ = 0;  // the nodes the last reset showed
+  bool touched_ = true;        // expanded, selected or scrolled since then
 };
 
 }  // namespace platform

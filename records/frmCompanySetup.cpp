@@ -9,13 +9,13 @@
 #include "platform/Placement.h"
 #include "platform/RecordMoves.h"
 #include "platform/Twips.h"
-#include "records/RecordWindow.h"
 #include "records/frmCoAddProg.h"
 #include "records/frmCoMsg.h"
 #include "shell/MDIForm1.h"
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
 #include "store/CompanySetup.h"
+#include "store/Keys.h"
 #include "store/PictureStore.h"
 
 #include <QEvent>
@@ -393,7 +393,7 @@ void frmCompanySetup::cmdDelete_Click() {
   const int answer = platform::MsgBox(QStringLiteral("Are you sure you want to Remove ? ") + Text2->text(),
                                       platform::vbYesNo + platform::vbQuestion, QStringLiteral("Confirm"));
   if (answer != platform::vbYes) return;
-  ::frmCoMsg().setupId = records::boxKey(Text1->text());
+  ::frmCoMsg().setupId = store::keyOrNull(Text1->text());
   Unload();
   ::frmCoMsg().Show();
 }
@@ -416,10 +416,7 @@ void frmCompanySetup::cmdClose_Click() {
 // ---- the logo ----
 
 void frmCompanySetup::cmdAddPhoto_Click() {
-  platform::FileDialogRequest request;
-  request.kind = platform::FileDialogRequest::Save;
-  request.title = QStringLiteral("Add Logo");
-  const QString path = platform::seams().fileDialog(request);
+  const QString path = platform::choosePictureFile(QStringLiteral("Add Logo"), QString());
   if (path.isEmpty()) return;
   logoPath = path;
   vb::ResumeNext([&] { imgLogo->setPixmap(QPixmap::fromImage(platform::LoadPicture(path))); });
@@ -438,7 +435,7 @@ void frmCompanySetup::ClearLogo() {
 // stored path.
 void frmCompanySetup::SaveLogoToDB() {
   const QString path = std::exchange(logoPath, QString());
-  const vb::Value key = records::boxKey(Text1->text());
+  const vb::Value key = store::keyOrNull(Text1->text());
   if (path.isEmpty() || key.isNull()) return;
   vb::ResumeNext([&] {
     store::savePicture(modMain::MainDB(), {QStringLiteral("CompanySetup"), kKey, QStringLiteral("Logo")}, key, path,

@@ -27,7 +27,7 @@ frmCustProg::frmCustProg() : TimedProgressBox(QStringLiteral("frmCustProg"), 30)
 
 QWidget* frmCustProg::createWindow() {
   QDialog* w = makeBoxWindow(4680, 1320);
-  platform::setBackColor(w, QColor(192, 192, 192));
+  platform::setBackColor(w, platform::boxGrey);
   Label1 = makeLabel(w, 120, 180, 4440, 300, true);
   PB = makeBar(w, 32768, 5, platform::twips(240), platform::twips(600), platform::twips(4200), platform::twips(330));
   return w;

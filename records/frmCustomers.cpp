@@ -5,7 +5,6 @@
 #include "platform/Focus.h"
 #include "platform/Format.h"
 #include "platform/MsgBox.h"
-#include "platform/Paths.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
 #include "records/frmCusErr.h"
@@ -15,6 +14,7 @@
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
 #include "store/Customers.h"
+#include "store/Keys.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -169,11 +169,10 @@ bool frmCustomers::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- load, activation, unload ----
 
-void frmCustomers::OpenConnection() { connection_ = store::Database::open(paths::inProgram(paths::Database)); }
+void frmCustomers::OpenConnection() { modMain::openOwnConnection(connection_); }
 
 void frmCustomers::CloseConnection() {
-  connection_.close();
-  connection_ = store::Database();
+  modMain::closeOwnConnection(connection_);
 }
 
 void frmCustomers::SetUpCustomerColumns() {
@@ -354,7 +353,7 @@ void frmCustomers::cmdSave_Click() {
       lvwCustomer->setSelectedItem(added);
     } else {
       platform::ListItem& item = lvwCustomer->SelectedOrRaise();
-      const vb::Value key(item.SubItems(10).toLongLong());
+      const vb::Value key = store::keyOrZero(item.SubItems(10));
       FillCustomerItem(item);
       if (store::customers::updateCustomer(modMain::MainDB(), key, customerFields()) != 1)
         vb::raiseNoCurrentRecord();
@@ -391,7 +390,7 @@ void frmCustomers::cmdDelete_Click() {
     return;
   }
   const QString name = item->SubItems(1);
-  const vb::Value key(item->SubItems(10).toLongLong());
+  const vb::Value key = store::keyOrZero(item->SubItems(10));
   const int answer =
       platform::MsgBox(QStringLiteral("Are you sure that you want to delete Customer > ") + name + QStringLiteral(" ?"),
                        platform::vbYesNo | platform::vbQuestion, QStringLiteral("Confirm Delete"));

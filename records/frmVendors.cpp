@@ -3,12 +3,11 @@
 #include "platform/Clock.h"
 #include "platform/Focus.h"
 #include "platform/MsgBox.h"
-#include "platform/Paths.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
-#include "records/RecordWindow.h"
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
+#include "store/Keys.h"
 #include "store/Vendors.h"
 
 #include <QGridLayout>
@@ -25,7 +24,6 @@ namespace forms {
 namespace {
 const QString kKey = QStringLiteral("VenderID");
 
-using records::boxKey;
 
 QPlainTextEdit* multiLine(QWidget* parent) {
   auto* box = new QPlainTextEdit(parent);
@@ -132,11 +130,10 @@ QWidget* frmVendors::makeButtons(QWidget* w) {
 
 // ---- load and unload ----
 
-void frmVendors::OpenConnection() { connection_ = store::Database::open(paths::inProgram(paths::Database)); }
+void frmVendors::OpenConnection() { modMain::openOwnConnection(connection_); }
 
 void frmVendors::CloseConnection() {
-  connection_.close();
-  connection_ = store::Database();
+  modMain::closeOwnConnection(connection_);
 }
 
 void frmVendors::Form_Load() {
@@ -235,7 +232,7 @@ void frmVendors::showVendor(const vb::Value& key) {
 void frmVendors::dcbVendor_Change() {
   try {
     if (rs.RecordCount() > 0) rs.MoveFirst();
-    const vb::Value key = boxKey(dcbVendor->BoundText());
+    const vb::Value key = store::keyOrNull(dcbVendor->BoundText());
     if (!key.isNull()) rs.FindFirst(kKey, key);
     if (key.isNull() || rs.NoMatch()) {
       emptyBoxes();
@@ -288,10 +285,17 @@ store::FieldValues vendorFields(const frmVendors& f) {
 }
 }  // namespace
 
+// A refused write says why and keeps the window adding with what was typed.
 void frmVendors::cmdSave_Click() {
   if (!ValidateVendor()) return;
+  qint64 key = 0;
   try {
-    const qint64 key = store::vendors::insertVendor(connection_, vendorFields(*this));
+    key = store::vendors::insertVendor(connection_, vendorFields(*this));
+  } catch (const vb::Error& e) {
+    platform::MsgBox(e.Description(), platform::vbOKOnly);
+    return;
+  }
+  try {
     SetBrowseButtons();
     LockVendorFields();
     showVendor(key);
@@ -313,12 +317,17 @@ void frmVendors::cmdEdit_Click() {
 }
 
 // No vendor on screen, or a vendor that is no longer there: nothing is written and the window
-// stays in the edit state.
+// stays in the edit state. A refused write says why and stays there too.
 void frmVendors::cmdUpdate_Click() {
+  const vb::Value key = store::keyOrNull(Text1->text());
+  if (key.isNull()) return;
   try {
-    const vb::Value key = boxKey(Text1->text());
-    if (key.isNull()) return;
     if (store::vendors::updateVendor(modMain::MainDB(), key, vendorFields(*this)) == 0) return;
+  } catch (const vb::Error& e) {
+    platform::MsgBox(e.Description(), platform::vbOKOnly);
+    return;
+  }
+  try {
     SetBrowseButtons();
     LockVendorFields();
     showVendor(key);
@@ -337,7 +346,7 @@ void frmVendors::cmdDelete_Click() {
                                       platform::vbYesNo, QStringLiteral("Confirm"));
   if (answer != platform::vbYes) return;
   try {
-    const vb::Value key = boxKey(Text1->text());
+    const vb::Value key = store::keyOrNull(Text1->text());
     if (key.isNull()) return;
     store::vendors::deleteVendor(connection_, key);
     ClearVendorFields();
@@ -347,8 +356,12 @@ void frmVendors::cmdDelete_Click() {
   }
 }
 
+// With no vendor to show (an empty table), what was typed is dropped all the same.
 void frmVendors::cmdCancel_Click() {
   vb::ResumeNext([&] { SetBrowseButtons(); });
+  vb::ResumeNext([&] {
+    if (!rs.isOpen() || rs.isBOF() || rs.isEOF()) ClearVendorFields();
+  });
   vb::ResumeNext([&] { FillVendorFields(); });
   vb::ResumeNext([&] { LockVendorFields(); });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The vendors window: one vendor at a time, picked by name, added, edited and deleted. It keeps
 // its own connection to the database file from load to unload; the insert and the delete run on
-// it, the reads and the update on modMain::MainDB(). Its actions end silently at a failure.
+// it, the reads and the update on modMain::MainDB(). Its actions end silently at a failure,
+// except a refused save or update, which says why.
 #include "platform/DataCombo.h"
 #include "platform/DataControl.h"
 #include "platform/DatePicker.h"

@@ -12,13 +12,16 @@
 #include "records/frmCompanySetup.h"
 #include "records/frmVendors.h"
 #include "shell/frmClose.h"
+#include "shell/frmCheckUpdates.h"
 #include "shell/frmDB2.h"
+#include "shell/frmHelp.h"
 #include "shell/frmSrchMsg.h"
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
@@ -185,8 +188,11 @@ void MDIForm1::Form_Resize() {
 }
 
 void MDIForm1::Form_QueryUnload(bool& cancel) {
-  const int answer = platform::MsgBox(QStringLiteral("Would you like to backup your data now before terminating?"),
-                                      platform::vbYesNoCancel + platform::vbQuestion, QStringLiteral("Confirm"));
+  cancel = !askBackupThenClose(QStringLiteral("Would you like to backup your data now before terminating?"));
+}
+
+bool MDIForm1::askBackupThenClose(const QString& prompt) {
+  const int answer = platform::MsgBox(prompt, platform::vbYesNoCancel + platform::vbQuestion, QStringLiteral("Confirm"));
   if (answer == platform::vbYes) {
     // The frame and the navigation form are gone while the boxes count; only a backup that
     // failed (and has said so) brings them back, as if the close was cancelled.
@@ -196,16 +202,18 @@ void MDIForm1::Form_QueryUnload(bool& cancel) {
     ::frmDB2().m_strType = QStringLiteral("Backup");
     ::frmDB2().Show();
     if (::frmDB2().copyFailed()) {
-      cancel = true;
       w->setWindowState(state);
       Show();
+      return false;
     }
-  } else if (answer == platform::vbNo) {
+    return true;
+  }
+  if (answer == platform::vbNo) {
     window()->hide();
     ::frmClose().Show();
-  } else {
-    cancel = true;
+    return true;
   }
+  return false;
 }
 
 void MDIForm1::Form_Unload(bool& cancel) {
@@ -222,10 +230,7 @@ void MDIForm1::Form_Unload(bool& cancel) {
 
 void MDIForm1::UpdateTree() {
   ::frmTree().UpdateTree();
-  auto& t = ::frmTree();
-  for (auto* label : {t.lblName.get(), t.Label2.get(), t.Label7.get(), t.Label8.get(), t.Label10.get(),
-                      t.Label17.get(), t.Label18.get(), t.Label24.get()})
-    label->setText(QString());
+  ::frmTree().blankPanelLabels();
 }
 
 // Every node whose text holds the search text is selected in turn, each with the found banner;
@@ -253,10 +258,18 @@ void MDIForm1::FindCustomer() {
   }
 }
 
-void MDIForm1::ShowHelp() { platform::seams().openDocument(HelpPath); }
+void MDIForm1::ShowHelp() {
+  if (!QFileInfo(HelpPath).isFile()) {
+    platform::MsgBox(QStringLiteral("The help file could not be found"), platform::vbOKOnly + platform::vbExclamation);
+    return;
+  }
+  ::frmHelp().showPage(HelpPath);
+}
 
-// The update box is not part of the program yet.
-void MDIForm1::VerifyUpdates() {}
+void MDIForm1::VerifyUpdates() {
+  playStartSound();
+  ::frmCheckUpdates().Show();
+}
 
 void MDIForm1::Toolbar1_ButtonClick(const QString& key) {
   ignoringErrors([&] {

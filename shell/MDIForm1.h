@@ -51,6 +51,9 @@ class MDIForm1 : public platform::Form {
   void FindCustomer();
   void ShowHelp();
   void VerifyUpdates();
+  // The close question with its offered backup: Yes backs up and closes, No closes, Cancel
+  // refuses. False when the program goes on (Cancel, or a backup that failed and said so).
+  bool askBackupThenClose(const QString& prompt);
 
   void Toolbar1_ButtonClick(const QString& key);
   void Toolbar2_ButtonClick(const QString& key);

@@ -1,6 +1,7 @@
 #include "shell/frmDB3.h"
 
 #include "platform/Registry.h"
+#include "shell/frmCheckUpdates.h"
 
 namespace forms {
 
@@ -18,8 +19,10 @@ void frmDB3::followUp() { Unload(); }
 
 void frmDB3::boxUnload(bool& cancel) {
   (void)cancel;
-  if (!copyFailed() && HandOverToUpdater) HandOverToUpdater();
+  if (!copyFailed()) HandOverToUpdater();
 }
+
+void frmDB3::HandOverToUpdater() { frmCheckUpdates::StartUpdater(); }
 
 }  // namespace forms
 

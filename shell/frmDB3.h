@@ -3,8 +3,6 @@
 // updater. A failed backup hands nothing over.
 #include "shell/DatabaseBox.h"
 
-#include <functional>
-
 namespace forms {
 
 class frmDB3 : public shell::DatabaseBox {
@@ -12,8 +10,8 @@ class frmDB3 : public shell::DatabaseBox {
  public:
   frmDB3();
 
-  // Starts the updater and ends the program; set by the update box (nothing until then).
-  std::function<void()> HandOverToUpdater;
+  // Starts the updater and ends the program (after a backup that succeeded).
+  void HandOverToUpdater();
 
  protected:
   void followUp() override;

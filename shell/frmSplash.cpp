@@ -33,30 +33,35 @@ void removeLeftTemporaries() {
     platform::removeTemporaries(paths::inProgram(file));
 }
 
-// Whether this start goes on: it holds the program folder's lock, or no lock can be made there
-// (a folder without write access does not stop the program). Otherwise it says why and ends.
+// Whether this start goes on: it holds the program folder's lock. Otherwise it says why and ends:
+// without the lock a second copy could work on the same database unseen.
 bool mayRun() {
   auto& state = platform::registry().module<RunningCopy>();
   if (state.lock.held()) return true;
   const QString path = paths::inProgram(paths::RunningLock);
+  QString why;
   switch (state.lock.take(path)) {
     case platform::RunLock::Outcome::Taken:
       removeLeftTemporaries();
-      return true;
-    case platform::RunLock::Outcome::Unavailable:
       return true;
     case platform::RunLock::Outcome::HeldElsewhere:
       platform::MsgBox(QStringLiteral("This program is already running"), platform::vbOKOnly);
       platform::seams().endProgram(0);
       return false;
+    case platform::RunLock::Outcome::Unavailable:
+      why = QStringLiteral("The program cannot take its lock file at %1, so it cannot tell whether another copy "
+                           "is running.\nMake sure the program may write that file and its folder, then start "
+                           "the program again.")
+                .arg(QDir::toNativeSeparators(path));
+      break;
     case platform::RunLock::Outcome::NotAFile:
+      why = QStringLiteral("The program keeps its lock file at %1, but that is %2.\n"
+                           "Remove it, then start the program again.")
+                .arg(QDir::toNativeSeparators(path),
+                     QFileInfo(path).isDir() ? QStringLiteral("a folder") : QStringLiteral("not a file"));
       break;
   }
-  const QString what = QFileInfo(path).isDir() ? QStringLiteral("a folder") : QStringLiteral("not a file");
-  platform::MsgBox(QStringLiteral("The program keeps its lock file at %1, but that is %2.\n"
-                                  "Remove it, then start the program again.")
-                       .arg(QDir::toNativeSeparators(path), what),
-                   platform::vbOKOnly + platform::vbCritical);
+  platform::MsgBox(why, platform::vbOKOnly + platform::vbCritical);
   platform::seams().endProgram(1);
   return false;
 }

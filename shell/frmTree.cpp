@@ -56,7 +56,7 @@ QWidget* frmTree::createWindow() {
   auto* w = new QWidget(nullptr, Qt::Window);
   w->setWindowTitle(QStringLiteral("frmTree"));
   auto* outer = new QHBoxLayout(w);
-  outer->addWidget(makeTree(w));
+  outer->addWidget(makeTreeColumn(w));
 
   auto* right = new QVBoxLayout;
   outer->addLayout(right, 1);
@@ -68,10 +68,20 @@ QWidget* frmTree::createWindow() {
   right->addWidget(LvwOrders.get());
   right->addWidget(makePanel(w), 1);
 
+  outer->addWidget(makeButtons(w));
+
   makeHiddenBoxes(w);
-  // Loaded again while the frame stands (after a restore or a repair): back inside the frame.
-  if (::MDIForm1().isLoaded())
-    if (auto* frame = qobject_cast<QMainWindow*>(::MDIForm1().windowIfLoaded())) frame->setCentralWidget(w);
+  makePopUpMenus(w);
+  // The menu bar is the frame's; loaded again while the frame stands (after a restore or a
+  // repair) the form goes back inside it.
+  QMenuBar* bar = makeMenuBar(w);
+  auto* frame = ::MDIForm1().isLoaded() ? qobject_cast<QMainWindow*>(::MDIForm1().windowIfLoaded()) : nullptr;
+  if (frame) {
+    frame->setCentralWidget(w);
+    frame->setMenuBar(bar);
+  } else {
+    outer->setMenuBar(bar);
+  }
   return w;
 }
 
@@ -81,6 +91,8 @@ QWidget* frmTree::makeTree(QWidget* w) {
   TvwCustomer->setImageList({style->standardIcon(QStyle::SP_DirIcon), style->standardIcon(QStyle::SP_FileIcon),
                              style->standardIcon(QStyle::SP_DialogApplyButton)});
   TvwCustomer->setMinimumWidth(twips(3500));
+  customerKeys_ = TvwCustomer->addKeyFamily(kCustomerKey);
+  orderKeys_ = TvwCustomer->addKeyFamily(kOrderKey, QStringLiteral("Order "));
   connect(TvwCustomer.get(), &platform::TreeView::NodeClick, this,
           [this](platform::TreeNode* node) { TvwCustomer_NodeClick(node); });
   return TvwCustomer.get();
@@ -179,6 +191,7 @@ void frmTree::Form_Activate() {
 void frmTree::Form_Unload(bool& cancel) {
   (void)cancel;
   rsWorkorders = store::Recordset();
+  if (mnuBar.exists()) mnuBar->deleteLater();  // the frame's menu bar goes with the form
 }
 
 QString frmTree::currentOrderText() { return txtWorkorderID->text(); }
@@ -216,14 +229,15 @@ void frmTree::UpdateTree() {
     TvwCustomer->reserve(static_cast<int>(customers.size() + orders.size()));
     TvwCustomer->BeginUpdate();
   });
+  // Keyed "N1" + CustomerID and "ID" + WorkorderID, each order under its customer's node.
   for (const auto& row : customers.rows) {
-    vb::ResumeNext([&] { TvwCustomer->Add(kCustomerKey + row[0].toText(), row[1].toText(), 1); });
+    vb::ResumeNext([&] { TvwCustomer->addNumbered(customerKeys_, row[0].toLong(), row[1].toText(), nullptr, 1); });
   }
   for (const auto& row : orders.rows) {
     // An order whose customer has no node is left out.
     vb::ResumeNext([&] {
-      const QString id = row[0].toText();
-      TvwCustomer->AddChild(kCustomerKey + row[1].toText(), kOrderKey + id, QStringLiteral("Order ") + id, 2, 3);
+      if (platform::TreeNode* customer = TvwCustomer->numberedNode(customerKeys_, row[1].toLong()))
+        TvwCustomer->addNumbered(orderKeys_, row[0].toLong(), customer, 2, 3);
     });
   }
   vb::ResumeNext([&] { TvwCustomer->EndUpdate(); });
@@ -439,9 +453,8 @@ void frmTree::FillInfo() {
 // ---- the current order ----
 
 void frmTree::clearCurrentOrder() {
-  for (QLabel* l : {Label1.get(), Label2.get(), Label7.get(), Label8.get(), Label10.get(), Label17.get(),
-                    Label18.get(), Label24.get(), lblName.get()})
-    l->clear();
+  blankPanelLabels();
+  Label1->clear();
   txtWorkorderID->setText(QStringLiteral("(Null)"));
 }
 

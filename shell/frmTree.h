@@ -13,7 +13,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
 
 #include <optional>
 
@@ -66,6 +70,63 @@ class frmTree : public platform::Form {
   // The tree's node click (the user's click on a node).
   void TvwCustomer_NodeClick(platform::TreeNode* node);
 
+  // ---- the commands (frmTreeCommands.cpp) ----
+  platform::Ctl<QPushButton> Command1{this};  // "&Open Customers"
+  platform::Ctl<QPushButton> Command2{this};  // "&Open Employees"
+  platform::Ctl<QPushButton> Command3{this};  // "&Open Orders"
+  platform::Ctl<QPushButton> Command4{this};  // "&Open Products"
+  platform::Ctl<QPushButton> Command5{this};  // " &Open Payments"
+  platform::Ctl<QPushButton> Command6{this};  // "&Add \ View Products For Order"
+  platform::Ctl<QPushButton> Command7{this};  // "&Add \ View Labor For Order"
+  platform::Ctl<QPushButton> cmdVendors{this};
+  platform::Ctl<QPushButton> cmdViewRPT{this};
+  platform::Ctl<QPushButton> cmdClear{this};
+  platform::Ctl<QPushButton> Command9{this};  // "&Exit"
+  platform::Ctl<QToolButton> picExpandAll{this};
+  platform::Ctl<QToolButton> picHide{this};
+  // The frame's menu bar while the form stands in the frame.
+  platform::Ctl<QMenuBar> mnuBar{this};
+  platform::Ctl<QMenu> mnucp{this};       // the tree's context menu
+  platform::Ctl<QMenu> mnuTrayPop{this};  // the tray icon's menu
+
+  // A menu item of the menu bar, the context menu or the tray menu by its control name; null
+  // when there is none.
+  QAction* menuItem(const QString& control);
+
+  void ExpandAll();
+  void CollapseAll();
+  void cmdClear_Click();
+  // The Exit question of the button and of the menu.
+  void ExitQuestion();
+  void mnuCalc_Click();
+  void minimizeToTray();
+  void verifyUpdates();
+  // A right press in the tree at a global position: the context menu, never a selection.
+  void TvwCustomer_RightPress(const QPoint& globalPos);
+  void mnuTrayPopRestore_Click();
+  void mnuTrayPopClose_Click();
+
+  // What the buttons and menu items open.
+  void showCustomers();
+  void showEmployees();
+  void showWorkorders();
+  void showParts();
+  void showCategories();
+  void showVendors();
+  void showCompanySetup();
+  void showMaintain();
+  void showBilling();
+  void showAbout();
+  // The order lines and payments windows: filled where those windows are built.
+  void showWorkorderParts();
+  void showWorkorderLabor();
+  void showPayments();
+  void showPaymentsFocused();
+  void showPaymentMethod();
+  void showViewPayments();
+  // The current-order panel's labels blanked (Refresh and Clear Views); the current order stays.
+  void blankPanelLabels();
+
  protected:
   QWidget* createWindow() override;
   void Form_Load() override;
@@ -75,6 +136,10 @@ class frmTree : public platform::Form {
  private:
   QWidget* makeTree(QWidget* w);
   QWidget* makePanel(QWidget* w);
+  QWidget* makeTreeColumn(QWidget* w);
+  QWidget* makeButtons(QWidget* w);
+  QMenuBar* makeMenuBar(QWidget* w);
+  void makePopUpMenus(QWidget* w);
   void makeHiddenBoxes(QWidget* w);
   void setUpListView();
   void FillFields();
@@ -93,6 +158,8 @@ class frmTree : public platform::Form {
     qsizetype orders = 0;
   };
   Built built_;
+  int customerKeys_ = -1;  // the tree's key families "N1" + CustomerID, "ID" + WorkorderID
+  int orderKeys_ = -1;
   bool treeIsCurrent(const store::ChangeMark& now);
 };
 

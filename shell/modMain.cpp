@@ -45,6 +45,15 @@ bool& FillingFields() { return state().FillingFields; }
 
 QString SettingsFile() { return paths::inProgram(paths::Settings); }
 
+void openOwnConnection(store::Database& connection) {
+  connection = store::Database::open(paths::inProgram(paths::Database));
+}
+
+void closeOwnConnection(store::Database& connection) {
+  connection.close();
+  connection = store::Database();
+}
+
 bool OpenDB() {
   try {
     const QString ini = SettingsFile();

@@ -28,6 +28,12 @@ bool& FillingFields();
 
 QString SettingsFile();
 
+// A window's own connection to the program's database (its key draws, inserts and deletes), held
+// in its member connection_ from load to unload: opened (raising as store::Database::open), and
+// closed for every copy of it.
+void openOwnConnection(store::Database& connection);
+void closeOwnConnection(store::Database& connection);
+
 bool OpenDB();
 // OpenDB, and "Database could not be openend !" when it fails (the windows' loads).
 bool OpenDBOrSay();

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QUrl>
+#include <algorithm>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
@@ -125,16 +128,42 @@ quint32 bigEndian(const QByteArray& b, int at) {
          (quint32(quint8(b[at + 2])) << 8) | quint32(quint8(b[at + 3]));
 }
 
-// Looks at the file's header before SQLite touches it, so that a file which is not ours is
-// neither journalled nor given WAL files.
+// The file's size and its first 100 bytes (fewer when it is shorter), read through a read-only
+// SQLite handle, which takes no lock and writes nothing until a statement runs. Never through a
+// descriptor of its own: closing that would end the locks this process's connections hold on the
+// file, and another program's last connection would then delete the -wal they write into.
+struct Head {
+  QByteArray bytes;
+  qint64 size = 0;
+};
+
+Head readHead(const QString& path) {
+  sqlite3* db = nullptr;
+  const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle(db, sqlite3_close_v2);
+  sqlite3_file* file = nullptr;
+  sqlite3_int64 size = 0;
+  QByteArray bytes(100, '\0');
+  int read = SQLITE_CANTOPEN;
+  if (opened == SQLITE_OK && sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK &&
+      file && file->pMethods && file->pMethods->xFileSize(file, &size) == SQLITE_OK)
+    read = file->pMethods->xRead(file, bytes.data(), int(bytes.size()), 0);
+  if (read == SQLITE_IOERR_SHORT_READ)
+    bytes.truncate(int(std::min<sqlite3_int64>(size, bytes.size())));
+  else if (read != SQLITE_OK)
+    cannotOpen(path, QStringLiteral("The file cannot be read."));
+  return {bytes, size};
+}
+
+// Looks at the file's header before SQLite reads a page of it, so that a file which is not ours
+// is neither journalled nor given WAL files.
 void checkHeader(const QString& path, const SchemaCheck& check) {
   const QFileInfo info(path);
   if (!info.exists() || !info.isFile())
     vb::raise(vb::err::DatabaseOpen, QStringLiteral("Could not find file '%1'.").arg(path));
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) cannotOpen(path, QStringLiteral("The file cannot be read."));
-  const QByteArray head = f.read(100);
-  if (head.isEmpty() && f.size() == 0) cannotOpen(path, QStringLiteral("The file is empty."));
+  const Head file = readHead(path);
+  const QByteArray& head = file.bytes;
+  if (file.size == 0) cannotOpen(path, QStringLiteral("The file is empty."));
   static const QByteArray magic("SQLite format 3\0", 16);
   if (head.size() < 100 || !head.startsWith(magic))
     cannotOpen(path, QStringLiteral("It is not a database file, or it is damaged."));
@@ -234,6 +263,8 @@ std::shared_ptr<Connection> connectRaw(const QString& path, int flags) {
     engineFailure(path, code, why, flags & SQLITE_OPEN_READWRITE);
   }
   sqlite3_busy_timeout(c->db, 5000);
+  // A list's sort and temporary tables stay in memory, not in a temporary file.
+  sqlite3_exec(c->db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
   return c;
 }
 
@@ -278,6 +309,27 @@ class SideFiles {
   QStringList made_;
 };
 
+// A refusal with a -wal beside the file: when the file read alone, without its -wal, passes every
+// check, the -wal is what does not fit (another file's, or a stale one of this file) and the
+// refusal names it, so that it is deleted rather than the sound file replaced.
+void refuseUnfitWal(const QString& path, const SchemaCheck& check) {
+  const QFileInfo wal(path + QStringLiteral("-wal"));
+  if (!wal.isFile() || wal.size() == 0) return;
+  try {
+    const QString alone = QStringLiteral("file:%1?immutable=1")
+                              .arg(QString::fromLatin1(QUrl::toPercentEncoding(path, "/")));
+    const auto c = detail::connectRaw(alone, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    c->path = path;
+    checkContents(*c, check, detail::QuickCheck::Always, std::nullopt, false);
+  } catch (const vb::Error&) {
+    return;  // the file itself does not pass: its own refusal stands
+  }
+  cannotOpen(path, QStringLiteral("The file '%1-wal' beside it does not fit it (it belongs to another file, or "
+                                  "to an older copy of this one); the database itself is sound. With the program "
+                                  "closed, delete '%1-wal' and '%1-shm', then start the program again.")
+                       .arg(path));
+}
+
 }  // namespace
 
 namespace detail {
@@ -298,9 +350,10 @@ std::shared_ptr<Connection> openChecked(const QString& path, const SchemaCheck& 
   try {
     if (writing && sqlite3_db_readonly(c->db, "main") == 1) cannotWrite(full);
     checkContents(*c, check, quick, before, writing);
-  } catch (const vb::Error&) {
+  } catch (const vb::Error& e) {
     c->close();
     sideFiles.removeMade();
+    if (e.Number() == err::NotADatabase) refuseUnfitWal(full, check);
     throw;
   }
   if (writing) {

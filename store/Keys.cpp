@@ -22,6 +22,16 @@ vb::Value keyParam(const QString& boxText) {
             QStringLiteral("Syntax error (missing operator) in query expression '%1'.").arg(boxText));
 }
 
+vb::Value keyOrNull(const QString& boxText) {
+  try {
+    return keyParam(boxText);
+  } catch (const vb::Error&) {
+    return vb::Value::Null();
+  }
+}
+
+vb::Value keyOrZero(const QString& columnText) { return vb::Value(columnText.toLongLong()); }
+
 qint64 nextKey(const Database& db, const QString& table, const QString& keyColumn) {
   return nextKey(db, tableInfo(db, table), keyColumn);
 }

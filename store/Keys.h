@@ -1,5 +1,5 @@
 #pragma once
-// Keys: the order id a window takes from a box, and keys drawn as "largest plus 1".
+// Keys: the key a window takes from a box or a list column, and keys drawn as "largest plus 1".
 #include "store/Table.h"
 
 namespace store {
@@ -8,6 +8,11 @@ namespace store {
 // as a number; "(Null)" gives Null, which matches no row; anything else raises 3075, as a
 // malformed number in a query would.
 vb::Value keyParam(const QString& boxText);
+// The same, where a box may hold anything (an empty box, a typed name): what keyParam refuses
+// gives Null, which matches no row.
+vb::Value keyOrNull(const QString& boxText);
+// A list row's hidden key column: its number, 0 (no row's key) for anything else.
+vb::Value keyOrZero(const QString& columnText);
 
 // One more than the largest key the table ever had, counting rows since deleted (SQLite's
 // AUTOINCREMENT record), so a key once used never comes back; 1 for a table never used.

@@ -48,7 +48,10 @@ StockResult reverse(const Database& db, const vb::Value& receiptId) {
   const vb::Value part = stored.value(0, QStringLiteral("PartID"));
   if (part.isNull()) return {Outcome::NoSuchPart, 0};
   const vb::Value amount = stored.value(0, QStringLiteral("ReceivedAmount"));
-  const qint64 units = amount.isNull() ? 0 : std::llround(amount.toDouble());
+  const double received = amount.isNull() ? 0 : amount.toDouble();
+  // Checked before it is rounded: 1e300 or NaN has no 64-bit value to negate.
+  if (!(std::fabs(received) <= double(MaxAmount))) return {Outcome::OutOfRange, stockCount(db, part.toLong())};
+  const qint64 units = std::llround(received);
   db.execute(QStringLiteral("DELETE FROM StockTrack WHERE ID = ?"), {receiptId});
   return changeAndCommit(db, tx, part.toLong(), -units);
 }

@@ -1,10 +1,15 @@
 #pragma once
 // Stock receipts: the StockTrack rows, and each receipt or reversal stored together with its
-// change of the part's stock count, in one transaction (store/Stock.h keeps the count at or
-// above 0).
+// change of the part's stock count, in one transaction (store/Stock.h keeps a decrease from
+// taking the count below 0).
 #include "store/Database.h"
 
+#include <limits>
+
 namespace store::receipts {
+
+// The most units one receipt holds: what a part's count (a Long) can take.
+constexpr qint64 MaxAmount = std::numeric_limits<qint32>::max();
 
 // A receipt as the receiving window's boxes hold it; texts are stored as they read.
 struct Receipt {
@@ -23,6 +28,7 @@ enum class Outcome {
   NoSuchPart,     // the part is gone: nothing stored
   BelowZero,      // the count would go below 0: nothing stored
   NoSuchReceipt,  // the receipt to reverse is gone: nothing stored
+  OutOfRange,     // the receipt's stored amount is no count (beyond MaxAmount either way): nothing stored
 };
 
 struct StockResult {
@@ -33,7 +39,8 @@ struct StockResult {
 // Appends the receipt and adds its amount to the part's count.
 StockResult add(const Database& db, const Receipt& receipt);
 // Deletes the receipt and takes its stored amount, rounded half away from zero, off the count
-// of its stored part (a negative amount adds). A Null id names no receipt.
+// of its stored part (a negative amount adds). A Null id names no receipt; an amount beyond
+// MaxAmount either way (an older file's) is refused with OutOfRange.
 StockResult reverse(const Database& db, const vb::Value& receiptId);
 
 // Every part in key order, for the receiving window's part picker: PartID, PartName, PartCode,

@@ -14,10 +14,6 @@ bool exists(const Database& db, const QString& sql, const vb::Value& id) {
 }
 }  // namespace
 
-Recordset allOrders(const Database& db) {
-  return Recordset::open(db, QStringLiteral("SELECT * FROM Workorders ORDER BY WorkorderID"));
-}
-
 Recordset order(const Database& db, const vb::Value& id) {
   return Recordset::open(db, QStringLiteral("SELECT * FROM Workorders WHERE WorkorderID = ?"), {id});
 }

@@ -6,8 +6,6 @@
 
 namespace store::workorders {
 
-// Every order, in key order.
-Recordset allOrders(const Database& db);
 // The one order with that key (none for a Null key).
 Recordset order(const Database& db, const vb::Value& id);
 

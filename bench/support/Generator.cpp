@@ -79,12 +79,12 @@ std::vector<TableRows> makeRows(const Sizes& n) {
   TableRows employees{QStringLiteral("Employees"),
                       {QStringLiteral("FullName"), QStringLiteral("Title"),
                        QStringLiteral("BillingRate"), QStringLiteral("SSNNumber"),
-                       QStringLiteral("HireDate")},
+                       QStringLiteral("HireDate"), QStringLiteral("OTHours")},
                       {}};
   for (int i = 1; i <= n.employees; ++i)
     employees.rows.push_back({QStringLiteral("Employee %1").arg(i), QStringLiteral("Technician"),
                               money(2000 + rnd.below(4000)), QString::number(100000000 + i),
-                              vb::Value(day0.addDays(-rnd.below(3000)))});
+                              vb::Value(day0.addDays(-rnd.below(3000))), i % 4 == 0 ? 2.5 : 0.0});
   out.push_back(employees);
 
   TableRows parts{QStringLiteral("Parts"),
@@ -147,6 +147,29 @@ std::vector<TableRows> makeRows(const Sizes& n) {
   out.push_back(lines);
   out.push_back(labor);
   out.push_back(payments);
+
+  // Every employee's week and deductions; every fourth has overtime, within its week.
+  TableRows sheets{QStringLiteral("EmpsTimeTable"),
+                   {QStringLiteral("EmployeeID"), QStringLiteral("Mon"), QStringLiteral("Tues"), QStringLiteral("Wed"),
+                    QStringLiteral("Thurs"), QStringLiteral("Fri"), QStringLiteral("Sat"), QStringLiteral("Sun")},
+                   {}};
+  TableRows tax{QStringLiteral("Tax"),
+                {QStringLiteral("EmpID"), QStringLiteral("statetax"), QStringLiteral("fedtax"),
+                 QStringLiteral("socialsec"), QStringLiteral("fica"), QStringLiteral("advance"),
+                 QStringLiteral("garn"), QStringLiteral("childsupport"), QStringLiteral("exemptions")},
+                {}};
+  for (int i = 1; i <= n.employees; ++i) {
+    std::vector<vb::Value> week{qint64(i)};
+    for (int d = 0; d < 5; ++d) week.push_back(double(6 + rnd.below(5)));
+    week.push_back(i % 4 == 0 ? double(rnd.below(9)) : 0.0);
+    week.push_back(0.0);
+    sheets.rows.push_back(week);
+    tax.rows.push_back({qint64(i), money(1000 + rnd.below(5000)), money(2000 + rnd.below(8000)),
+                        money(1000 + rnd.below(3000)), money(500 + rnd.below(1500)), money(0), money(0),
+                        money(i % 10 == 0 ? 2500 : 0), qint64(rnd.below(4))});
+  }
+  out.push_back(sheets);
+  out.push_back(tax);
   return out;
 }
 

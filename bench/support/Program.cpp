@@ -20,20 +20,25 @@
 namespace bench {
 
 QString programFolder(int orders, int customers) {
-  static QTemporaryDir root;
-  static std::map<int, QString> made;
-  if (auto it = made.find(orders); it != made.end()) return it->second;
-  const QString dir = root.filePath(QStringLiteral("p%1").arg(orders));
-  QDir().mkpath(dir + QLatin1Char('/') + paths::DataDir);
-  const QString file = dir + QLatin1Char('/') + paths::Database;
   Sizes s;
   s.orders = orders;
   s.customers = customers;
+  return programFolder(s);
+}
+
+QString programFolder(const Sizes& s) {
+  static QTemporaryDir root;
+  static std::map<std::pair<int, int>, QString> made;
+  const std::pair<int, int> key{s.orders, s.employees};
+  if (auto it = made.find(key); it != made.end()) return it->second;
+  const QString dir = root.filePath(QStringLiteral("p%1-e%2").arg(s.orders).arg(s.employees));
+  QDir().mkpath(dir + QLatin1Char('/') + paths::DataDir);
+  const QString file = dir + QLatin1Char('/') + paths::Database;
   if (!copyShippedDatabase(file)) std::fputs("could not copy the shipped database\n", stderr);
   auto db = store::Database::open(file);
   fill(db, makeRows(s));
   db.close();
-  made[orders] = dir;
+  made[key] = dir;
   return dir;
 }
 
@@ -49,9 +54,20 @@ Program::~Program() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-std::int64_t readForward(sqlite3* db, const char* sql) {
+void openBare(const char* file) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file, &db, SQLITE_OPEN_READWRITE, nullptr);
+  for (const char* sql : {"PRAGMA application_id", "PRAGMA user_version", "SELECT name FROM sqlite_schema"})
+    readForward(db, sql);
+  sqlite3_close(db);
+}
+
+std::int64_t readForward(sqlite3* db, const char* sql) { return readForward(db, sql, -1); }
+
+std::int64_t readForward(sqlite3* db, const char* sql, std::int64_t key) {
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+  if (sqlite3_bind_parameter_count(st) > 0) sqlite3_bind_int64(st, 1, key);
   std::int64_t sum = 0;
   const int n = sqlite3_column_count(st);
   while (sqlite3_step(st) == SQLITE_ROW) {

@@ -14,8 +14,12 @@ class Registry;
 
 namespace bench {
 
+struct Sizes;
+
 // A folder holding a generated db2.mdb of that many orders and customers.
 QString programFolder(int orders, int customers);
+// The same for any sizes (one folder per number of orders and employees).
+QString programFolder(const Sizes& sizes);
 
 // A registry with the quiet seams (the real clock when asked), MDIForm1 and frmTree loaded.
 class Program {
@@ -27,8 +31,14 @@ class Program {
   std::unique_ptr<platform::Registry> registry_;
 };
 
+// A bare connection opened read-write, reading the application id, the version and the schema
+// as every open of the program does, then closed.
+void openBare(const char* file);
+
 // Reads every column of the query, row by row, forward only: text into a QString, anything
 // else as a number. Gives a sum of what it read, so the reads cannot be left out.
 std::int64_t readForward(sqlite3* db, const char* sql);
+// The same for a query with one "?", bound to `key`.
+std::int64_t readForward(sqlite3* db, const char* sql, std::int64_t key);
 
 }  // namespace bench

@@ -27,6 +27,7 @@ class QuietSeams : public platform::Seams {
   bool openDocument(const QString&) override { return true; }
   void endProgram(int) override {}
   bool printImage(const QImage&, const QString&) override { return true; }
+  bool hasPrinter() override { return true; }
   void setClipboardImage(const QImage&) override {}
 
  private:

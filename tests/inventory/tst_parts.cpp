@@ -9,10 +9,13 @@
 #include "platform/Paths.h"
 #include "store/Database.h"
 #include "store/Stock.h"
+#include "support/Grab.h"
 #include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -109,6 +112,26 @@ class TestParts : public zbtest::ProgramTest {
     QCOMPARE(win().Text8->text(), QStringLiteral(" $160.00"));
     click(4);
     QCOMPARE(win().Text8->text(), QStringLiteral(" "));  // no price
+  }
+
+  // More rows than the list shows: the columns take their shares of the width beside the
+  // vertical bar, so "Stock" shows whole and no horizontal bar appears.
+  void manyRowsShowEveryColumnWithoutAHorizontalBar() {
+    addParts();
+    for (int i = 10; i < 50; ++i)
+      db.execute(QStringLiteral("INSERT INTO Parts (PartID, CategoryID, PartName, PartDescription, UnitPrice, "
+                                "UnitsStock, PartCode) VALUES (?, 1, ?, 'Part of the sample', 12345, ?, ?)"),
+                 {i, QStringLiteral("Part %1").arg(i), i, QString::number(2000 + i)});
+    win().Show();
+    QVERIFY(QTest::qWaitForWindowExposed(win().window()));
+    platform::ListView* list = win().lvwParts.get();
+    list->SortByColumn(7);  // the sort arrow shows in "Stock" too
+    QVERIFY(list->verticalScrollBar()->isVisible());
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    QHeaderView* header = list->header();
+    const int stock = 6;
+    QVERIFY(header->sectionViewportPosition(stock) + header->sectionSize(stock) <= list->viewport()->width());
+    zbtest::keepGrab(win().window(), QStringLiteral("frmParts-list"));
   }
 
   void emptyListRefusesEditAndDelete() {

@@ -1,6 +1,6 @@
 // The "Bar Label" frame of the products window: attaching a picture, keeping it with "&Save Bar
 // Code", the default picture, when a chosen picture is stored and when it is forgotten, and the
-// print window, whose page is its own image without its button.
+// print window, whose page is its own image without its button, and which says when it cannot print.
 #include "inventory/frmParts.h"
 #include "inventory/frmPrint.h"
 #include "platform/Paths.h"
@@ -99,6 +99,7 @@ class TestPrint : public zbtest::ProgramTest {
     QCOMPARE(asked.filter, QStringLiteral("Bitmap Files (*.bmp*)|*.BMP|Gif Files (*.gif)|*.GIF|Jpeg Files (*.jpg)|*.JPG|"
                                           "Windows Meta Files (*.wmf)|*.WMF|All Files (*.*)|*.*"));
     QCOMPARE(asked.filterIndex, 1);
+    QVERIFY(!asked.confirmReplace);  // the picture is read, not written
     QCOMPARE(rgb(win().imgPhoto->image()), stripes(Qt::blue));
     QVERIFY(!win().cmdSave->isEnabled());
     QVERIFY(win().cmdCancel->isEnabled());
@@ -187,6 +188,49 @@ class TestPrint : public zbtest::ProgramTest {
     QVERIFY(this->stored("PartImage", 2).isNull());
   }
 
+  // Cancel leaves the browse state with the label buttons off, and no picture is written
+  // outside the editing state, even by a handler reached without its button.
+  void labelButtonsOnlyWhileEditing_data() {
+    QTest::addColumn<QString>("before");  // what runs before the label handlers are tried
+    QTest::newRow("edit, cancel") << "edit cancel";
+    QTest::newRow("edit, add bar code, cancel") << "edit choose cancel";
+    QTest::newRow("edit, clear bar code, cancel") << "edit clear cancel";
+    QTest::newRow("save bar code") << "edit choose savebar";
+    QTest::newRow("adding") << "add";
+    QTest::newRow("browsing") << "";
+  }
+  void labelButtonsOnlyWhileEditing() {
+    QFETCH(QString, before);
+    win().Show();
+    const QStringList steps = before.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& step : steps) {
+      if (step == QStringLiteral("edit")) win().cmdUpdate->click();
+      if (step == QStringLiteral("choose")) chooseLabel(blue);
+      if (step == QStringLiteral("clear")) win().cmdClearBar->click();
+      if (step == QStringLiteral("savebar")) win().cmdSaveBar->click();
+      if (step == QStringLiteral("cancel")) win().cmdCancel->click();
+      if (step == QStringLiteral("add")) {
+        fake().scriptRnd(0.5);
+        win().cmdAdd->click();
+      }
+    }
+    const bool adding = steps.contains(QStringLiteral("add"));
+    for (QPushButton* b : {win().cmdAddLabel.get(), win().cmdSaveBar.get(), win().cmdClearBar.get()})
+      QVERIFY2(!b->isEnabled(), qPrintable(b->text()));
+    const QString fileName = stored("FileName", 1).toText();
+    const QByteArray bytes = image(1);
+    const bool unsaved = win().unsaved();
+    win().cmdClearBar_Click();
+    win().cmdSaveBar_Click();
+    win().cmdAddLabel_Click();  // asks no file dialog: none is scripted
+    QCOMPARE(stored("FileName", 1).toText(), fileName);
+    QCOMPARE(image(1), bytes);
+    QCOMPARE(win().unsaved(), unsaved);
+    QCOMPARE(win().Text2->isEnabled(), adding);
+    QCOMPARE(win().cmdSave->isEnabled(), adding);
+    QCOMPARE(win().cmdAdd->isEnabled(), !adding);
+  }
+
   void missingPictureKeepsThePictureShown() {
     db.execute(QStringLiteral("UPDATE Parts SET FileName = ? WHERE PartID = 2"), {fx->path(QStringLiteral("gone.png"))});
     win().Show();
@@ -220,6 +264,31 @@ class TestPrint : public zbtest::ProgramTest {
     const QString pdf = out.filePath(QStringLiteral("label.pdf"));
     QVERIFY(zbtest::FakeSeams::writePdf(fake().printJobs()[0].image, pdf));
     QVERIFY(zbtest::readFile(pdf).startsWith("%PDF"));
+  }
+
+  // A print that cannot happen is said, and the button comes back for another try.
+  void printThatCannotHappenSaysSo_data() {
+    QTest::addColumn<bool>("printer");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("no printer") << false << "No printer is available: the bar code was not printed.";
+    QTest::newRow("print fails") << true << "The bar code could not be printed.";
+  }
+  void printThatCannotHappenSaysSo() {
+    QFETCH(bool, printer);
+    QFETCH(QString, prompt);
+    fake().setHasPrinter(printer);
+    fake().setPrintResult(false);
+    win().Show();
+    win().cmdPrint->click();
+    fake().answerMsgBox(platform::vbOK);
+    frmPrint().cmdPrint->click();
+    QCOMPARE(fake().msgBoxes().size(), 1);
+    QCOMPARE(fake().msgBoxes()[0].prompt, prompt);
+    QCOMPARE(fake().msgBoxes()[0].buttons, int(platform::vbExclamation));
+    QCOMPARE(fake().msgBoxes()[0].title, QStringLiteral("Printing"));
+    QVERIFY(frmPrint().cmdPrint->isVisible());
+    QVERIFY(frmPrint().Visible());
+    QCOMPARE(fake().printJobs().size(), printer ? 1 : 0);
   }
 
   void printWindowShownAgainKeepsItsPicture() {

@@ -8,6 +8,7 @@
 #include "support/TestMain.h"
 
 #include <QTest>
+#include <limits>
 
 using store::receipts::Outcome;
 Q_DECLARE_METATYPE(Outcome)
@@ -39,25 +40,44 @@ class TestStockReceipts : public QObject {
     QCOMPARE(stored.value(0, QStringLiteral("PartCode")).toText(), QStringLiteral("555"));
   }
 
+  // Stock that arrives is counted whatever the count stands at.
+  void receiptRaisesACountBelowZero_data() {
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<qint64>("after");
+    QTest::newRow("still below 0") << qint64(-5) << qint64(-2);
+    QTest::newRow("to 0") << qint64(-3) << qint64(0);
+    QTest::newRow("above 0") << qint64(-1) << qint64(2);
+  }
+  void receiptRaisesACountBelowZero() {
+    QFETCH(qint64, count);
+    QFETCH(qint64, after);
+    zbtest::ProgramFixture fx;
+    const zbtest::StockRows rows{store::Database::open(fx.path(paths::Database))};
+    rows.part(4, QStringLiteral("Widget"), QStringLiteral("555"), {}, count);
+    const auto result = store::receipts::add(rows.db, receiptOf(4, 3));
+    QCOMPARE(result.outcome, Outcome::Done);
+    QCOMPARE(result.unitsStock, after);
+    QCOMPARE(rows.units(4).toLong(), after);
+    QCOMPARE(rows.receipts(), qint64(1));
+  }
+
   // Whatever refuses the count's change, the receipt row goes with it.
   void refusedCountLeavesNoReceipt_data() {
     QTest::addColumn<QString>("refusal");
     QTest::newRow("part gone") << "gone";
-    QTest::newRow("count below 0 already") << "negative";
     QTest::newRow("trigger refuses the change") << "trigger";
   }
   void refusedCountLeavesNoReceipt() {
     QFETCH(QString, refusal);
     zbtest::ProgramFixture fx;
     const zbtest::StockRows rows{store::Database::open(fx.path(paths::Database))};
-    rows.part(4, QStringLiteral("Widget"), QStringLiteral("555"), {}, qint64(refusal == "negative" ? -9 : 7));
+    rows.part(4, QStringLiteral("Widget"), QStringLiteral("555"), {}, qint64(7));
     if (refusal == "gone") rows.db.execute(QStringLiteral("DELETE FROM Parts"));
     if (refusal == "trigger") rows.refuseStockChanges();
     try {
       const auto result = store::receipts::add(rows.db, receiptOf(4, 5));
       QVERIFY(refusal != "trigger");
-      QCOMPARE(result.outcome, refusal == "gone" ? Outcome::NoSuchPart : Outcome::BelowZero);
-      if (refusal == "negative") QCOMPARE(result.unitsStock, qint64(-9));
+      QCOMPARE(result.outcome, Outcome::NoSuchPart);
     } catch (const vb::Error& e) {
       QCOMPARE(refusal, QStringLiteral("trigger"));
       QVERIFY2(e.Description().contains(QStringLiteral("the stock count is locked")), qPrintable(e.Description()));
@@ -73,6 +93,8 @@ class TestStockReceipts : public QObject {
     QTest::newRow("below a half") << QVariant(2.4) << qint64(8);
     QTest::newRow("negative adds") << QVariant(-2.5) << qint64(13);
     QTest::newRow("Null takes nothing") << QVariant() << qint64(10);
+    QTest::newRow("largest negative a receipt holds")
+        << QVariant(-double(store::receipts::MaxAmount)) << qint64(10) + store::receipts::MaxAmount;
   }
   void reversalTakesTheStoredAmount() {
     QFETCH(QVariant, amount);
@@ -117,6 +139,28 @@ class TestStockReceipts : public QObject {
     QCOMPARE(result.unitsStock, units);
     QCOMPARE(rows.receipts(), qint64(1));
     if (refusal == "small") QCOMPARE(rows.units(4).toLong(), qint64(3));
+  }
+
+  // An amount no receipt can hold (an older file's) has no count to take off: refused, kept.
+  void outOfRangeAmountIsNotReversed_data() {
+    QTest::addColumn<double>("amount");
+    QTest::newRow("1e300") << 1e300;
+    QTest::newRow("-1e300") << -1e300;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
+    QTest::newRow("one beyond the largest") << double(store::receipts::MaxAmount) + 1;
+    QTest::newRow("one below the lowest") << -double(store::receipts::MaxAmount) - 1;
+  }
+  void outOfRangeAmountIsNotReversed() {
+    QFETCH(double, amount);
+    zbtest::ProgramFixture fx;
+    const zbtest::StockRows rows{store::Database::open(fx.path(paths::Database))};
+    rows.part(4, QStringLiteral("Widget"), QStringLiteral("555"), {}, qint64(10));
+    const qint64 id = rows.receipt(qint64(4), QStringLiteral("Acme"), amount);
+    const auto result = store::receipts::reverse(rows.db, vb::Value(id));
+    QCOMPARE(result.outcome, Outcome::OutOfRange);
+    QCOMPARE(result.unitsStock, qint64(10));
+    QCOMPARE(rows.units(4).toLong(), qint64(10));
+    QCOMPARE(rows.receipts(), qint64(1));
   }
 
   void refusedReversalByTriggerKeepsTheReceipt() {

@@ -211,6 +211,18 @@ class TestStockReceiving : public zbtest::ProgramTest {
     QVERIFY(fake().prompts().isEmpty());
   }
 
+  // Stock that arrives at a part counted below 0 is received and raises the count.
+  void receiptRaisesACountBelowZero() {
+    rows.db.execute(QStringLiteral("UPDATE Parts SET UnitsStock = -5 WHERE PartID = 4"));
+    open();
+    receive(QStringLiteral("3"));
+    QVERIFY(fake().prompts().isEmpty());
+    QCOMPARE(rows.units(4).toLong(), qint64(-2));
+    QCOMPARE(rows.receipts(), qint64(1));
+    QVERIFY(!frmStockMsg().isLoaded());
+    verifyFresh();
+  }
+
   void stockBoxLooksAsGiven() {
     auto& box = frmStockMsg();
     box.Load();
@@ -219,6 +231,9 @@ class TestStockReceiving : public zbtest::ProgramTest {
     QCOMPARE(box.PB->Color(), 49152u);
     QCOMPARE(box.PB->Scrolling(), 0);
     QVERIFY(box.window()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    // Grey like the other boxes, drawn so.
+    const QImage drawn = box.window()->grab().toImage();
+    QCOMPARE(drawn.pixelColor(2, drawn.height() - 3), QColor(192, 192, 192));
     box.Unload();
   }
 
@@ -269,11 +284,13 @@ class TestStockReceiving : public zbtest::ProgramTest {
     QTest::newRow("receipt gone") << "receipt" << "This stock entry no longer exists";
     QTest::newRow("part gone") << "part" << "This part no longer exists";
     QTest::newRow("count locked") << "trigger" << "the stock count is locked";
+    QTest::newRow("amount out of range") << "range"
+                                         << "This stock entry cannot be removed: its stored amount is out of range";
   }
   void refusedReversalKeepsTheReceipt() {
     QFETCH(QString, change);
     QFETCH(QString, prompt);
-    const qint64 id = rows.receipt(qint64(4), QStringLiteral("Acme Supply"), 5.0);
+    const qint64 id = rows.receipt(qint64(4), QStringLiteral("Acme Supply"), change == "range" ? 1e300 : 5.0);
     open();
     loadFromList(1);
     if (change == "taken") rows.db.execute(QStringLiteral("UPDATE Parts SET UnitsStock = 3 WHERE PartID = 4"));
@@ -282,12 +299,12 @@ class TestStockReceiving : public zbtest::ProgramTest {
     if (change == "trigger") rows.refuseStockChanges();
     fake().answerMsgBoxes({platform::vbYes, platform::vbOK});
     frmRecieveStock().cmdDelete->click();
-    QCOMPARE(fake().prompts().size(), 2);
+    QVERIFY2(fake().prompts().size() == 2, qPrintable(fake().prompts().join(QLatin1String(" | "))));
     QVERIFY2(fake().prompts().last().contains(prompt), qPrintable(fake().prompts().last()));
     QCOMPARE(rows.receipts(), qint64(change == "receipt" ? 0 : 1));
     if (change != "receipt") QCOMPARE(rows.db.scalar(QStringLiteral("SELECT ID FROM StockTrack")).toLong(), id);
     if (change == "taken") QCOMPARE(rows.units(4).toLong(), qint64(3));
-    if (change == "trigger") QCOMPARE(rows.units(4).toLong(), qint64(7));
+    if (change == "trigger" || change == "range") QCOMPARE(rows.units(4).toLong(), qint64(7));
     // The window stays as it was, the receipt still loaded.
     QVERIFY(frmRecieveStock().Visible());
     QVERIFY(frmRecieveStock().cmdDelete->isEnabled());

@@ -180,6 +180,7 @@ class TestFrmBar : public zbtest::ProgramTest {
     QCOMPARE(fx->fake().fileDialogs().size(), 1);
     const platform::FileDialogRequest& req = fx->fake().fileDialogs().first();
     QCOMPARE(req.kind, platform::FileDialogRequest::Save);
+    QVERIFY(req.confirmReplace);  // the label is written over the file chosen
     QCOMPARE(req.filter,
              QStringLiteral("Bitmaps (*.bmp)|*.bmp|Gif (*.gif)|*.gif|Transparent Gif (*.gif)|*.gif"));
     QCOMPARE(req.filterIndex, 1);

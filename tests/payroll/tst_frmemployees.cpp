@@ -8,6 +8,7 @@
 #include "shell/modMain.h"
 #include "store/Database.h"
 #include "store/Employees.h"
+#include "support/Grab.h"
 #include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
@@ -271,6 +272,33 @@ class TestFrmEmployees : public zbtest::ProgramTest {
     QCOMPARE(win().Text2->text(), QStringLiteral("Cy Dunn"));
   }
 
+  // After an Add begun with nothing picked, Cancel shows the current record and the picker names
+  // it; with no employee stored, the boxes and the picker are empty.
+  void cancelWithNothingPickedShowsPickerAndRecordAlike_data() {
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("employees") << QStringList{"Bob Hall", "Cy Dunn"} << "Bob Hall";
+    QTest::newRow("none") << QStringList{} << "";
+  }
+  void cancelWithNothingPickedShowsPickerAndRecordAlike() {
+    QFETCH(QStringList, stored);
+    QFETCH(QString, shown);
+    for (const QString& name : stored) addEmployee(name);
+    open();
+    QVERIFY(win().dcbEmp->Text().isEmpty());
+    win().cmdAdd->click();
+    type(win().Text2.get(), QStringLiteral("Typed Name"));
+    win().Text3->setPlainText(QStringLiteral("Typed Street"));
+    win().cmdCancel->click();
+    QCOMPARE(win().Text2->text(), shown);
+    QCOMPARE(win().dcbEmp->Text(), shown);
+    QCOMPARE(win().Text7->text(), shown.isEmpty() ? QString() : QStringLiteral("1"));
+    QCOMPARE(win().dcbEmp->BoundText(), win().Text7->text());
+    QCOMPARE(win().Text3->toPlainText(), shown.isEmpty() ? QString() : shown + QStringLiteral(" Street"));
+    QCOMPARE(win().Label10->text(), shown);
+    QVERIFY(!win().m_blnUnsaved);
+  }
+
   // Deleted keys never come back.
   void deleteAnsweredNoThenYes() {
     addEmployee(QStringLiteral("Bob Hall"));
@@ -412,6 +440,7 @@ class TestFrmEmployees : public zbtest::ProgramTest {
     win().cmdAddPhoto->click();
     QCOMPARE(fake().fileDialogs().last().title, QStringLiteral("Add Photo"));
     QCOMPARE(fake().fileDialogs().last().kind, platform::FileDialogRequest::Save);
+    QVERIFY(!fake().fileDialogs().last().confirmReplace);  // the photo is read, not written
     QCOMPARE(win().Text9->text(), picture);
     QVERIFY(!win().imgPhoto->pixmap().isNull());
     win().cmdUpdate->click();
@@ -434,6 +463,32 @@ class TestFrmEmployees : public zbtest::ProgramTest {
     QCOMPARE(column(id, QStringLiteral("FileName")).toText(), defaultPicture);
     QCOMPARE(column(id, QStringLiteral("Photo")).toBytes(), bytes(defaultPicture));
     QCOMPARE(win().Text9->text(), picture);  // Clear does not change the insert's path
+  }
+
+  // The locked photo keeps its colours: it takes no clicks, but it is not drawn disabled.
+  void lockedPhotoKeepsItsColours() {
+    const qint64 id = addEmployee(QStringLiteral("Bob Hall"));
+    const QString picture = fx->path(QStringLiteral("bob.png"));
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(QColor(200, 30, 30));
+    red.save(picture);
+    db.execute(QStringLiteral("UPDATE Employees SET FileName = ? WHERE EmployeeID = ?"), {picture, id});
+    open();
+    pick(QStringLiteral("Bob Hall"));
+    QLabel* photo = win().imgPhoto.get();
+    const auto centre = [photo] { return photo->grab().toImage().pixelColor(photo->width() / 2, photo->height() / 2); };
+    QVERIFY(win().Text2->isReadOnly());  // browsing: the record is locked
+    QVERIFY(photo->isEnabled());
+    QVERIFY(photo->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(centre(), QColor(200, 30, 30));
+    win().SSTab1->setCurrentIndex(2);  // "Employee Profile"
+    zbtest::keepGrab(win().window(), QStringLiteral("frmEmployees-photo-browse"));
+    win().cmdEdit->click();
+    QVERIFY(!photo->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(centre(), QColor(200, 30, 30));
+    win().cmdCancel->click();
+    QVERIFY(photo->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(centre(), QColor(200, 30, 30));
   }
 
   // A note is stored at once and read back at the next pick; an employee being added has no

@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -129,6 +130,7 @@ class TestListView : public QObject {
     if (which == 7) QCOMPARE(lvw->Count(), 1);
   }
 
+  // A share is of the width the rows have beside the vertical bar.
   void columnWidths() {
     ListView lvw;
     lvw.resize(800, 200);
@@ -136,11 +138,17 @@ class TestListView : public QObject {
     lvw.addColumn(QStringLiteral("CID"), 0);
     lvw.addColumnShare(QStringLiteral("Customer Name"), 0.25);
     lvw.addColumnShare(QStringLiteral("ACCT"), 0);
+    for (int i = 0; i < 40; ++i) lvw.Add(i);
+    lvw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lvw));
+    QVERIFY(lvw.verticalScrollBar()->isVisible());
+    const int rows = lvw.viewport()->width();
+    QVERIFY(rows < 800);
     QCOMPARE(lvw.ColumnCount(), 4);
     QCOMPARE(lvw.columnWidth(0), 20);  // 300 twips
     QVERIFY(lvw.isColumnHidden(1));
-    QCOMPARE(lvw.columnWidthTwips(3), 200 * 15);
-    QCOMPARE(lvw.columnWidth(2), 200);
+    QCOMPARE(lvw.columnWidth(2), qRound(0.25 * rows));
+    QCOMPARE(lvw.columnWidthTwips(3), qRound(0.25 * rows) * 15);
     QVERIFY(lvw.isColumnHidden(3));
     QCOMPARE(lvw.columnWidthTwips(2), 0);
     QCOMPARE(lvw.columnWidthTwips(4), 0);
@@ -148,6 +156,34 @@ class TestListView : public QObject {
     ListItem* item = lvw.Add("1");
     item->setSubItems(1, 42);
     QCOMPARE(item->SubItems(1), QStringLiteral("42"));
+  }
+
+  // Shares that sum to the whole width fill it beside the vertical bar, with no horizontal bar,
+  // as the customers and products lists set theirs.
+  void sharesLeaveNoHorizontalBar_data() {
+    QTest::addColumn<QList<double>>("shares");
+    QTest::newRow("customers") << QList<double>{0.15, 0.21, 0.2, 0.15, 0.06, 0.1, 0.12, 0, 0, 0, 0};
+    QTest::newRow("products") << QList<double>{0, 0, 0.15, 0.28, 0.31, 0.15, 0.1, 0};
+    QTest::newRow("the whole width in thirds") << QList<double>{1.0 / 3, 1.0 / 3, 1.0 / 3};
+  }
+  void sharesLeaveNoHorizontalBar() {
+    QFETCH(QList<double>, shares);
+    ListView lvw;
+    lvw.resize(680, 193);
+    for (double share : shares) lvw.addColumnShare(QStringLiteral("Column"), share);
+    for (int i = 0; i < 100; ++i) lvw.Add(i)->setSubItems(1, QStringLiteral("text"));
+    lvw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lvw));
+    QVERIFY(lvw.verticalScrollBar()->isVisible());
+    QVERIFY(!lvw.horizontalScrollBar()->isVisible());
+    QCOMPARE(lvw.horizontalScrollBar()->maximum(), 0);
+    int used = 0;
+    double sum = 0;
+    for (int i = 0; i < static_cast<int>(shares.size()); ++i) {
+      if (!lvw.isColumnHidden(i)) used += lvw.columnWidth(i);
+      sum += shares[i];
+    }
+    QCOMPARE(used, qRound(sum * lvw.viewport()->width()));
   }
 
   void headerClicksSort_data() {

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -309,7 +310,46 @@ class TestSeams : public QObject {
     DesktopSeams desk;
     QImage img(10, 10, QImage::Format_RGB32);
     img.fill(Qt::black);
+    QVERIFY(!desk.hasPrinter());
     QVERIFY(!desk.printImage(img, QStringLiteral("Label")));
+  }
+
+  // The save form asks before it names an existing file, unless the request turns the question
+  // off; an existing file is then named at once.
+  void desktopSaveFormOfAnExistingFile_data() {
+    QTest::addColumn<bool>("confirmReplace");
+    QTest::newRow("asks") << true;
+    QTest::newRow("asks nothing") << false;
+  }
+  void desktopSaveFormOfAnExistingFile() {
+    QFETCH(bool, confirmReplace);
+    const QString existing = fx->path(QStringLiteral("Chosen.png"));
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Save;
+    request.title = QStringLiteral("Add Photo");
+    request.initDir = fx->dir();
+    request.fileName = existing;
+    request.confirmReplace = confirmReplace;
+    std::optional<bool> asks;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, qApp, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog || asks) return;
+      asks = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+      // Without the question the Save button names the file at once; with it, the test goes no further.
+      if (confirmReplace) dialog->reject();
+      else static_cast<QDialog*>(dialog)->accept();  // as its Save button does
+    });
+    answer.start();
+    DesktopSeams desk;
+    const QString chosen = desk.fileDialog(request);
+    QVERIFY(asks.has_value());
+    QCOMPARE(*asks, confirmReplace);
+    QCOMPARE(chosen, confirmReplace ? QString() : existing);
   }
 
   // ---- focus, pictures, fonts, pointer ----

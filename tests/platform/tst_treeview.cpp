@@ -114,6 +114,52 @@ class TestTreeView : public QObject {
     QCOMPARE(tree->NodeByKey(QStringLiteral("ID8"))->Text(), QStringLiteral("Order 8"));
   }
 
+  // The tree of makeTree added by number answers every question as the keyed one does.
+  void numberedNodesAnswerAsKeyedOnes_data() {
+    QTest::addColumn<bool>("familiesFirst");  // else the families come after the keyed adds
+    QTest::newRow("families first") << true;
+    QTest::newRow("families after keyed nodes") << false;
+  }
+  void numberedNodesAnswerAsKeyedOnes() {
+    QFETCH(bool, familiesFirst);
+    const auto keyed = makeTree(false);
+    TreeView tree;
+    int customers = -1, orders = -1;
+    const auto families = [&] {
+      customers = tree.addKeyFamily(QStringLiteral("N1"));
+      orders = tree.addKeyFamily(QStringLiteral("ID"), QStringLiteral("Order "));
+    };
+    if (familiesFirst) families();
+    TreeNode* acme = tree.Add(QStringLiteral("N11"), QStringLiteral("Acme"), 1);
+    if (!familiesFirst) families();
+    TreeNode* bolt = tree.addNumbered(customers, 2, QStringLiteral("Bolt"), nullptr, 1);
+    tree.addNumbered(orders, 7, tree.numberedNode(customers, 2), 2, 3);
+    tree.AddChild(QStringLiteral("N11"), QStringLiteral("ID8"), QStringLiteral("Order 8"), 2, 3);
+    tree.addNumbered(orders, 9, acme, 2, 3);
+    QCOMPARE(tree.numberedNode(customers, 2), bolt);
+    QCOMPARE(tree.numberedNode(customers, 1), acme);
+
+    QCOMPARE(tree.Count(), keyed->Count());
+    for (int i = 1; i <= tree.Count(); ++i) {
+      QCOMPARE(tree.Node(i)->Key(), keyed->Node(i)->Key());
+      QCOMPARE(tree.Node(i)->Text(), keyed->Node(i)->Text());
+      QCOMPARE(tree.NodeByKey(tree.Node(i)->Key()), tree.Node(i));
+      const TreeNode* parent = tree.Node(i)->Parent();
+      QCOMPARE(parent ? parent->Key() : QString(), keyed->Node(i)->Parent() ? keyed->Node(i)->Parent()->Key() : QString());
+    }
+    QCOMPARE(shown(tree), shown(*keyed));
+    // Only the plain way of writing the number names a node.
+    for (const char* other : {"ID07", "ID+7", "ID 7", "id7", "ID", "N1", "N1-2"})
+      QVERIFY2(!tree.NodeByKey(QString::fromLatin1(other)), other);
+    QCOMPARE(zbtest::errorNumber([&] { tree.Add(QStringLiteral("ID7"), QStringLiteral("x")); }), 35602L);
+    QCOMPARE(zbtest::errorNumber([&] { tree.addNumbered(customers, 1, QStringLiteral("x"), nullptr); }), 35602L);
+    QCOMPARE(zbtest::errorNumber([&] { tree.addNumbered(5, 1, nullptr); }), 35600L);
+    QCOMPARE(tree.Count(), 5);
+    tree.Clear();
+    QVERIFY(!tree.NodeByKey(QStringLiteral("ID7")));
+    QVERIFY(!tree.numberedNode(customers, 1));
+  }
+
   void clearEmptiesTreeAndSelection() {
     auto tree = makeTree(false);
     tree->setSelectedItem(tree->NodeByKey(QStringLiteral("ID8")));
@@ -165,6 +211,37 @@ class TestTreeView : public QObject {
     // The view still works on the kept nodes.
     tree.setSelectedItem(tree.NodeByKey(QStringLiteral("ID1")));
     QCOMPARE(tree.SelectedItem(), tree.NodeByKey(QStringLiteral("ID1")));
+  }
+
+  // A view already as a reset leaves it is not laid out again; a touch or a new node is.
+  void resetViewOfAnUntouchedTreeCostsNoRelayout_data() {
+    QTest::addColumn<TreeStep>("touch");
+    QTest::addColumn<bool>("resets");
+    QTest::newRow("untouched") << TreeStep([](TreeView&) {}) << false;
+    QTest::newRow("expanded") << TreeStep([](TreeView& t) { t.Node(1)->setExpanded(true); }) << true;
+    QTest::newRow("selected") << TreeStep([](TreeView& t) { t.setSelectedItem(t.Node(2)); }) << true;
+    QTest::newRow("scrolled") << TreeStep([](TreeView& t) { t.verticalScrollBar()->setValue(3); }) << true;
+    QTest::newRow("node added") << TreeStep([](TreeView& t) { t.Add(QStringLiteral("N1999"), QStringLiteral("z")); })
+                                << true;
+  }
+  void resetViewOfAnUntouchedTreeCostsNoRelayout() {
+    QFETCH(TreeStep, touch);
+    QFETCH(bool, resets);
+    TreeView tree;
+    tree.resize(200, 150);
+    addCustomers(tree);
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    tree.resetView();
+    QCoreApplication::processEvents();
+    touch(tree);
+    QCoreApplication::processEvents();
+    QSignalSpy reset(tree.model(), &QAbstractItemModel::modelReset);
+    tree.resetView();
+    QCOMPARE(reset.count(), resets ? 1 : 0);
+    QCOMPARE(tree.SelectedItem(), nullptr);
+    QCOMPARE(tree.verticalScrollBar()->value(), 0);
+    for (int i = 1; i <= tree.Count(); ++i) QVERIFY(!tree.Node(i)->isExpanded());
   }
 
   void selectedPictureWhileSelected() {

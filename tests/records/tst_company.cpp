@@ -292,6 +292,7 @@ class TestCompany : public zbtest::ProgramTest {
     QCOMPARE(fake().fileDialogs().last().title, QStringLiteral("Add Logo"));
     QCOMPARE(fake().fileDialogs().last().kind, platform::FileDialogRequest::Save);
     QVERIFY(fake().fileDialogs().last().filter.isEmpty());
+    QVERIFY(!fake().fileDialogs().last().confirmReplace);  // the logo is read, not written
     QCOMPARE(f.Label7->text(), QStringLiteral("File Path : ") + logo);
     QCOMPARE(f.imgLogo->pixmap().toImage().pixelColor(0, 0), QColor(Qt::red));
     QVERIFY(company(first).value(0, QStringLiteral("Logo")).isNull());

@@ -3,7 +3,11 @@
 #include "platform/Seams.h"
 #include "records/frmCusMsg.h"
 #include "tst_customers.h"
+#include "support/Grab.h"
 #include "support/TestMain.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
 
 #include <map>
 
@@ -43,6 +47,23 @@ class TestCustomers : public zbtest::CustomersTest {
     QCOMPARE(selectedName(), QStringLiteral("Acme"));
     QCOMPARE(boxes(), QStringList({"5", "Acme", "1 Oak", "Salem", "OR", "97301", "503-555-0101", "Bob", "Adams"}));
     QVERIFY(browsing());
+  }
+
+  // More rows than the list shows: the columns take their shares of the width beside the
+  // vertical bar, so the last one shows whole and no horizontal bar appears.
+  void manyRowsShowEveryColumnWithoutAHorizontalBar() {
+    for (int i = 0; i < 40; ++i)
+      addCustomer(QStringLiteral("Company %1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Last"),
+                  QString::number(1000 + i));
+    start();
+    platform::ListView* list = frmCustomers().lvwCustomer.get();
+    QVERIFY(QTest::qWaitForWindowExposed(frmCustomers().window()));
+    QVERIFY(list->verticalScrollBar()->isVisible());
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    QHeaderView* header = list->header();
+    const int phone = 6;  // "Phone #"
+    QVERIFY(header->sectionViewportPosition(phone) + header->sectionSize(phone) <= list->viewport()->width());
+    zbtest::keepGrab(frmCustomers().window(), QStringLiteral("frmCustomers-list"));
   }
 
   void emptyTableWarnsAndTheFirstCustomerGetsKeyOne() {

@@ -15,6 +15,13 @@ class TestCustomerBoxes : public zbtest::CustomersTest {
   }
   // The failure banner's text in each of its steps (the step's own yield and any other one).
   QMap<int, QString> bannerSteps;
+  // Edit of the selected customer, its name changed, saved.
+  void saveRename(const QString& name) {
+    auto& f = frmCustomers();
+    f.cmdUpdate->click();
+    f.txtCompanyName->setText(name);
+    f.cmdSave->click();
+  }
   void recordBanner() {
     fake().onDoEvents([this] {
       if (frmCusErr().isLoaded()) bannerSteps[frmCusErr().PB->value()] = frmCusErr().Label1->text();
@@ -59,9 +66,7 @@ class TestCustomerBoxes : public zbtest::CustomersTest {
     const QStringList before = stored(a);
     refuse("UPDATE");
     recordBanner();
-    f.cmdUpdate->click();
-    f.txtCompanyName->setText(QStringLiteral("Renamed"));
-    f.cmdSave->click();
+    saveRename(QStringLiteral("Renamed"));
     QCOMPARE(f.Label9->text(), QStringLiteral("Account Not Updated...Account Number Assigned"));
     QCOMPARE(bannerSteps.size(), 100);
     QCOMPARE(bannerSteps.value(1), f.Label9->text());
@@ -193,6 +198,58 @@ class TestCustomerBoxes : public zbtest::CustomersTest {
 
   // The orders window not loaded: the first step's requery is passed over, its picker loads it
   // hidden, and it follows the change.
+  // The box's refreshes read what another program wrote while it counts.
+  void customerAddedElsewhereDuringTheCountIsListed() {
+    addCustomer(QStringLiteral("Acme"), QStringLiteral("Adams"), QStringLiteral("5"));
+    start();
+    auto& f = frmCustomers();
+    bool added = false;
+    fake().onDoEvents([&] {
+      if (added || !frmCustProg().isLoaded() || frmCustProg().PB->Value() < 50) return;
+      added = true;
+      addCustomer(QStringLiteral("Bolt"), QStringLiteral("Brown"), QStringLiteral("6"));
+    });
+    saveRename(QStringLiteral("Acme Two"));
+    QVERIFY(added);
+    QVERIFY(!frmCustProg().isLoaded());
+    QCOMPARE(f.lvwCustomer->Count(), 2);
+    QStringList listed;
+    for (int i = 1; i <= f.lvwCustomer->Count(); ++i) listed << f.lvwCustomer->Item(i)->SubItems(1);
+    listed.sort();
+    QCOMPARE(listed, QStringList({"Acme Two", "Bolt"}));
+    QCOMPARE(pickerNames(), QStringList({"Acme Two", "Bolt"}));
+    QCOMPARE(treeCustomers(), QStringList({"Acme Two", "Bolt"}));
+  }
+
+  // Cancel reads the list again: the refused edit's row gives way to the stored values.
+  void cancelAfterARefusedEditShowsTheStoredValues() {
+    const qint64 a = addCustomer(QStringLiteral("Acme"), QStringLiteral("Adams"), QStringLiteral("5"));
+    start();
+    auto& f = frmCustomers();
+    const QStringList before = stored(a);
+    refuse("UPDATE");
+    recordBanner();
+    saveRename(QStringLiteral("Renamed"));
+    QCOMPARE(f.lvwCustomer->Item(1)->SubItems(1), QStringLiteral("Renamed"));
+    f.cmdCancel->click();
+    QCOMPARE(stored(a), before);
+    QVERIFY(browsing());
+    QCOMPARE(f.lvwCustomer->Item(1)->SubItems(1), QStringLiteral("Acme"));
+    QCOMPARE(f.txtCompanyName->text(), QStringLiteral("Acme"));
+  }
+
+  // The orders window, loaded before the save, hears of the new name in its picker.
+  void ordersPickerHearsOfARenamedCustomer() {
+    addCustomer(QStringLiteral("Acme"), QStringLiteral("Adams"), QStringLiteral("5"));
+    addCustomer(QStringLiteral("Bolt"), QStringLiteral("Brown"), QStringLiteral("6"));
+    start();
+    frmWorkorders().Load();
+    QCOMPARE(pickerNames(), QStringList({"Acme", "Bolt"}));
+    saveRename(QStringLiteral("Acme Two"));
+    QVERIFY(!frmCustProg().isLoaded());
+    QCOMPARE(pickerNames(), QStringList({"Acme Two", "Bolt"}));
+  }
+
   void progressBoxRefreshesTheOrdersWindow() {
     addCustomer(QStringLiteral("Acme"), QStringLiteral("Adams"), QStringLiteral("5"));
     start();

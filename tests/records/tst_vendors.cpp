@@ -328,19 +328,65 @@ class TestVendors : public zbtest::ProgramTest {
     QCOMPARE(vendorCount(), 1);
   }
 
-  // A refused row is not added; the window stays adding with what was typed, and says nothing.
+  // A refused row is not added; the window says why in the database's own words and stays
+  // adding with what was typed, so Save can be pressed again.
   void refusedSaveStaysAdding() {
-    db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Vendors BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    db.execute(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE INSERT ON Vendors BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"));
     auto& f = open();
     f.cmdAdd->click();
     const Boxes typed{QString(), QStringLiteral("A-1"), QStringLiteral("Acme"), QStringLiteral("1 Main"),
                       QStringLiteral("555"), QString(), QString()};
     fill(typed);
+    fake().answerMsgBox(platform::vbOK);
     f.cmdSave->click();
+    QCOMPARE(fake().prompts(), QStringList{QStringLiteral("database or disk is full")});
+    QCOMPARE(fake().msgBoxes()[0].buttons, int(platform::vbOKOnly));
+    QCOMPARE(fake().msgBoxes()[0].title, Title);
     QCOMPARE(state(), QStringLiteral("adding"));
     QCOMPARE(boxes(), typed);
-    QVERIFY(fake().prompts().isEmpty());
     QCOMPARE(vendorCount(), 0);
+    db.execute(QStringLiteral("DROP TRIGGER refuse"));
+    f.cmdSave->click();
+    QCOMPARE(state(), QStringLiteral("browse"));
+    QCOMPARE(vendorCount(), 1);
+  }
+
+  // A refused update says why and stays editing with what was typed; nothing is written.
+  void refusedUpdateStaysEditing() {
+    const qint64 acme = addVendor(QStringLiteral("Acme"));
+    db.execute(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON Vendors BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"));
+    auto& f = open();
+    pick(QStringLiteral("Acme"));
+    f.cmdEdit->click();
+    f.Text3->setText(QStringLiteral("Acme Renamed"));
+    const Boxes typed = boxes();
+    fake().answerMsgBox(platform::vbOK);
+    f.cmdUpdate->click();
+    QCOMPARE(fake().prompts(), QStringList{QStringLiteral("database or disk is full")});
+    QCOMPARE(state(), QStringLiteral("editing"));
+    QCOMPARE(boxes(), typed);
+    QCOMPARE(vendorRow(acme).value(0, QStringLiteral("SupplierName")).toText(), QStringLiteral("Acme"));
+  }
+
+  // With no vendor stored, Cancel drops what was typed all the same.
+  void cancelOnAnEmptyTableDropsTheTyping_data() {
+    QTest::addColumn<bool>("adding");
+    QTest::newRow("add") << true;
+    QTest::newRow("edit") << false;
+  }
+  void cancelOnAnEmptyTableDropsTheTyping() {
+    QFETCH(bool, adding);
+    auto& f = open();
+    (adding ? f.cmdAdd : f.cmdEdit)->click();
+    fill({QString(), QStringLiteral("A-1"), QStringLiteral("Typed"), QStringLiteral("1 Main"), QStringLiteral("555"),
+          QStringLiteral("556"), QStringLiteral("notes")});
+    f.cmdCancel->click();
+    QCOMPARE(state(), QStringLiteral("browse"));
+    QCOMPARE(boxes(), Boxes{});
+    QCOMPARE(f.dcbVendor->Text(), QString());
+    QVERIFY(fake().prompts().isEmpty());
   }
 
   // Closing from the title bar while adding asks nothing and stores nothing.

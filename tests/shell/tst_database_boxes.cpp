@@ -119,10 +119,11 @@ class TestDatabaseBoxes : public zbtest::ProgramTest {
     handOvers = 0;
     maintenanceShown = 0;
     promptsBeforeMaintenance = -1;
-    frmDB3().HandOverToUpdater = [this] {
+    // The hand-over starts the updater, with the fresh backup in place.
+    fx->fake().onStartProgram([this] {
       QVERIFY(QFileInfo(backup()).isFile());
       ++handOvers;
-    };
+    });
     fx->registry().module<modDatabase::State>().showMaintenance = [this] {
       ++maintenanceShown;
       promptsBeforeMaintenance = fx->fake().prompts().size();
@@ -160,10 +161,16 @@ class TestDatabaseBoxes : public zbtest::ProgramTest {
     QVERIFY(fx->fake().prompts().isEmpty());
     QCOMPARE(platform::Screen::MousePointer(), int(platform::vbDefault));
     QVERIFY(fx->fake().mousePointerHistory().contains(platform::vbHourglass));
-    // The follow-ups: frmDB2 closes the program through the closing box, frmDB3 hands over.
-    QCOMPARE(fx->fake().endCodes(), box == Box::DB2 ? QList<int>{0} : QList<int>{});
+    // The follow-ups: frmDB2 closes the program through the closing box, frmDB3 hands over to
+    // the updater and ends it.
+    QCOMPARE(fx->fake().endCodes(), box == Box::DB ? QList<int>{} : QList<int>{0});
     QCOMPARE(frmClose().isLoaded(), box == Box::DB2);
     QCOMPARE(handOvers, box == Box::DB3 ? 1 : 0);
+    if (box == Box::DB3) {
+      QCOMPARE(fx->fake().startedPrograms()[0].path, fx->path(paths::Updater));
+      QVERIFY(fx->fake().startedPrograms()[0].args.isEmpty());
+      QCOMPARE(fx->fake().startedPrograms()[0].windowStyle, int(platform::vbMinimizedFocus));
+    }
   }
 
   // The box that hands over is off the screen when the next step begins: the closing box's
@@ -189,7 +196,7 @@ class TestDatabaseBoxes : public zbtest::ProgramTest {
         if (frmClose().PB->Value() == 50) zbtest::keepGrab(frmClose().window(), frmClose().name());
       }
     });
-    if (box == Box::DB3) frmDB3().HandOverToUpdater = noteHandOver;
+    if (box == Box::DB3) fx->fake().onStartProgram(noteHandOver);
     b.m_strType = QStringLiteral("Backup");
     show(box);
 

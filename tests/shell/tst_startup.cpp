@@ -7,7 +7,9 @@
 #include "records/frmCompanySetup.h"
 #include "records/frmVendors.h"
 #include "shell/MDIForm1.h"
+#include "shell/frmCheckUpdates.h"
 #include "shell/frmClose.h"
+#include "shell/frmHelp.h"
 #include "shell/frmDB2.h"
 #include "shell/frmSplash.h"
 #include "shell/frmSrchMsg.h"
@@ -18,6 +20,7 @@
 #include "support/Grab.h"
 #include "support/ProgramTest.h"
 #include "support/TestMain.h"
+#include "support/Unwritable.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +29,9 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTest>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 ino_t inodeOf(const QString& path) {
@@ -195,6 +200,44 @@ class TestStartup : public zbtest::ProgramTest {
     QVERIFY(QFileInfo(lockPath()).isDir());
   }
 
+  // A lock that cannot be taken ends the start with a message naming the lock file: without it a
+  // second copy could work on the same database.
+  void lockThatCannotBeTakenEndsTheStart_data() {
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("program folder cannot be written") << "folder";
+    QTest::newRow("no file descriptor left") << "descriptors";
+  }
+  void lockThatCannotBeTakenEndsTheStart() {
+    QFETCH(QString, cause);
+    fx->fake().answerMsgBox(platform::vbOK);
+    if (cause == QLatin1String("folder")) {
+      const zbtest::Unwritable folder(fx->dir());
+      if (!folder.ok()) QSKIP("Neither permission bits nor an immutable attribute keep this user from writing here.");
+      frmSplash().Load();
+    } else {
+      // The lowest free descriptor becomes the limit: no file opens until it is put back.
+      rlimit before {};
+      QCOMPARE(::getrlimit(RLIMIT_NOFILE, &before), 0);
+      const int lowest = ::dup(0);
+      QVERIFY(lowest >= 0);
+      ::close(lowest);
+      rlimit none = before;
+      none.rlim_cur = rlim_t(lowest);
+      QCOMPARE(::setrlimit(RLIMIT_NOFILE, &none), 0);
+      frmSplash().Load();
+      QCOMPARE(::setrlimit(RLIMIT_NOFILE, &before), 0);
+    }
+    QCOMPARE(fx->fake().msgBoxes().size(), 1);
+    const QString prompt = fx->fake().msgBoxes()[0].prompt;
+    QVERIFY2(prompt.startsWith(QStringLiteral("The program cannot take its lock file at %1,").arg(lockPath())),
+             qPrintable(prompt));
+    QCOMPARE(fx->fake().msgBoxes()[0].buttons, int(platform::vbOKOnly + platform::vbCritical));
+    QCOMPARE(fx->fake().endCodes(), QList<int>{1});
+    QVERIFY(!frmSplash().windowIfLoaded()->isVisible());
+    QVERIFY(!frmSplash().Timer2->isActive());
+    QVERIFY(!MDIForm1().isLoaded());
+  }
+
   // After taking its lock the program removes what killed backups and settings writes left;
   // the live file, the backup and every other file stay. A start that is refused removes
   // nothing: the running copy may be writing them.
@@ -251,7 +294,7 @@ class TestStartup : public zbtest::ProgramTest {
     QTest::addColumn<bool>("sound");
     QTest::newRow("refresh") << 1 << "Refresh" << "Update Tree" << false;
     QTest::newRow("help") << 1 << "Help" << "Help" << true;
-    QTest::newRow("update") << 1 << "Update" << "Live Update" << false;
+    QTest::newRow("update") << 1 << "Update" << "Live Update" << true;
     QTest::newRow("setup") << 1 << "Setup" << "Company Setup" << true;
     QTest::newRow("vendor") << 2 << "Vendor" << "Add Vendor" << true;
     QTest::newRow("stock") << 2 << "UpdateStock" << "Apply Received Stock" << true;
@@ -272,8 +315,9 @@ class TestStartup : public zbtest::ProgramTest {
     QCOMPARE(frmTree().lblName->text().isEmpty(), key == QLatin1String("Refresh"));
     QCOMPARE(frmCompanySetup().isLoaded() && frmCompanySetup().Visible(), key == QLatin1String("Setup"));
     QCOMPARE(frmVendors().isLoaded() && frmVendors().Visible(), key == QLatin1String("Vendor"));
-    QCOMPARE(fx->fake().openedDocuments(),
-             key == QLatin1String("Help") ? QStringList{fx->path(paths::Help)} : QStringList{});
+    QCOMPARE(frmCheckUpdates().isLoaded() && frmCheckUpdates().Visible(), key == QLatin1String("Update"));
+    QCOMPARE(frmHelp().isLoaded() && frmHelp().Visible(), key == QLatin1String("Help"));
+    QVERIFY(fx->fake().openedDocuments().isEmpty());
     QVERIFY(fx->fake().prompts().isEmpty());
   }
 
@@ -302,13 +346,13 @@ class TestStartup : public zbtest::ProgramTest {
     QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
   }
 
-  void helpKeyOpensTheHelpFile_data() {
+  void helpKeyShowsTheHelpWindow_data() {
     QTest::addColumn<QString>("where");
     QTest::newRow("search box") << "search";
     QTest::newRow("navigation tree") << "tree";
     QTest::newRow("company setup") << "setup";
   }
-  void helpKeyOpensTheHelpFile() {
+  void helpKeyShowsTheHelpWindow() {
     QFETCH(QString, where);
     startProgram();
     QWidget* target = MDIForm1().txtSearch.get();
@@ -320,8 +364,21 @@ class TestStartup : public zbtest::ProgramTest {
       QVERIFY(QTest::qWaitForWindowActive(target));
     }
     QTest::keyClick(target, Qt::Key_F1);
-    QCOMPARE(fx->fake().openedDocuments(), QStringList{fx->path(paths::Help)});
+    QVERIFY(frmHelp().isLoaded() && frmHelp().Visible());
+    QCOMPARE(frmHelp().brwHelp->source(), QUrl::fromLocalFile(fx->path(paths::Help)));
+    QCOMPARE(frmHelp().Caption(), QStringLiteral("Zelto Billing Help"));
+    QVERIFY(frmHelp().brwHelp->toPlainText().contains(QStringLiteral("Contents")));
+    QVERIFY(fx->fake().openedDocuments().isEmpty());
     QVERIFY(fx->fake().sounds().isEmpty());
+  }
+
+  void missingHelpFileIsReported() {
+    startProgram();
+    QVERIFY(QFile::remove(fx->path(paths::Help)));
+    fx->fake().answerMsgBox(platform::vbOK);
+    forms::MDIForm1::button(MDIForm1().Toolbar1.get(), QStringLiteral("Help"))->trigger();
+    QCOMPARE(fx->fake().prompts(), QStringList{QStringLiteral("The help file could not be found")});
+    QVERIFY(!frmHelp().isLoaded());
   }
 
   void restoredWindowComesBackAtItsSize() {

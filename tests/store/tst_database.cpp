@@ -6,6 +6,7 @@
 #include "support/Errors.h"
 #include "support/Files.h"
 #include "support/TestMain.h"
+#include "support/Unwritable.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -13,8 +14,6 @@
 #include <QFileInfo>
 #include <QTest>
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,42 +47,7 @@ QMap<QString, QByteArray> snapshotWithoutShm(const QString& dir) {
   return files;
 }
 
-bool writable(const QString& path) { return ::access(QFile::encodeName(path).constData(), W_OK) == 0; }
-
-// Takes the write permission away from a file or folder for this process while it lives: the
-// permission bits, and for root, whom they do not stop, the immutable attribute where the file
-// system has one.
-class Unwritable {
- public:
-  explicit Unwritable(const QString& path) : path_(path) {
-    const bool folder = QFileInfo(path).isDir();
-    QFile::setPermissions(path, QFileDevice::ReadOwner | (folder ? QFileDevice::ExeOwner : QFileDevice::Permissions()));
-    if (!writable(path)) return;
-    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | (folder ? O_DIRECTORY : 0));
-    int flags = 0;
-    if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
-      flags |= FS_IMMUTABLE_FL;
-      immutable_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-  }
-  ~Unwritable() {
-    int flags = 0;
-    if (immutable_ && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
-      flags &= ~FS_IMMUTABLE_FL;
-      ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
-    }
-    if (fd_ >= 0) ::close(fd_);
-    QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  }
-  Unwritable(const Unwritable&) = delete;
-  Unwritable& operator=(const Unwritable&) = delete;
-  bool ok() const { return !writable(path_); }
-
- private:
-  QString path_;
-  int fd_ = -1;
-  bool immutable_ = false;
-};
+using zbtest::Unwritable;
 
 // A connection on another SQLite file that has written to it: its -wal or its -journal holds
 // that file's pages.
@@ -250,6 +214,72 @@ class TestDatabase : public QObject {
     const auto before = snapshotWithoutShm(fx.dir.path());
     QVERIFY(before.contains(QStringLiteral("db2.mdb") + suffix));
     QCOMPARE(zbtest::errorNumber([&] { fx.open(); }), store::err::NotADatabase);
+    QCOMPARE(snapshotWithoutShm(fx.dir.path()), before);
+  }
+
+  // A -wal that does not fit an intact file (another file's, or a stale one of this file) is what
+  // the refusal names; a file that fails without its -wal keeps its own refusal.
+  void unfitWalIsNamed_data() {
+    QTest::addColumn<QString>("wal");
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<QString>("fragment");
+    QTest::newRow("another file's -wal") << "foreign" << true << "";
+    QTest::newRow("a stale -wal of this file") << "stale" << true << "";
+    QTest::newRow("damaged file with another file's -wal") << "foreign, damaged" << false << "not a database";
+  }
+  void unfitWalIsNamed() {
+    QFETCH(QString, wal);
+    QFETCH(bool, named);
+    QFETCH(QString, fragment);
+    Fixture fx;
+    const QString sideFile = fx.path + QStringLiteral("-wal");
+    rawExec(fx.path, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                     "INSERT INTO Orders (Customer) SELECT printf('%050d', i) FROM n;"
+                     "PRAGMA journal_mode = WAL");
+    if (wal.startsWith(QLatin1String("foreign"))) {
+      ForeignWrite foreign(true);
+      QVERIFY(QFile::copy(foreign.path + QStringLiteral("-wal"), sideFile));
+    } else {
+      // The -wal of a later state of the file, whose pages were moved since the copy put back.
+      const QByteArray older = zbtest::readFile(fx.path);
+      sqlite3* db = nullptr;
+      QCOMPARE(sqlite3_open_v2(QFile::encodeName(fx.path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+      const int rc = sqlite3_exec(db, "PRAGMA wal_autocheckpoint = 0; DELETE FROM Orders WHERE OrderID % 2 = 0;"
+                                      "VACUUM; PRAGMA wal_checkpoint(TRUNCATE);"
+                                      "INSERT INTO Orders (Customer) VALUES ('later');",
+                                  nullptr, nullptr, nullptr);
+      const QByteArray later = zbtest::readFile(sideFile);
+      sqlite3_close(db);
+      QCOMPARE(rc, SQLITE_OK);
+      QVERIFY(!later.isEmpty());
+      QVERIFY(zbtest::writeFile(fx.path, older));
+      QVERIFY(zbtest::writeFile(sideFile, later));
+      QFile::remove(fx.path + QStringLiteral("-shm"));
+    }
+    if (wal.endsWith(QLatin1String("damaged"))) {
+      QByteArray bytes = zbtest::readFile(fx.path);
+      bytes.replace(4096, bytes.size() - 4096, zbtest::randomBytes(int(bytes.size()) - 4096, 5));
+      QVERIFY(zbtest::writeFile(fx.path, bytes));
+    }
+    store::forgetFileCheck(fx.path);
+    const auto before = snapshotWithoutShm(fx.dir.path());
+    try {
+      fx.open();
+      QFAIL("the file was opened");
+    } catch (const vb::Error& e) {
+      QCOMPARE(e.Number(), store::err::NotADatabase);
+      const QString text = e.Description();
+      const QString unfit = QStringLiteral("The file '%1' beside it does not fit it").arg(sideFile);
+      QCOMPARE(text.contains(unfit), named);
+      if (named) {
+        QVERIFY2(text.startsWith(QStringLiteral("Cannot open database '%1'.").arg(fx.path)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("delete '%1'").arg(sideFile)), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("damaged")) && !text.contains(QLatin1String("not a database")),
+                 qPrintable(text));
+      } else {
+        QVERIFY2(text.contains(fragment), qPrintable(text));
+      }
+    }
     QCOMPARE(snapshotWithoutShm(fx.dir.path()), before);
   }
 

@@ -1,4 +1,5 @@
-// A part's stock count changes only while it stays at or above 0.
+// A part's stock count: what arrives is always counted; a decrease only while the count stays at
+// or above 0.
 #include "platform/Paths.h"
 #include "store/Database.h"
 #include "store/Stock.h"
@@ -13,7 +14,7 @@ class TestStock : public QObject {
   Q_OBJECT
 
  private slots:
-  void changeKeepsTheCountAtOrAboveZero_data() {
+  void changeKeepsADecreaseAtOrAboveZero_data() {
     QTest::addColumn<QVariant>("count");  // invalid: Null
     QTest::addColumn<qint64>("delta");
     QTest::addColumn<store::StockChange>("outcome");
@@ -24,8 +25,11 @@ class TestStock : public QObject {
     QTest::newRow("below 0") << QVariant(7) << qint64(-8) << StockChange::BelowZero << QVariant(7);
     QTest::newRow("Null counts as 0") << QVariant() << qint64(3) << StockChange::Done << QVariant(3);
     QTest::newRow("Null stays below 0") << QVariant() << qint64(-1) << StockChange::BelowZero << QVariant();
+    QTest::newRow("received below 0") << QVariant(-5) << qint64(3) << StockChange::Done << QVariant(-2);
+    QTest::newRow("received from below 0 to above") << QVariant(-5) << qint64(8) << StockChange::Done << QVariant(3);
+    QTest::newRow("taken below 0 further") << QVariant(-5) << qint64(-1) << StockChange::BelowZero << QVariant(-5);
   }
-  void changeKeepsTheCountAtOrAboveZero() {
+  void changeKeepsADecreaseAtOrAboveZero() {
     QFETCH(QVariant, count);
     QFETCH(qint64, delta);
     QFETCH(store::StockChange, outcome);

@@ -90,6 +90,7 @@ double FakeSeams::rnd() {
 }
 
 bool FakeSeams::startProgram(const QString& path, const QStringList& args, int windowStyle) {
+  if (startHook_) startHook_();
   started_.append({path, args, windowStyle});
   return startResult_;
 }
@@ -99,7 +100,9 @@ bool FakeSeams::openDocument(const QString& path) {
   return openResult_;
 }
 
+// With no printer nothing is printed.
 bool FakeSeams::printImage(const QImage& image, const QString& jobName) {
+  if (!hasPrinter_) return false;
   printed_.append({image, jobName});
   return printResult_;
 }
@@ -115,6 +118,29 @@ bool FakeSeams::writePdf(const QImage& image, const QString& path) {
   if (!painter.begin(&writer)) return false;
   painter.drawImage(QRect(QPoint(0, 0), image.size()), image);
   return painter.end();
+}
+
+}  // namespace zbtest
+
+namespace zbtest {
+
+bool FakeSeams::showTrayIcon(const QIcon& icon, const QString& tip, std::function<void(platform::TrayClick)> onClick) {
+  (void)icon;
+  if (!trayAvailable_) return false;
+  trayTip_ = tip;
+  trayClick_ = std::move(onClick);
+  return true;
+}
+
+void FakeSeams::removeTrayIcon() {
+  ++trayRemovals_;
+  trayClick_ = nullptr;
+  trayTip_.clear();
+}
+
+void FakeSeams::clickTray(platform::TrayClick click) {
+  // A copy: the click may remove the icon.
+  if (auto f = trayClick_) f(click);
 }
 
 }  // namespace zbtest

@@ -51,6 +51,12 @@ class FakeSeams : public platform::Seams {
   void setStartProgramResult(bool ok) { startResult_ = ok; }
   void setOpenDocumentResult(bool ok) { openResult_ = ok; }
   void setPrintResult(bool ok) { printResult_ = ok; }
+  void setHasPrinter(bool has) { hasPrinter_ = has; }
+  void setOpenAddressResult(bool ok) { addressResult_ = ok; }
+  // A desktop with a notification area (there is none unless a test says so).
+  void setTrayAvailable(bool available) { trayAvailable_ = available; }
+  // The user clicks the tray icon; nothing when no icon is shown.
+  void clickTray(platform::TrayClick click);
 
   // The fake multimedia clock advances by `step` on every read, so a waiting loop ends at once.
   void setTime(std::uint32_t ms) { clock_ = ms; }
@@ -58,6 +64,9 @@ class FakeSeams : public platform::Seams {
   std::uint32_t peekTime() const { return clock_; }
   int clockReads() const { return clockReads_; }
   void setNow(const QDateTime& now) { now_ = now; }
+
+  // Runs at every program start, before it is recorded.
+  void onStartProgram(std::function<void()> hook) { startHook_ = std::move(hook); }
 
   // Runs in every DoEvents: lets a test act between the steps of a loop.
   void onDoEvents(std::function<void()> hook) { doEventsHook_ = std::move(hook); }
@@ -72,6 +81,10 @@ class FakeSeams : public platform::Seams {
   int randomizeCount() const { return randomizes_; }
   const QList<ProgramStart>& startedPrograms() const { return started_; }
   const QStringList& openedDocuments() const { return opened_; }
+  const QList<QUrl>& openedAddresses() const { return addresses_; }
+  bool trayIconShown() const { return static_cast<bool>(trayClick_); }
+  const QString& trayTip() const { return trayTip_; }
+  int trayIconsRemoved() const { return trayRemovals_; }
   const QList<int>& endCodes() const { return endCodes_; }
   bool ended() const { return !endCodes_.isEmpty(); }
   const QList<int>& mousePointerHistory() const { return pointers_; }
@@ -102,7 +115,15 @@ class FakeSeams : public platform::Seams {
   bool startProgram(const QString& path, const QStringList& args, int windowStyle) override;
   bool openDocument(const QString& path) override;
   void endProgram(int exitCode) override { endCodes_.append(exitCode); }
+  bool openAddress(const QUrl& address) override {
+    addresses_.append(address);
+    return addressResult_;
+  }
+  bool trayAvailable() override { return trayAvailable_; }
+  bool showTrayIcon(const QIcon& icon, const QString& tip, std::function<void(platform::TrayClick)> onClick) override;
+  void removeTrayIcon() override;
   bool printImage(const QImage& image, const QString& jobName) override;
+  bool hasPrinter() override { return hasPrinter_; }
   void setClipboardImage(const QImage& image) override { clipboard_.append(image); }
 
  private:
@@ -116,12 +137,16 @@ class FakeSeams : public platform::Seams {
   bool startResult_ = true;
   bool openResult_ = true;
   bool printResult_ = true;
+  bool hasPrinter_ = true;
+  bool addressResult_ = true;
+  bool trayAvailable_ = false;
 
   std::uint32_t clock_ = 0;
   std::uint32_t clockStep_ = 1;
   int clockReads_ = 0;
   QDateTime now_;
   std::function<void()> doEventsHook_;
+  std::function<void()> startHook_;
 
   QList<MsgBoxCall> msgBoxes_;
   QList<platform::FileDialogRequest> fileDialogs_;
@@ -131,6 +156,10 @@ class FakeSeams : public platform::Seams {
   int randomizes_ = 0;
   QList<ProgramStart> started_;
   QStringList opened_;
+  QList<QUrl> addresses_;
+  std::function<void(platform::TrayClick)> trayClick_;
+  QString trayTip_;
+  int trayRemovals_ = 0;
   QList<int> endCodes_;
   QList<int> pointers_;
   int pointer_ = platform::vbDefault;

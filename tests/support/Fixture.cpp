@@ -38,6 +38,14 @@ ProgramFixture::ProgramFixture() {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     for (const QString& f : files)
       if (!copyInto(built + QLatin1Char('/') + f, path(f), ownerRW)) missing << f;
+    // The help pages, so that the help window has its contents.
+    const QDir help(built + QLatin1Char('/') + paths::HelpDir);
+    root.mkpath(paths::HelpDir);
+    for (const QString& p : help.entryList(QDir::Files)) {
+      const QString f = paths::HelpDir + QLatin1Char('/') + p;
+      if (!copyInto(help.filePath(p), path(f), ownerRW)) missing << f;
+    }
+    if (!QFileInfo::exists(path(paths::Help))) missing << paths::Help;
     const QDir bitmaps(built + QLatin1Char('/') + pictureDir);
     const QStringList pictures = bitmaps.entryList(QDir::Files);
     if (pictures.isEmpty()) missing << pictureDir + QStringLiteral("/*");

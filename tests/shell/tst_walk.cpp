@@ -1,0 +1,122 @@
+// A new user's first round through the navigation form's own buttons and menus: a customer, a
+// product category and a part with stock, an employee, then an order of that customer, which
+// the tree and the panel then show.
+#include "inventory/frmCategories.h"
+#include "inventory/frmParts.h"
+#include "orders/frmWorkorders.h"
+#include "payroll/frmEmployees.h"
+#include "platform/Paths.h"
+#include "records/frmCustomers.h"
+#include "shell/MDIForm1.h"
+#include "shell/frmTree.h"
+#include "store/Database.h"
+#include "support/ProgramTest.h"
+#include "support/TestMain.h"
+
+#include <QAction>
+#include <QTest>
+
+class TestWalk : public zbtest::ProgramTest {
+  Q_OBJECT
+  store::Database db;
+
+  vb::Value read(const QString& sql, const store::Params& params = {}) { return db.scalar(sql, params); }
+
+ protected:
+  void setUp() override {
+    fake().setClockStep(1000);  // the progress boxes' waits end at once
+    db = store::Database::open(fx->path(paths::Database));
+  }
+  void tearDown() override { db.close(); }
+
+ private slots:
+  void aNewUsersFirstOrder() {
+    MDIForm1().Show();
+    QVERIFY(QTest::qWaitForWindowExposed(MDIForm1().window()));
+    forms::frmTree& tree = frmTree();
+
+    // A customer, through "&Open Customers".
+    tree.Command1->click();
+    QVERIFY(frmCustomers().Visible());
+    fake().scriptRnd(0.25);
+    frmCustomers().cmdAdd->click();
+    frmCustomers().txtCompanyName->setText(QStringLiteral("Walk Hardware"));
+    frmCustomers().txtCity->setText(QStringLiteral("Ames"));
+    frmCustomers().txtState->setText(QStringLiteral("IA"));
+    frmCustomers().txtZip->setText(QStringLiteral("50010"));
+    frmCustomers().txtPhone->setText(QStringLiteral("5155550199"));
+    frmCustomers().cmdSave->click();
+    const vb::Value customer = read(QStringLiteral("SELECT CustomerID FROM Customers WHERE CompanyName = 'Walk Hardware'"));
+    QVERIFY(!customer.isNull());
+    QVERIFY(tree.TvwCustomer->NodeByKey(QStringLiteral("N1") + customer.toText()));
+    frmCustomers().cmdClose->click();
+
+    // A category, through the menu "Products", "Product Categories".
+    tree.menuItem(QStringLiteral("mnuOpenCat"))->trigger();
+    QVERIFY(frmCategories().Visible());
+    frmCategories().cmdAdd->click();
+    frmCategories().txtFields1->setText(QStringLiteral("Valves"));
+    frmCategories().cmdUpdate->click();
+    const vb::Value category = read(QStringLiteral("SELECT CategoryID FROM Categories WHERE CategoryName = 'Valves'"));
+    QVERIFY(!category.isNull());
+    frmCategories().cmdClose->click();
+
+    // A part with 12 in stock, through "&Open Products".
+    tree.Command4->click();
+    QVERIFY(frmParts().Visible());
+    fake().scriptRnd(0.5);
+    frmParts().cmdAdd->click();
+    frmParts().DataCombo1->setBoundText(category.toText());
+    frmParts().Text2->setText(QStringLiteral("Brass Valve"));
+    frmParts().Text3->setText(QStringLiteral("Half inch"));
+    frmParts().Text4->setText(QStringLiteral("$12.50"));
+    frmParts().Text5->setText(QStringLiteral("12"));
+    frmParts().cmdSave->click();
+    QCOMPARE(read(QStringLiteral("SELECT UnitsStock FROM Parts WHERE PartName = 'Brass Valve'")).toLong(), 12);
+    QVERIFY(frmParts().Visible());  // opened again by its progress box
+    frmParts().cmdClose->click();
+
+    // An employee, through "&Open Employees".
+    tree.Command2->click();
+    QVERIFY(frmEmployees().Visible());
+    frmEmployees().cmdAdd->click();
+    frmEmployees().Text2->setText(QStringLiteral("Ann Archer"));
+    emit frmEmployees().Text2->editingFinished();
+    frmEmployees().cmdSave->click();
+    const vb::Value employee = read(QStringLiteral("SELECT EmployeeID FROM Employees WHERE FullName = 'Ann Archer'"));
+    QVERIFY(!employee.isNull());
+    frmEmployees().cmdClose->click();  // the orders window's employee picker reads the new one
+
+    // An order of the customer, through "&Open Orders".
+    tree.Command3->click();
+    QVERIFY(frmWorkorders().Visible());
+    fake().scriptRnd(0.5);
+    frmWorkorders().cmdAdd->click();
+    frmWorkorders().dcbCustName->setBoundText(customer.toText());
+    frmWorkorders().dcbEmpName->setBoundText(employee.toText());
+    QCOMPARE(frmWorkorders().dcbCustName->Text(), QStringLiteral("Walk Hardware"));
+    QCOMPARE(frmWorkorders().dcbEmpName->Text(), QStringLiteral("Ann Archer"));
+    QTest::keyClicks(frmWorkorders().txtFields[11], QStringLiteral("7.5"));  // the tax rate
+    frmWorkorders().cmdSave->click();
+    const vb::Value order = read(QStringLiteral("SELECT MAX(WorkorderID) FROM Workorders"));
+    QVERIFY(!order.isNull());
+    QCOMPARE(read(QStringLiteral("SELECT CustomerID FROM Workorders WHERE WorkorderID = ?"), {order}),
+             customer);
+
+    // The tree holds the order under its customer; a click makes it the panel's order.
+    tree.menuItem(QStringLiteral("mnuLoadTree"))->trigger();
+    platform::TreeNode* node = tree.TvwCustomer->NodeByKey(QStringLiteral("ID") + order.toText());
+    QVERIFY(node);
+    QCOMPARE(node->Parent()->Text(), QStringLiteral("Walk Hardware"));
+    tree.TvwCustomer->setSelectedItem(node);
+    tree.TvwCustomer_NodeClick(node);
+    QCOMPARE(tree.txtWorkorderID->text(), order.toText());
+    QCOMPARE(tree.lblName->text(), QStringLiteral("  Walk Hardware"));
+    QCOMPARE(tree.Label2->text(), order.toText());
+    QCOMPARE(tree.Label20->text(), QStringLiteral("Amount Remaining"));
+    QVERIFY(fake().unscripted().isEmpty());
+  }
+};
+
+ZB_TEST_CLASS(TestWalk)
+#include "tst_walk.moc"
