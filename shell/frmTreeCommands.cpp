@@ -2,6 +2,7 @@
 // the tray menu. Each entry is a row of a table: its control name, caption, sound and action.
 #include "inventory/frmCategories.h"
 #include "inventory/frmParts.h"
+#include "orders/frmPaymentMethod.h"
 #include "orders/frmWorkorders.h"
 #include "payroll/frmEmployees.h"
 #include "platform/MsgBox.h"
@@ -313,7 +314,7 @@ void frmTree::showWorkorderParts() {}
 void frmTree::showWorkorderLabor() {}
 void frmTree::showPayments() {}
 void frmTree::showPaymentsFocused() {}
-void frmTree::showPaymentMethod() {}
+void frmTree::showPaymentMethod() { ::frmPaymentMethod().Show(); }
 void frmTree::showViewPayments() {}
 
 }  // namespace forms

@@ -155,7 +155,7 @@ class TestCommands : public zbtest::ProgramTest {
     row("mnuOpenLabor", Kind::Menu, "mnuOpenLabor", "Add Labor To Order", "", Heard::Click);
     row("mnuAddPayment1", Kind::Menu, "mnuAddPayment1", "Apply Payment To Order", "", Heard::Click);
     row("mnuPaymentAdd", Kind::Menu, "mnuPaymentAdd", "Open Payments", "", Heard::Click);
-    row("mnuPaymentMeth", Kind::Menu, "mnuPaymentMeth", "Payment Methods", "", Heard::Click);
+    row("mnuPaymentMeth", Kind::Menu, "mnuPaymentMeth", "Payment Methods", "frmPaymentMethod", Heard::Click);
     row("mnuPaySum", Kind::Menu, "mnuPaySum", "Payment summary View", "", Heard::Nothing);
     row("mnuAddPart", Kind::ContextMenu, "mnuAddPart", "Add Item To Order", "", Heard::Click);
     row("mnnuAddLabor", Kind::ContextMenu, "mnnuAddLabor", "Add Labor To Order", "", Heard::Click);
