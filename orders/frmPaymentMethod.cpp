@@ -1,5 +1,6 @@
 #include "orders/frmPaymentMethod.h"
 
+#include "orders/frmPayments.h"
 #include "platform/MousePointer.h"
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
@@ -281,8 +282,10 @@ void frmPaymentMethod::cmdDelete_Click() {
   ::frmTree().focusTree();
 }
 
+// The payments window's method list follows (loading that window hidden when it is not open).
 void frmPaymentMethod::cmdClose_Click() {
   modMain::PlayClickSound();
+  vb::ResumeNext([] { ::frmPayments().Adodc1->Refresh(); });
   Unload();
 }
 

@@ -3,6 +3,7 @@
 #include "inventory/frmCategories.h"
 #include "inventory/frmParts.h"
 #include "orders/frmPaymentMethod.h"
+#include "orders/frmPayments.h"
 #include "orders/frmWorkorders.h"
 #include "payroll/frmEmployees.h"
 #include "platform/MsgBox.h"
@@ -312,8 +313,8 @@ void frmTree::showBilling() {
 // Filled where the order-line and payments windows are built.
 void frmTree::showWorkorderParts() {}
 void frmTree::showWorkorderLabor() {}
-void frmTree::showPayments() {}
-void frmTree::showPaymentsFocused() {}
+void frmTree::showPayments() { ::frmPayments().Show(); }
+void frmTree::showPaymentsFocused() { ::frmPayments().Show(); }
 void frmTree::showPaymentMethod() { ::frmPaymentMethod().Show(); }
 void frmTree::showViewPayments() {}
 
