@@ -71,18 +71,8 @@ struct Figures {
 Figures g_plain, g_sorted;
 double g_showMs = 0;
 
-// Nanoseconds of CPU time this thread has used.
-double cpuNow() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) * 1e9 + static_cast<double>(ts.tv_nsec);
-}
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
+using bench::cpuNow;
+using bench::median;
 
 void fillAgainstRead(benchmark::State& state, bool sorted, Figures& out) {
   Program program;

@@ -154,7 +154,7 @@ void frmCategories::LoadCatList() {
   platform::ListView* list = LvwCat.get();
   list->Clear();
   store::Result rows;
-  if (!vb::ResumeNext([&] { rows = store::categories::all(modMain::MainDB()); })) return;
+  if (!vb::ResumeNext([&] { rows = store::categories::list(modMain::MainDB()); })) return;
   list->BeginUpdate();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto cell = [&](const char* column) { return rows.value(i, QString::fromLatin1(column)).toDisplayText(); };

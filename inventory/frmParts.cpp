@@ -454,7 +454,7 @@ void frmParts::saveRefused() {
 
 bool frmParts::insertPart() {
   try {
-    store::parts::add(connection_, {{QStringLiteral("CategoryID"), DataCombo1->BoundText()},
+    store::parts::insert(connection_, {{QStringLiteral("CategoryID"), DataCombo1->BoundText()},
                               {QStringLiteral("PartName"), Text2->text()},
                               {QStringLiteral("PartDescription"), Text3->text()},
                               {QStringLiteral("UnitPrice"), Text4->text()},

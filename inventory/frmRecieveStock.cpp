@@ -276,7 +276,7 @@ void frmRecieveStock::cmdAddStock_Click() {
     const store::receipts::Receipt receipt{store::keyParam(Text1->text()), Text2->text(), Text3->text(),
                                            Text4->text(), Text6->text(), *amount, dcbVendor->Text(),
                                            Text9->text()};
-    if (stored(store::receipts::add(connection_, receipt), kCannotAdd)) closeAndCount();
+    if (stored(store::receipts::insert(connection_, receipt), kCannotAdd)) closeAndCount();
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
   }

@@ -89,7 +89,7 @@ void frmViewStock::setUpListView() {
 void frmViewStock::LoadStockList() {
   platform::ListView* list = lvwStock.get();
   list->Clear();
-  const store::Result rows = store::receipts::all(modMain::MainDB());
+  const store::Result rows = store::receipts::list(modMain::MainDB());
   list->BeginUpdate();
   for (std::size_t r = 0; r < rows.size(); ++r) {
     platform::ListItem* item = list->Add(rows.value(r, QStringLiteral("ID")).toDisplayText());

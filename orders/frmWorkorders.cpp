@@ -529,7 +529,7 @@ bool frmWorkorders::storeOrder(bool withRate, const std::function<void(const sto
 
 void frmWorkorders::cmdSave_Click() {
   const bool saved = storeOrder(true, [&](const store::FieldValues& fields) {
-    store::workorders::insertOrder(connection_, fields);
+    store::workorders::insert(connection_, fields);
   });
   if (!saved) return;
   // The new order is not the current one: the window shows the current order again, so that
@@ -544,11 +544,11 @@ void frmWorkorders::cmdSave_Click() {
 // shown is written; a loaded row of another order is refused.
 void frmWorkorders::cmdUpdate_Click() {
   const bool stored = storeOrder(txtFields[11]->isModified(), [&](const store::FieldValues& fields) {
-    if (store::keyParam(Text2->text()) != rsOrder.Fields(QStringLiteral("WorkorderID")))
+    const vb::Value key = rsOrder.Fields(QStringLiteral("WorkorderID"));
+    if (store::keyParam(Text2->text()) != key ||
+        store::workorders::update(modMain::MainDB(), key, fields) != store::Write::Done)
       vb::raise(vb::err::NoCurrentRecord, kRequired);
-    rsOrder.Edit();
-    for (const auto& [name, value] : fields) rsOrder.setField(name, value);
-    rsOrder.Update();
+    rsOrder.Requery();
     rsOrder.MoveLast();
   });
   if (stored) ::frmProgress().Show();
@@ -568,7 +568,7 @@ void frmWorkorders::cmdDelete_Click() {
   if (answer != platform::vbYes) return;
   // Only the order's own row goes; nothing is blanked unless it went (one removed elsewhere did not).
   try {
-    if (store::workorders::deleteOrder(connection_, rsOrder.Fields(QStringLiteral("WorkorderID"))) == 0)
+    if (store::workorders::remove(connection_, rsOrder.Fields(QStringLiteral("WorkorderID"))) != store::Write::Done)
       vb::raise(vb::err::RecordDeleted, QStringLiteral("This order no longer exists"));
   } catch (const vb::Error& e) {
     platform::MsgBox(QStringLiteral("Order not deleted: ") + e.Description(), platform::vbOKOnly);

@@ -68,7 +68,7 @@ QWidget* frmCheck::createWindow() {
   Label1->setGeometry(place(120, 120, 10815, 3855));
   platform::setBackColor(Label1.get(), Qt::white);
 
-  struct Spec {
+  struct BoxPlace {
     platform::Ctl<QLineEdit>* box;
     QRect where;
     const char* text;
@@ -76,7 +76,7 @@ QWidget* frmCheck::createWindow() {
     double points;
     bool bold;
   };
-  const Spec boxes[] = {
+  const BoxPlace boxes[] = {
       {&Text13, place(480, 120, 4095, 255), "", "MS Sans Serif", 9.75, true},
       {&Text14, place(7440, 120, 3495, 435), "", "MS Sans Serif", 18, true},
       {&Text11, place(7800, 1080, 1695, 360), "Date:", nullptr, 0, false},
@@ -94,7 +94,7 @@ QWidget* frmCheck::createWindow() {
       {&Text2, place(600, 3720, 2175, 240), "", "Courier New", 12, true},
       {&Text15, place(2880, 3720, 5535, 240), "", "Courier New", 12, true},
   };
-  for (const Spec& s : boxes) {
+  for (const BoxPlace& s : boxes) {
     *s.box = checkBox<QLineEdit>(w, s.where, QString::fromLatin1(s.text));
     if (s.face) (*s.box)->setFont(platform::font(QString::fromLatin1(s.face), s.points, s.bold));
   }

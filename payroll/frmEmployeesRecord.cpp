@@ -97,7 +97,7 @@ void frmEmployees::cmdSave_Click() {
       store::FieldValues fields = recordFields();
       fields.emplace_back(QStringLiteral("Notes"), Text1->toPlainText());
       fields.emplace_back(QStringLiteral("FileName"), Text9->text());
-      store::employees::insertEmployee(connection_, fields);
+      store::employees::insert(connection_, fields);
     } catch (const vb::Error& e) {
       showBanner(e.Description());
       return;
@@ -143,7 +143,7 @@ void frmEmployees::cmdUpdate_Click() {
   const QString key = Text7->text();
   try {
     // An employee removed since it was shown is not written back.
-    if (store::employees::updateEmployee(modMain::MainDB(), store::keyParam(key), recordFields()) == 0)
+    if (store::employees::update(modMain::MainDB(), store::keyParam(key), recordFields()) != store::Write::Done)
       vb::raiseNoCurrentRecord();
   } catch (const vb::Error& e) {
     vb::ResumeNext([&] { FillEmployeeFields(); });
@@ -181,7 +181,7 @@ void frmEmployees::cmdDelete_Click() {
                                       platform::vbYesNo, QStringLiteral("Confirm"));
   if (answer != platform::vbYes) return;
   try {
-    store::employees::deleteEmployee(connection_, store::keyParam(Text7->text()));
+    store::employees::remove(connection_, store::keyParam(Text7->text()));
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
     return;

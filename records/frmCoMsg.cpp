@@ -22,7 +22,7 @@ frmCoMsg::frmCoMsg()
 void frmCoMsg::followUp() {
   const vb::Value id = std::exchange(setupId, vb::Value::Null());
   vb::ResumeNext([&] {
-    if (!id.isNull()) store::company::deleteSetup(modMain::MainDB(), id);
+    if (!id.isNull()) store::company::remove(modMain::MainDB(), id);
   });
   CompanyBox::followUp();
 }

@@ -345,7 +345,7 @@ void frmCustomers::cmdSave_Click() {
   platform::ListItem* added = nullptr;
   try {
     if (mode == kAdd) {
-      const qint64 key = store::customers::insertCustomer(connection_, customerFields());
+      const qint64 key = store::customers::insert(connection_, customerFields());
       added = lvwCustomer->Add(Text1->text(), custs_);
       FillCustomerItem(*added);
       added->setSubItems(10, key);
@@ -355,7 +355,7 @@ void frmCustomers::cmdSave_Click() {
       platform::ListItem& item = lvwCustomer->SelectedOrRaise();
       const vb::Value key = store::keyOrZero(item.SubItems(10));
       FillCustomerItem(item);
-      if (store::customers::updateCustomer(modMain::MainDB(), key, customerFields()) != 1)
+      if (store::customers::update(modMain::MainDB(), key, customerFields()) != store::Write::Done)
         vb::raiseNoCurrentRecord();
     }
   } catch (const vb::Error&) {
@@ -396,7 +396,7 @@ void frmCustomers::cmdDelete_Click() {
                        platform::vbYesNo | platform::vbQuestion, QStringLiteral("Confirm Delete"));
   if (answer != platform::vbYes) return;
   try {
-    if (store::customers::deleteCustomer(connection_, key) != 1) vb::raiseNoCurrentRecord();
+    if (store::customers::remove(connection_, key) != store::Write::Done) vb::raiseNoCurrentRecord();
   } catch (const vb::Error& e) {
     platform::MsgBox(QStringLiteral("Customer Not Deleted: ") + e.Description(), platform::vbExclamation);
     return;

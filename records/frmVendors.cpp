@@ -139,7 +139,7 @@ void frmVendors::CloseConnection() {
 void frmVendors::Form_Load() {
   try {
     OpenConnection();
-    rs = store::vendors::allVendors(modMain::MainDB());
+    rs = store::vendors::list(modMain::MainDB());
     vendorRows->Refresh();
     LockVendorFields();
   } catch (const vb::Error&) {
@@ -290,7 +290,7 @@ void frmVendors::cmdSave_Click() {
   if (!ValidateVendor()) return;
   qint64 key = 0;
   try {
-    key = store::vendors::insertVendor(connection_, vendorFields(*this));
+    key = store::vendors::insert(connection_, vendorFields(*this));
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
     return;
@@ -322,7 +322,7 @@ void frmVendors::cmdUpdate_Click() {
   const vb::Value key = store::keyOrNull(Text1->text());
   if (key.isNull()) return;
   try {
-    if (store::vendors::updateVendor(modMain::MainDB(), key, vendorFields(*this)) == 0) return;
+    if (store::vendors::update(modMain::MainDB(), key, vendorFields(*this)) != store::Write::Done) return;
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
     return;
@@ -348,7 +348,7 @@ void frmVendors::cmdDelete_Click() {
   try {
     const vb::Value key = store::keyOrNull(Text1->text());
     if (key.isNull()) return;
-    store::vendors::deleteVendor(connection_, key);
+    store::vendors::remove(connection_, key);
     ClearVendorFields();
     rs.Requery();
     vendorRows->Refresh();

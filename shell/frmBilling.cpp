@@ -80,7 +80,7 @@ void frmBilling::Form_Load() {
   brwWebBrowser->setSource(QUrl::fromLocalFile(paths::inProgram(paths::Invoice)));
 }
 
-QString frmBilling::LocationName() {
+QString frmBilling::locationName() {
   QTextBrowser* browser = brwWebBrowser.get();
   const QString title = browser->documentTitle();
   return title.isEmpty() ? browser->source().fileName() : title;
@@ -88,7 +88,7 @@ QString frmBilling::LocationName() {
 
 // A page that could not be shown has no name: the caption stays.
 void frmBilling::showLocation() {
-  const QString name = LocationName();
+  const QString name = locationName();
   if (!name.isEmpty()) setCaption(name);
 }
 

@@ -29,7 +29,7 @@ class frmBilling : public platform::Form {
   // Opens what the address box holds.
   void cboAddress_Click();
   // The shown page's title, else its file name.
-  QString LocationName();
+  QString locationName();
 
  protected:
   QWidget* createWindow() override;

@@ -68,7 +68,7 @@ QWidget* frmCheckUpdates::createWindow() {
   return w;
 }
 
-void frmCheckUpdates::StartUpdater() {
+void frmCheckUpdates::startUpdater() {
   const QString updater = paths::inProgram(paths::Updater);
   if (!platform::seams().startProgram(updater, {}, platform::vbMinimizedFocus)) {
     platform::MsgBox(QStringLiteral("'%1' could not be started").arg(updater), platform::vbOKOnly + platform::vbCritical);
@@ -83,7 +83,7 @@ void frmCheckUpdates::cmdCheck_Click() {
   const int answer = platform::MsgBox(QStringLiteral("Would you like to backup your data first then rerun the live update? "),
                                       platform::vbYesNo, QStringLiteral("Backup"));
   if (answer != platform::vbYes) {
-    StartUpdater();
+    startUpdater();
     return;
   }
   cmdCheck->setEnabled(false);

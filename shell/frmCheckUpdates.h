@@ -26,7 +26,7 @@ class frmCheckUpdates : public platform::Form {
 
   // The updater started minimised with the focus and no arguments, then the program ends at
   // once; when it cannot be started, "'<path>' could not be started" and the program goes on.
-  static void StartUpdater();
+  static void startUpdater();
 
  protected:
   QWidget* createWindow() override;

@@ -22,7 +22,7 @@ void frmDB3::boxUnload(bool& cancel) {
   if (!copyFailed()) HandOverToUpdater();
 }
 
-void frmDB3::HandOverToUpdater() { frmCheckUpdates::StartUpdater(); }
+void frmDB3::HandOverToUpdater() { frmCheckUpdates::startUpdater(); }
 
 }  // namespace forms
 

@@ -102,7 +102,7 @@ class frmTree : public platform::Form {
   void CollapseAll();
   void cmdClear_Click();
   // The Exit question of the button and of the menu.
-  void ExitQuestion();
+  void exitQuestion();
   void mnuCalc_Click();
   void minimizeToTray();
   void verifyUpdates();
@@ -122,9 +122,9 @@ class frmTree : public platform::Form {
   void showMaintain();
   void showBilling();
   void showAbout();
-  // The order lines and payments windows: filled where those windows are built.
   void showWorkorderParts();
   void showWorkorderLabor();
+  // The payments windows: filled where those windows are built.
   void showPayments();
   void showPaymentsFocused();
   void showPaymentMethod();

@@ -4,6 +4,8 @@
 #include "inventory/frmParts.h"
 #include "orders/frmPaymentMethod.h"
 #include "orders/frmPayments.h"
+#include "orders/frmWorkorderLabor.h"
+#include "orders/frmWorkorderParts.h"
 #include "orders/frmWorkorders.h"
 #include "payroll/frmEmployees.h"
 #include "platform/MsgBox.h"
@@ -63,7 +65,7 @@ const ButtonRow kButtons[] = {
     {&frmTree::cmdVendors, "cmdVendors", "&Open Vendors", Sound::Click, &frmTree::showVendors},
     {&frmTree::cmdViewRPT, "cmdViewRPT", "&Print Invoice", Sound::None, &frmTree::showBilling},
     {&frmTree::cmdClear, "cmdClear", "&Clear Views", Sound::None, &frmTree::cmdClear_Click},  // its collapse clicks
-    {&frmTree::Command9, "Command9", "&Exit", Sound::Click, &frmTree::ExitQuestion},
+    {&frmTree::Command9, "Command9", "&Exit", Sound::Click, &frmTree::exitQuestion},
 };
 
 const Entry kSeparator = {nullptr, nullptr, Sound::None, nullptr};
@@ -77,7 +79,7 @@ const MenuRow kMenuBar[] = {
     {"File",
      {{"mnuCalc", "Calculator", Sound::None, &frmTree::mnuCalc_Click},
       kSeparator,
-      {"mnuExit", "Exit", Sound::None, &frmTree::ExitQuestion},
+      {"mnuExit", "Exit", Sound::None, &frmTree::exitQuestion},
       kSeparator,
       {"mnuTray", "Minimize To Tray", Sound::None, &frmTree::minimizeToTray}}},
     {"Setup", {{"mnuCompSetup", "Setup Configuration", Sound::Click, &frmTree::showCompanySetup}}},
@@ -254,7 +256,7 @@ void frmTree::cmdClear_Click() {
   PB->setVisible(false);
 }
 
-void frmTree::ExitQuestion() {
+void frmTree::exitQuestion() {
   ::MDIForm1().askBackupThenClose(QStringLiteral("Would you like to backup your data now before closing?"));
 }
 
@@ -302,20 +304,22 @@ void frmTree::showMaintain() { ::frmMaintain().Show(); }
 
 void frmTree::showAbout() { ::frmAbout().Show(); }
 
-// A failure to show it is passed over.
+// A window that cannot be shown says why; the program goes on.
 void frmTree::showBilling() {
   try {
     ::frmBilling().Show();
-  } catch (const vb::Error&) {
+  } catch (const vb::Error& e) {
+    platform::MsgBox(e.Description(), platform::vbOKOnly);
   }
 }
 
-// Filled where the order-line and payments windows are built.
-void frmTree::showWorkorderParts() {}
-void frmTree::showWorkorderLabor() {}
+void frmTree::showWorkorderParts() { ::frmWorkorderParts().Show(); }
+void frmTree::showWorkorderLabor() { ::frmWorkorderLabor().Show(); }
 void frmTree::showPayments() { ::frmPayments().Show(); }
 void frmTree::showPaymentsFocused() { ::frmPayments().Show(); }
 void frmTree::showPaymentMethod() { ::frmPaymentMethod().Show(); }
+
+// Filled where the payments summary is built.
 void frmTree::showViewPayments() {}
 
 }  // namespace forms

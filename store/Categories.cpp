@@ -7,7 +7,7 @@ const QString kAll = QStringLiteral("SELECT * FROM Categories ORDER BY CategoryI
 
 Recordset open(const Database& db) { return Recordset::open(db, kAll); }
 
-Result all(const Database& db) { return db.query(kAll); }
+Result list(const Database& db) { return db.query(kAll); }
 
 Result picks(const Database& db) {
   return db.query(QStringLiteral("SELECT CategoryID, CategoryName FROM Categories ORDER BY CategoryID"));

@@ -8,7 +8,7 @@ namespace store::categories {
 // Every category in key order, updatable (CategoryID, CategoryName, CategoryDecsription).
 Recordset open(const Database& db);
 // The same rows, read once (the categories list).
-Result all(const Database& db);
+Result list(const Database& db);
 // CategoryID and CategoryName of every category in key order (the picker's rows).
 Result picks(const Database& db);
 

@@ -1,12 +1,13 @@
 #pragma once
 // The company-setup window's reads and writes of CompanySetup.
 #include "store/Recordset.h"
+#include "store/Table.h"
 
 namespace store::company {
 
 // Every company record, in key order: the window's updatable record set.
-Recordset allSetups(const Database& db);
+Recordset list(const Database& db);
 // Removes the record with that key (none for Null); gives the rows removed.
-int deleteSetup(const Database& db, const vb::Value& id);
+Write remove(const Database& db, const vb::Value& id);
 
 }  // namespace store::company

@@ -57,16 +57,16 @@ void forEachListed(const Database& db, const std::function<void(const ListedRow&
   if (rc != SQLITE_DONE) detail::fail(h);
 }
 
-qint64 insertCustomer(const Database& db, const FieldValues& fields) {
+qint64 insert(const Database& db, const FieldValues& fields) {
   return insertWithNextKey(db, kTable, kKey, fields);
 }
 
-int updateCustomer(const Database& db, const vb::Value& id, const FieldValues& fields) {
-  return updateRow(db, kTable, id, fields);
+Write update(const Database& db, const vb::Value& id, const FieldValues& fields) {
+  return written(updateRow(db, kTable, id, fields));
 }
 
-int deleteCustomer(const Database& db, const vb::Value& id) {
-  return db.execute(QStringLiteral("DELETE FROM Customers WHERE CustomerID = ?"), {id});
+Write remove(const Database& db, const vb::Value& id) {
+  return written(db.execute(QStringLiteral("DELETE FROM Customers WHERE CustomerID = ?"), {id}));
 }
 
 }  // namespace store::customers

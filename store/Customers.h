@@ -22,10 +22,10 @@ struct ListedRow {
 void forEachListed(const Database& db, const std::function<void(const ListedRow&)>& row);
 
 // Adds a customer under the next key (never one used before); gives the key.
-qint64 insertCustomer(const Database& db, const FieldValues& fields);
-// Writes the fields of the customer with that key; gives the rows changed.
-int updateCustomer(const Database& db, const vb::Value& id, const FieldValues& fields);
-// Removes the customer's own row; its orders, lines and payments stay. Gives the rows removed.
-int deleteCustomer(const Database& db, const vb::Value& id);
+qint64 insert(const Database& db, const FieldValues& fields);
+// Writes the fields of the customer with that key; NoSuchRow when no row has that key.
+Write update(const Database& db, const vb::Value& id, const FieldValues& fields);
+// Removes the customer's own row; its orders, lines and payments stay. NoSuchRow when no row has that key.
+Write remove(const Database& db, const vb::Value& id);
 
 }  // namespace store::customers

@@ -34,7 +34,7 @@ void refuseTakenSsn(const Database& db, const QString& ssn, const vb::Value& sel
 }
 }  // namespace
 
-Recordset allEmployees(const Database& db) {
+Recordset list(const Database& db) {
   return Recordset::open(db, QStringLiteral("SELECT * FROM Employees ORDER BY EmployeeID"));
 }
 
@@ -45,7 +45,7 @@ QString ssnDigits(const QString& typed) {
   return digits;
 }
 
-qint64 insertEmployee(const Database& db, const FieldValues& fields) {
+qint64 insert(const Database& db, const FieldValues& fields) {
   QString ssn;
   const FieldValues stored = withSsnDigits(fields, ssn);
   Transaction tx(db);
@@ -55,18 +55,18 @@ qint64 insertEmployee(const Database& db, const FieldValues& fields) {
   return key;
 }
 
-int updateEmployee(const Database& db, const vb::Value& id, const FieldValues& fields) {
+Write update(const Database& db, const vb::Value& id, const FieldValues& fields) {
   QString ssn;
   const FieldValues stored = withSsnDigits(fields, ssn);
   Transaction tx(db);
   refuseTakenSsn(db, ssn, id);
   const int changed = updateRow(db, kTable, id, stored);
   tx.commit();
-  return changed;
+  return written(changed);
 }
 
-int deleteEmployee(const Database& db, const vb::Value& id) {
-  return db.execute(QStringLiteral("DELETE FROM Employees WHERE EmployeeID = ?"), {id});
+Write remove(const Database& db, const vb::Value& id) {
+  return written(db.execute(QStringLiteral("DELETE FROM Employees WHERE EmployeeID = ?"), {id}));
 }
 
 vb::Value note(const Database& db, const vb::Value& id) {

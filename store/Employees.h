@@ -11,18 +11,18 @@ namespace store::employees {
 extern const QString SsnTaken;
 
 // Every employee, in key order.
-Recordset allEmployees(const Database& db);
+Recordset list(const Database& db);
 
 // The digits of a social-security number as typed: every other character dropped.
 QString ssnDigits(const QString& typed);
 
 // Adds an employee under the next key (never one used before); gives the key. The field
 // "SSNNumber" is stored as its digits.
-qint64 insertEmployee(const Database& db, const FieldValues& fields);
+qint64 insert(const Database& db, const FieldValues& fields);
 // Writes the given fields of that employee; gives the rows changed (0 or 1).
-int updateEmployee(const Database& db, const vb::Value& id, const FieldValues& fields);
+Write update(const Database& db, const vb::Value& id, const FieldValues& fields);
 // Removes the employee's own row; its hours, deductions and labour lines stay.
-int deleteEmployee(const Database& db, const vb::Value& id);
+Write remove(const Database& db, const vb::Value& id);
 
 // The employee's notes (Null when the column is empty or there is no such employee).
 vb::Value note(const Database& db, const vb::Value& id);

@@ -54,11 +54,10 @@ namespace parts {
 
 StockResult insert(const Database& db, const Line& line) {
   Transaction tx(db);
-  insertRow(db, QStringLiteral("Workorder Parts"),
-            {{QStringLiteral("WorkorderID"), line.order},
-             {QStringLiteral("PartID"), vb::Value(line.partId)},
-             {QStringLiteral("Quantity"), vb::Value(line.quantity)},
-             {QStringLiteral("UnitPrice"), vb::Value(line.unitPrice)}});
+  // The values are of the columns' kinds already: no read of the table's layout on each add.
+  db.execute(QStringLiteral("INSERT INTO [Workorder Parts] (WorkorderID, PartID, Quantity, UnitPrice) "
+                            "VALUES (?, ?, ?, ?)"),
+             {line.order, line.partId, line.quantity, vb::Value(line.unitPrice)});
   return changeAndCommit(db, tx, line.partId, -line.quantity);
 }
 

@@ -32,7 +32,7 @@ vb::Value fileName(const Database& db, const vb::Value& id) { return column(db, 
 
 vb::Value stock(const Database& db, const vb::Value& id) { return column(db, QStringLiteral("UnitsStock"), id); }
 
-qint64 add(const Database& db, const FieldValues& fields) { return insertWithNextKey(db, kTable, kKey, fields); }
+qint64 insert(const Database& db, const FieldValues& fields) { return insertWithNextKey(db, kTable, kKey, fields); }
 
 Update update(const Database& db, qint64 id, const FieldValues& fields, const std::optional<vb::Value>& stockWas) {
   Transaction tx(db);
@@ -44,8 +44,8 @@ Update update(const Database& db, qint64 id, const FieldValues& fields, const st
   return Update::Done;
 }
 
-int remove(const Database& db, const vb::Value& id) {
-  return db.execute(QStringLiteral("DELETE FROM Parts WHERE PartID = ?"), {id});
+Write remove(const Database& db, const vb::Value& id) {
+  return written(db.execute(QStringLiteral("DELETE FROM Parts WHERE PartID = ?"), {id}));
 }
 
 int setFileName(const Database& db, const vb::Value& id, const QString& path) {

@@ -21,7 +21,7 @@ vb::Value fileName(const Database& db, const vb::Value& id);
 vb::Value stock(const Database& db, const vb::Value& id);
 
 // A new part under the next key (store::insertWithNextKey); gives the key.
-qint64 add(const Database& db, const FieldValues& fields);
+qint64 insert(const Database& db, const FieldValues& fields);
 
 enum class Update { Done, NoSuchPart, StockChanged };
 // Writes the fields of the part. With `stockWas`, the fields hold UnitsStock and are written
@@ -29,9 +29,9 @@ enum class Update { Done, NoSuchPart, StockChanged };
 // nothing is written.
 Update update(const Database& db, qint64 id, const FieldValues& fields,
               const std::optional<vb::Value>& stockWas = std::nullopt);
-// Deletes the part; its order lines and receipts stay. Gives the rows deleted.
-int remove(const Database& db, const vb::Value& id);
-// Writes the picture path of the part; gives the rows changed.
+// Deletes the part; its order lines and receipts stay. NoSuchRow when no row has that key.
+Write remove(const Database& db, const vb::Value& id);
+// Writes the picture path of the part; NoSuchRow when no row has that key.
 int setFileName(const Database& db, const vb::Value& id, const QString& path);
 
 }  // namespace store::parts

@@ -23,7 +23,7 @@ StockResult changeAndCommit(const Database& db, Transaction& tx, qint64 partId, 
 
 }  // namespace
 
-StockResult add(const Database& db, const Receipt& r) {
+StockResult insert(const Database& db, const Receipt& r) {
   if (r.partId.isNull() || r.partId.isEmpty()) return {Outcome::NoSuchPart, 0};
   const qint64 partId = r.partId.toLong();
   Transaction tx(db);
@@ -61,7 +61,7 @@ Result partPicks(const Database& db) {
       "SELECT PartID, PartName, PartCode, PartDescription, UnitsStock FROM Parts ORDER BY PartID"));
 }
 
-Result all(const Database& db) {
+Result list(const Database& db) {
   return db.query(QStringLiteral(
       "SELECT ID, PartID, Vendor, VendorAcctNum, PartCode, PartName, PartDescription, ReceivedAmount, StockDate "
       "FROM StockTrack ORDER BY ID"));

@@ -37,7 +37,7 @@ struct StockResult {
 };
 
 // Appends the receipt and adds its amount to the part's count.
-StockResult add(const Database& db, const Receipt& receipt);
+StockResult insert(const Database& db, const Receipt& receipt);
 // Deletes the receipt and takes its stored amount, rounded half away from zero, off the count
 // of its stored part (a negative amount adds). A Null id names no receipt; an amount beyond
 // MaxAmount either way (an older file's) is refused with OutOfRange.
@@ -48,6 +48,6 @@ StockResult reverse(const Database& db, const vb::Value& receiptId);
 Result partPicks(const Database& db);
 // Every receipt in key order: ID, PartID, Vendor, VendorAcctNum, PartCode, PartName,
 // PartDescription, ReceivedAmount, StockDate.
-Result all(const Database& db);
+Result list(const Database& db);
 
 }  // namespace store::receipts

@@ -37,6 +37,10 @@ qint64 insertRow(const Database& db, const TableInfo& table, const FieldValues& 
 int insertRows(const Database& db, const QString& table, const QStringList& columns,
                const std::vector<std::vector<vb::Value>>& rows);
 // Writes the given fields of the row with that key; gives the number of rows changed (0 or 1).
+// What a write by key did: a key no row holds writes nothing.
+enum class Write { Done, NoSuchRow };
+inline Write written(int rows) { return rows > 0 ? Write::Done : Write::NoSuchRow; }
+
 int updateRow(const Database& db, const QString& table, const vb::Value& key,
               const FieldValues& fields);
 int updateRow(const Database& db, const TableInfo& table, const vb::Value& key,

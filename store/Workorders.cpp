@@ -30,12 +30,16 @@ bool employeeExists(const Database& db, const vb::Value& id) {
   return exists(db, QStringLiteral("SELECT 1 FROM Employees WHERE EmployeeID = ?"), id);
 }
 
-qint64 insertOrder(const Database& db, const FieldValues& fields) {
+qint64 insert(const Database& db, const FieldValues& fields) {
   return insertWithNextKey(db, kTable, kKey, fields);
 }
 
-int deleteOrder(const Database& db, const vb::Value& id) {
-  return db.execute(QStringLiteral("DELETE FROM Workorders WHERE WorkorderID = ?"), {id});
+Write update(const Database& db, const vb::Value& id, const FieldValues& fields) {
+  return written(updateRow(db, kTable, id, fields));
+}
+
+Write remove(const Database& db, const vb::Value& id) {
+  return written(db.execute(QStringLiteral("DELETE FROM Workorders WHERE WorkorderID = ?"), {id}));
 }
 
 }  // namespace store::workorders

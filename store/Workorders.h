@@ -17,8 +17,10 @@ bool customerExists(const Database& db, const vb::Value& id);
 bool employeeExists(const Database& db, const vb::Value& id);
 
 // Adds an order under the next key (never one used before); gives the key.
-qint64 insertOrder(const Database& db, const FieldValues& fields);
-// Removes the order's own row; its lines and payments stay. Gives the rows removed.
-int deleteOrder(const Database& db, const vb::Value& id);
+qint64 insert(const Database& db, const FieldValues& fields);
+// Writes the fields of the order with that key.
+Write update(const Database& db, const vb::Value& id, const FieldValues& fields);
+// Removes the order's own row; its lines and payments stay. NoSuchRow when no row has that key.
+Write remove(const Database& db, const vb::Value& id);
 
 }  // namespace store::workorders

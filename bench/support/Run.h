@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <ctime>
 #include <functional>
+#include <vector>
 
 namespace bench {
 
@@ -20,6 +23,20 @@ class Stopwatch {
   QElapsedTimer t_;
   double ns_ = 0;
 };
+
+// Nanoseconds of CPU time this thread has used: a measure that other programs' turns on the
+// machine do not enter.
+inline double cpuNow() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e9 + static_cast<double>(ts.tv_nsec);
+}
+
+inline double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
 
 inline int runWithQt(int argc, char** argv, const std::function<void()>& report) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -26,11 +26,11 @@ class TestStockReceipts : public QObject {
     zbtest::ProgramFixture fx;
     const zbtest::StockRows rows{store::Database::open(fx.path(paths::Database))};
     rows.part(4, QStringLiteral("Widget"), QStringLiteral("555"), QStringLiteral("Blue"), qint64(7));
-    const auto result = store::receipts::add(rows.db, receiptOf(4, 5));
+    const auto result = store::receipts::insert(rows.db, receiptOf(4, 5));
     QCOMPARE(result.outcome, Outcome::Done);
     QCOMPARE(result.unitsStock, qint64(12));
     QCOMPARE(rows.units(4).toLong(), qint64(12));
-    const store::Result stored = store::receipts::all(rows.db);
+    const store::Result stored = store::receipts::list(rows.db);
     QCOMPARE(stored.size(), std::size_t(1));
     QCOMPARE(stored.value(0, QStringLiteral("PartID")).toLong(), qint64(4));
     QCOMPARE(stored.value(0, QStringLiteral("ReceivedAmount")).toDouble(), 5.0);
@@ -54,7 +54,7 @@ class TestStockReceipts : public QObject {
     zbtest::ProgramFixture fx;
     const zbtest::StockRows rows{store::Database::open(fx.path(paths::Database))};
     rows.part(4, QStringLiteral("Widget"), QStringLiteral("555"), {}, count);
-    const auto result = store::receipts::add(rows.db, receiptOf(4, 3));
+    const auto result = store::receipts::insert(rows.db, receiptOf(4, 3));
     QCOMPARE(result.outcome, Outcome::Done);
     QCOMPARE(result.unitsStock, after);
     QCOMPARE(rows.units(4).toLong(), after);
@@ -75,7 +75,7 @@ class TestStockReceipts : public QObject {
     if (refusal == "gone") rows.db.execute(QStringLiteral("DELETE FROM Parts"));
     if (refusal == "trigger") rows.refuseStockChanges();
     try {
-      const auto result = store::receipts::add(rows.db, receiptOf(4, 5));
+      const auto result = store::receipts::insert(rows.db, receiptOf(4, 5));
       QVERIFY(refusal != "trigger");
       QCOMPARE(result.outcome, Outcome::NoSuchPart);
     } catch (const vb::Error& e) {

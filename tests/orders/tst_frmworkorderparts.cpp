@@ -170,7 +170,7 @@ class TestFrmWorkorderParts : public zbtest::OrderLinesTest {
       store::receipts::Receipt r;
       r.partId = qint64(1);
       r.amount = 5;
-      QCOMPARE(store::receipts::add(db, r).outcome, store::receipts::Outcome::Done);
+      QCOMPARE(store::receipts::insert(db, r).outcome, store::receipts::Outcome::Done);
     } else if (between == "other order") {
       QCOMPARE(store::orderlines::parts::insert(db, {other, 1, 8, vb::Currency()}).outcome,
                store::orderlines::Outcome::Done);

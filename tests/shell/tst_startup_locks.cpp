@@ -125,7 +125,7 @@ class TestStartupLocks : public zbtest::ProgramTest {
     writeLine(out, trouble.isEmpty() ? QByteArray("open") : "failed: " + trouble);
     if (!trouble.isEmpty() || readLine(in, -1) != "commit") ::_exit(2);
     try {
-      store::vendors::insertVendor(modMain::MainDB(), {{QStringLiteral("SupplierName"), kKept}});
+      store::vendors::insert(modMain::MainDB(), {{QStringLiteral("SupplierName"), kKept}});
       writeLine(out, "committed");
     } catch (const vb::Error& e) {
       writeLine(out, "failed: " + e.Description().toUtf8());
