@@ -2,6 +2,7 @@
 // bar, the refusals of a blank and of a taken name, delete with the method's payments guarded.
 #include "OrdersTest.h"
 #include "orders/frmPaymentMethod.h"
+#include "orders/frmPayments.h"
 #include "support/TestMain.h"
 
 using zbtest::dollars;
@@ -235,6 +236,20 @@ class TestFrmPaymentMethod : public zbtest::OrdersTest {
     QTest::mouseClick(f.cmdRequery.get(), Qt::LeftButton);
     QCOMPARE(f.Text1->text(), QStringLiteral("Cash"));
     QCOMPARE(listed().size(), 4);
+  }
+
+  void closeMakesThePaymentsWindowListTheMethods() {
+    threeMethods();
+    start();
+    frmPayments().Show();
+    QCOMPARE(frmPayments().dcbPaymentMeth->count(), 3);
+    auto& f = show();
+    QTest::mouseClick(f.cmdAdd.get(), Qt::LeftButton);
+    f.Text1->setText(QStringLiteral("Amex"));
+    QTest::mouseClick(f.cmdUpdate.get(), Qt::LeftButton);
+    QTest::mouseClick(f.cmdClose.get(), Qt::LeftButton);
+    QCOMPARE(frmPayments().dcbPaymentMeth->count(), 4);
+    QCOMPARE(frmPayments().dcbPaymentMeth->itemText(3), QStringLiteral("Amex"));
   }
 
   void closeUnloadsWithTheDefaultPointer() {
