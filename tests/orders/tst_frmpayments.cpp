@@ -128,6 +128,21 @@ class TestFrmPayments : public zbtest::OrdersTest {
     QCOMPARE(f.Text4->text(), QStringLiteral("$20.00"));
   }
 
+  // The window switches to the order the navigation form made current since.
+  void addFollowsTheCurrentOrder() {
+    const qint64 first = hundredDollarOrder(20);
+    const qint64 second = addOrder(2, 2, QStringLiteral("30 Days"), 0.0);
+    addLines(second);
+    auto& f = show();
+    QCOMPARE(f.Label4->text(), QStringLiteral("  %1").arg(first));
+    makeCurrent(second);
+    add(QStringLiteral("$5.00"));
+    QCOMPARE(f.Label4->text(), QStringLiteral("  %1").arg(second));
+    QTest::mouseClick(f.cmdSave.get(), Qt::LeftButton);
+    QCOMPARE(count(QStringLiteral("Payments"), second), 1);
+    QCOMPARE(count(QStringLiteral("Payments"), first), 0);
+  }
+
   void cardNumberShownMaskedAndKeptByEditAndUpdate() {
     const qint64 order = hundredDollarOrder(20);
     auto& f = show();
