@@ -1,6 +1,7 @@
 #include "orders/frmWorkorders.h"
 
 #include "labels/Ansi.h"
+#include "orders/frmPayments.h"
 #include "orders/frmProgress.h"
 #include "orders/frmWorkorderLabor.h"
 #include "orders/frmWorkorderParts.h"
@@ -584,8 +585,8 @@ void frmWorkorders::cmdDelete_Click() {
 }
 
 void frmWorkorders::SetPaymentsLabels(const QString& label7, const QString& label10) {
-  (void)label7;
-  (void)label10;
+  ::frmPayments().Label7->setText(label7);
+  ::frmPayments().Label10->setText(label10);
 }
 
 // ---- text import ----

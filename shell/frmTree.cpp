@@ -468,6 +468,22 @@ std::optional<vb::Currency> frmTree::remainingShown() { return vb::parseCurrency
 
 bool frmTree::remainingEmpty() { return Label18->text().isEmpty(); }
 
+QString frmTree::totalDueText() { return Label10->text(); }
+
+QString frmTree::remainingText() { return Label18->text(); }
+
+void frmTree::showPaymentsTotal() {
+  const QString paid = vb::ResumeNextCondition([&] { return LvwOrders->SelectedItem() != nullptr; })
+                           ? LvwOrders->SelectedItem()->SubItems(8)
+                           : QString();
+  if (paid.isEmpty()) {
+    vb::ResumeNext([&] { Label18->setText(QString()); });
+    vb::ResumeNext([&] { Label8->setText(kNone); });
+  } else {
+    vb::ResumeNext([&] { Label8->setText(QStringLiteral(" ") + paid); });
+  }
+}
+
 vb::Value frmTree::currentOrderKey() { return store::keyParam(txtWorkorderID->text()); }
 
 }  // namespace forms

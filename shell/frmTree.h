@@ -66,6 +66,11 @@ class frmTree : public platform::Form {
   QString currentOrderText();   // txtWorkorderID as it reads: the id or "(Null)"
   QString orderIdShown();       // Label2: the order id the panel shows
   QString customerShown();      // lblName: the customer name the panel shows
+  QString totalDueText();       // Label10 as it reads
+  QString remainingText();      // Label18 as it reads
+  // After the payments window: the selected order row's payments total in Label8, or, without
+  // payments (or without a row), " (0.00)" and an empty Label18.
+  void showPaymentsTotal();
 
   // The tree's node click (the user's click on a node).
   void TvwCustomer_NodeClick(platform::TreeNode* node);

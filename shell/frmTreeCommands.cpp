@@ -2,6 +2,8 @@
 // the tray menu. Each entry is a row of a table: its control name, caption, sound and action.
 #include "inventory/frmCategories.h"
 #include "inventory/frmParts.h"
+#include "orders/frmPaymentMethod.h"
+#include "orders/frmPayments.h"
 #include "orders/frmWorkorderLabor.h"
 #include "orders/frmWorkorderParts.h"
 #include "orders/frmWorkorders.h"
@@ -313,11 +315,11 @@ void frmTree::showBilling() {
 
 void frmTree::showWorkorderParts() { ::frmWorkorderParts().Show(); }
 void frmTree::showWorkorderLabor() { ::frmWorkorderLabor().Show(); }
+void frmTree::showPayments() { ::frmPayments().Show(); }
+void frmTree::showPaymentsFocused() { ::frmPayments().Show(); }
+void frmTree::showPaymentMethod() { ::frmPaymentMethod().Show(); }
 
-// Filled where the payments windows are built.
-void frmTree::showPayments() {}
-void frmTree::showPaymentsFocused() {}
-void frmTree::showPaymentMethod() {}
+// Filled where the payments summary is built.
 void frmTree::showViewPayments() {}
 
 }  // namespace forms

@@ -148,18 +148,18 @@ class TestCommands : public zbtest::ProgramTest {
     row("mnueBilling", Kind::Menu, "mnueBilling", "Online Billing", "frmBilling", Heard::Nothing);
     row("mnuAbout", Kind::Menu, "mnuAbout", "About Zelto Billing", "frmAbout", Heard::Click);
     // An entry whose window is not built yet shows none; its window joins the row when it is built.
-    row("Command5", Kind::Button, "Command5", " &Open Payments", "", Heard::Click);
+    row("Command5", Kind::Button, "Command5", " &Open Payments", "frmPayments", Heard::Click);
     row("Command6", Kind::Button, "Command6", "&Add \\ View Products For Order", "frmWorkorderParts", Heard::Click);
     row("Command7", Kind::Button, "Command7", "&Add \\ View Labor For Order", "frmWorkorderLabor", Heard::Click);
     row("mnuOpenParts", Kind::Menu, "mnuOpenParts", "Add Item To Order", "frmWorkorderParts", Heard::Click);
     row("mnuOpenLabor", Kind::Menu, "mnuOpenLabor", "Add Labor To Order", "frmWorkorderLabor", Heard::Click);
-    row("mnuAddPayment1", Kind::Menu, "mnuAddPayment1", "Apply Payment To Order", "", Heard::Click);
-    row("mnuPaymentAdd", Kind::Menu, "mnuPaymentAdd", "Open Payments", "", Heard::Click);
-    row("mnuPaymentMeth", Kind::Menu, "mnuPaymentMeth", "Payment Methods", "", Heard::Click);
+    row("mnuAddPayment1", Kind::Menu, "mnuAddPayment1", "Apply Payment To Order", "frmPayments", Heard::Click);
+    row("mnuPaymentAdd", Kind::Menu, "mnuPaymentAdd", "Open Payments", "frmPayments", Heard::Click);
+    row("mnuPaymentMeth", Kind::Menu, "mnuPaymentMeth", "Payment Methods", "frmPaymentMethod", Heard::Click);
     row("mnuPaySum", Kind::Menu, "mnuPaySum", "Payment summary View", "", Heard::Nothing);
     row("mnuAddPart", Kind::ContextMenu, "mnuAddPart", "Add Item To Order", "frmWorkorderParts", Heard::Click);
     row("mnnuAddLabor", Kind::ContextMenu, "mnnuAddLabor", "Add Labor To Order", "frmWorkorderLabor", Heard::Click);
-    row("mnuAddPayment", Kind::ContextMenu, "mnuAddPayment", "Apply Payment", "", Heard::Click);
+    row("mnuAddPayment", Kind::ContextMenu, "mnuAddPayment", "Apply Payment", "frmPayments", Heard::Click);
     row("Refresh", Kind::Toolbar1, "Refresh", "Update Tree", "", Heard::Nothing);
     row("Help", Kind::Toolbar1, "Help", "Help", "frmHelp", Heard::Start);
     row("Update", Kind::Toolbar1, "Update", "Live Update", "frmCheckUpdates", Heard::Start);

@@ -1,0 +1,474 @@
+#include "orders/frmPayments.h"
+
+#include "orders/frmPaymentMethod.h"
+#include "platform/Clock.h"
+#include "platform/Format.h"
+#include "platform/Paths.h"
+#include "platform/MsgBox.h"
+#include "platform/Parse.h"
+#include "platform/Placement.h"
+#include "platform/RecordMoves.h"
+#include "platform/Seams.h"
+#include "shell/MDIForm1.h"
+#include "shell/frmTree.h"
+#include "shell/modMain.h"
+#include "store/OrderTotals.h"
+
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+forms::frmPayments& frmPayments() { return platform::registry().form<forms::frmPayments>(); }
+
+namespace forms {
+
+namespace {
+namespace payments = store::payments;
+const QString kKey = QStringLiteral("PaymentID");
+const QString kAmountFormat = QStringLiteral("$#,##0.00;($#,##0.00)");
+
+// Four digits or fewer show whole; else only the last four.
+QString masked(const QString& number) {
+  if (number.size() <= 4) return number;
+  return QString(number.size() - 4, QLatin1Char('*')) + number.right(4);
+}
+}  // namespace
+
+frmPayments::frmPayments() : Form(QStringLiteral("frmPayments")) {}
+
+// ---- the window ----
+
+QWidget* frmPayments::createWindow() {
+  auto* w = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  w->setWindowTitle(QStringLiteral("    Payments"));
+  Adodc1 = new platform::DataControl(w);
+  Adodc1->setRecordSource(QStringLiteral("[Payment Methods]"));
+  Adodc1->setProvider({QStringLiteral("PaymentMethodID"), QStringLiteral("PaymentMethod"), QStringLiteral("CreditCard")},
+                      [] { return payments::methods::list(modMain::MainDB()).rows; });
+  auto* outer = new QVBoxLayout(w);
+  SSTab1 = new QTabWidget(w);
+  SSTab1->addTab(makeFields(SSTab1.get()), QStringLiteral("Payments   "));
+  outer->addWidget(SSTab1.get());
+  outer->addWidget(makeButtons(w));
+  Text9 = new QLineEdit(w);
+  Text9->setVisible(false);
+  connectControls();
+  w->adjustSize();
+  w->setFixedSize(w->sizeHint());
+  platform::centreOn(w, ::MDIForm1().isLoaded() ? ::MDIForm1().windowIfLoaded() : nullptr);
+  return w;
+}
+
+QWidget* frmPayments::makeFields(QWidget* w) {
+  auto* page = new QWidget(w);
+  auto* grid = new QGridLayout(page);
+  Label7 = new QLabel(QStringLiteral(" Total Amount > "), page);
+  Label10 = new QLabel(QStringLiteral(" Remaining > "), page);
+  Label4 = new QLabel(page);
+  Label4->setStyleSheet(QStringLiteral("color: white; background: red; font-weight: bold"));
+  dcbPaymentMeth = new platform::DataCombo(page);
+  dcbPaymentMeth->setRowSource(Adodc1.get());
+  dcbPaymentMeth->setListField(QStringLiteral("PaymentMethod"));
+  dcbPaymentMeth->setBoundColumn(QStringLiteral("PaymentMethodID"));
+  dcbPaymentMeth->setTakesTypedText(false);
+  for (auto* box : {&Text13, &Text5, &Text8, &Text6, &Text2, &Text1, &Text3, &Text7, &Text15, &Text4})
+    *box = new QLineEdit(page);
+  Text13->setReadOnly(true);
+  grid->addWidget(Label7.get(), 0, 0);
+  grid->addWidget(Label10.get(), 0, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Order >"), page), 0, 2, Qt::AlignRight);
+  grid->addWidget(Label4.get(), 0, 3);
+  const std::pair<const char*, QWidget*> rows[] = {
+      {"PaymentMethod:", dcbPaymentMeth.get()}, {"Customer Name:", Text13.get()},
+      {"PaymentDate:", Text5.get()},            {"Recorded Time:", Text8.get()},
+      {"PaymentAmount:", Text4.get()},          {"Check #", Text6.get()},
+      {"CardholdersName:", Text2.get()},        {"CreditCardExpDate:", Text1.get()},
+      {"CreditCardNumber:", Text3.get()},       {"CreditCard-Auth #", Text7.get()},
+      {"Pay Description :", Text15.get()}};
+  int r = 1;
+  for (const auto& [label, field] : rows) {
+    grid->addWidget(new QLabel(QString::fromUtf8(label), page), r, 0, Qt::AlignRight);
+    grid->addWidget(field, r, 1, 1, 3);
+    ++r;
+  }
+  return page;
+}
+
+QWidget* frmPayments::makeButtons(QWidget* w) {
+  auto* bar = new QWidget(w);
+  auto* grid = new QGridLayout(bar);
+  Command1 = new QPushButton(QStringLiteral("&Add Payment Method"), bar);
+  cmdAdd = new QPushButton(QStringLiteral("&Add"), bar);
+  cmdSave = new QPushButton(QStringLiteral("&Apply"), bar);
+  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), bar);
+  cmdDelete = new QPushButton(QStringLiteral("&Delete"), bar);
+  cmdRequery = new QPushButton(QStringLiteral("&Requery"), bar);
+  cmdEdit = new QPushButton(QStringLiteral("&Edit"), bar);
+  cmdUpdate = new QPushButton(QStringLiteral("&Update"), bar);  // stands where Edit does
+  cmdClose = new QPushButton(QStringLiteral("&Close"), bar);
+  int c = 0;
+  for (QPushButton* b : {cmdAdd.get(), cmdSave.get(), cmdCancel.get(), cmdDelete.get(), cmdRequery.get()})
+    grid->addWidget(b, 0, c++);
+  auto* editPlace = new QHBoxLayout;
+  editPlace->addWidget(cmdEdit.get());
+  editPlace->addWidget(cmdUpdate.get());
+  grid->addLayout(editPlace, 0, c++);
+  grid->addWidget(Command1.get(), 0, c++);
+  const char* arrows[] = {"| <<", "<", ">", ">> |"};
+  for (std::size_t i = 0; i < 4; ++i) {
+    cmdBrowse.set(i, new QPushButton(QString::fromLatin1(arrows[i]), bar));
+    grid->addWidget(cmdBrowse[i], 1, static_cast<int>(i));
+  }
+  grid->addWidget(cmdClose.get(), 1, c - 1);
+  return bar;
+}
+
+void frmPayments::connectControls() {
+  for (const auto& [button, handler] : std::initializer_list<std::pair<QPushButton*, void (frmPayments::*)()>>{
+           {cmdAdd.get(), &frmPayments::cmdAdd_Click},       {cmdSave.get(), &frmPayments::cmdSave_Click},
+           {cmdEdit.get(), &frmPayments::cmdEdit_Click},     {cmdUpdate.get(), &frmPayments::cmdUpdate_Click},
+           {cmdCancel.get(), &frmPayments::cmdCancel_Click}, {cmdDelete.get(), &frmPayments::cmdDelete_Click},
+           {cmdRequery.get(), &frmPayments::cmdRequery_Click}, {Command1.get(), &frmPayments::Command1_Click},
+           {cmdClose.get(), &frmPayments::cmdClose_Click}})
+    connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
+  for (int i = 0; i < 4; ++i)
+    connect(cmdBrowse[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdBrowse_Click(i); });
+}
+
+// ---- load and unload ----
+
+void frmPayments::Form_Load() {
+  vb::ResumeNext([&] { followCurrentOrder(); });
+  vb::ResumeNext([&] { Text13->setText(::frmTree().customerShown().trimmed()); });
+  LockPaymentFields();
+  SetBrowseButtons();
+  cmdUpdate->setVisible(false);
+  cmdEdit->setEnabled(!rs.isOpen() || rs.RecordCount() > 0);
+}
+
+void frmPayments::Form_Unload(bool& cancel) {
+  (void)cancel;
+  rs = store::Recordset();
+  vb::ResumeNext([] { ::frmTree().FillListView(); });
+  vb::ResumeNext([] { ::frmTree().showPaymentsTotal(); });
+  ::frmTree().focusTree();
+}
+
+void frmPayments::followCurrentOrder() {
+  order_ = ::frmTree().currentOrderKey();
+  ShowOrderID();
+  vb::ResumeNext([&] { Adodc1->Refresh(); });
+  rs = payments::open(modMain::MainDB(), order_);
+  ShowTotals();
+  platform::MoveFirstClamped(rs);
+  FillPaymentFields();
+}
+
+// ---- boxes and states ----
+
+void frmPayments::ShowOrderID() { Label4->setText(QStringLiteral("  ") + ::frmTree().currentOrderText()); }
+
+void frmPayments::ShowTotals() {
+  vb::ResumeNext([&] { Label7->setText(QStringLiteral(" Total Amount > ") + ::frmTree().totalDueText()); });
+  vb::ResumeNext([&] { Label10->setText(QStringLiteral(" Remaining > ") + ::frmTree().remainingText()); });
+}
+
+// No current payment keeps what the boxes show.
+void frmPayments::FillPaymentFields() {
+  if (!rs.isOpen() || rs.isBOF() || rs.isEOF()) return;
+  const auto text = [&](const char* column) { return rs.Fields(QString::fromLatin1(column)).toDisplayText(); };
+  Text9->setText(text("PaymentID"));
+  dcbPaymentMeth->setBoundText(text("PaymentMethodID"));
+  Text13->setText(text("CustomerName"));
+  const vb::Value time = rs.Fields(QStringLiteral("PaymentTime"));
+  Text8->setText(time.isNull() ? QString() : vb::Format(time, QStringLiteral("h:mm:ss AM/PM")));
+  const vb::Value date = rs.Fields(QStringLiteral("PaymentDate"));
+  Text5->setText(date.isNull() ? QString() : vb::Format(date, QStringLiteral("Short Date")));
+  const vb::Value amount = rs.Fields(QStringLiteral("PaymentAmount"));
+  Text4->setText(amount.isNull() ? QString() : vb::Format(amount, kAmountFormat));
+  Text6->setText(text("CheckNumber"));
+  cardNumber_ = text("CreditCardNumber");
+  Text3->setText(masked(cardNumber_));
+  Text2->setText(text("CardholdersName"));
+  Text1->setText(text("CreditCardExpDate"));
+  Text7->setText(text("CreditCardAuthorizationNumber"));
+  Text15->setText(text("Item"));
+}
+
+void frmPayments::ClearPaymentFields() {
+  Text9->clear();
+  dcbPaymentMeth->setText(QString());
+  for (QLineEdit* box : {Text8.get(), Text5.get(), Text4.get(), Text6.get(), Text3.get(), Text2.get(), Text1.get(),
+                         Text7.get(), Text15.get()})
+    box->clear();
+  cardNumber_.clear();
+}
+
+void frmPayments::lockFields(bool locked) {
+  dcbPaymentMeth->setLocked(locked);
+  for (QLineEdit* box : {Text1.get(), Text2.get(), Text3.get(), Text5.get(), Text6.get(), Text7.get(), Text15.get()})
+    box->setReadOnly(locked);
+  Text4->setEnabled(!locked);
+  Text8->setEnabled(!locked);
+}
+
+void frmPayments::LockPaymentFields() { lockFields(true); }
+
+void frmPayments::UnlockPaymentFields() { lockFields(false); }
+
+// "&Apply" only adds: it is enabled by "&Add" alone.
+void frmPayments::SetBrowseButtons() {
+  editing_ = false;
+  for (QPushButton* b : {cmdAdd.get(), cmdRequery.get(), cmdDelete.get(), cmdEdit.get()}) b->setEnabled(true);
+  for (std::size_t i = 0; i < 4; ++i) cmdBrowse[i]->setEnabled(true);
+  cmdSave->setEnabled(false);
+  cmdCancel->setEnabled(false);
+  cmdEdit->setVisible(true);
+  cmdUpdate->setVisible(false);
+}
+
+void frmPayments::SetEditButtons() {
+  for (QPushButton* b : {cmdAdd.get(), cmdRequery.get(), cmdDelete.get(), cmdEdit.get()}) b->setEnabled(false);
+  for (std::size_t i = 0; i < 4; ++i) cmdBrowse[i]->setEnabled(false);
+  cmdSave->setEnabled(true);
+  cmdCancel->setEnabled(true);
+}
+
+bool frmPayments::ValidatePayment() {
+  if (!typed()) {
+    platform::MsgBox(QStringLiteral("You must enter the type of payment and the amount"), platform::vbOKOnly);
+    return false;
+  }
+  return true;
+}
+
+std::optional<payments::Payment> frmPayments::typed() {
+  const auto amount = vb::parseCurrency(Text4->text());
+  const auto date = vb::parseDate(Text5->text());
+  const auto time = vb::parseDate(Text8->text());
+  const vb::Value method = dcbPaymentMeth->row() >= 0 ? vb::Value(dcbPaymentMeth->BoundText()) : vb::Value::Null();
+  if (!amount || amount->ticks <= 0 || !date || !time || method.isNull() ||
+      !payments::methods::exists(modMain::MainDB(), method.toLong()))
+    return std::nullopt;
+  payments::Payment p;
+  p.order = order_;
+  p.methodId = method.toLong();
+  p.customerName = Text13->text();
+  p.time = *time;
+  p.date = date->date();
+  p.amount = *amount;
+  p.checkNumber = Text6->text();
+  p.cardNumber = Text3->isModified() ? Text3->text() : cardNumber_;
+  p.cardholdersName = Text2->text();
+  p.cardExpDate = Text1->text();
+  p.authorization = Text7->text();
+  p.item = Text15->text();
+  return p;
+}
+
+bool frmPayments::checksPass() {
+  try {
+    if (order_.isNull()) {
+      platform::MsgBox(QStringLiteral("No Workorder ID Provided"), platform::vbOKOnly);
+      return false;
+    }
+    if (!payments::hasLines(modMain::MainDB(), order_)) {
+      platform::MsgBox(QStringLiteral("This customer has no amount to apply payment to"), platform::vbOKOnly);
+      return false;
+    }
+    return ValidatePayment();
+  } catch (const vb::Error& e) {
+    platform::MsgBox(e.Description(), platform::vbOKOnly);
+    return false;
+  }
+}
+
+// ---- the status steps ----
+
+void frmPayments::stepStatus(orders::PaymentChange change) {
+  const store::Database& db = modMain::MainDB();
+  const store::Result row = store::orders::status(db, order_);
+  if (row.empty()) return;
+  const vb::Value stored = row.value(0, QStringLiteral("Status"));
+  const int status = stored.isNull() || stored.isEmpty() ? 0 : static_cast<int>(stored.toLong());
+  const store::Result tax = store::orders::tax(db, order_);
+  const vb::Currency total = tax.empty() ? vb::Currency() : tax.value(0, QStringLiteral("Grand Total")).toCurrency();
+  const vb::Currency amount = vb::parseCurrency(Text4->text()).value_or(vb::Currency());
+  if (const auto next = orders::paymentStatus(change, status, amount, total)) store::orders::writeStatus(db, order_, *next);
+}
+
+void frmPayments::SetStatusOnApply() { stepStatus(orders::PaymentChange::Apply); }
+void frmPayments::SetStatusOnUpdate() { stepStatus(orders::PaymentChange::Update); }
+void frmPayments::SetStatusOnDelete() { stepStatus(orders::PaymentChange::Delete); }
+
+void frmPayments::refreshPanel() {
+  auto& tree = ::frmTree();
+  vb::ResumeNext([&] { tree.FillListView(); });
+  vb::ResumeNext([&] { tree.FillInfo(); });
+  vb::ResumeNext([&] { tree.GetTax(); });
+  ShowTotals();
+}
+
+void frmPayments::requeryAt(const vb::Value& key) {
+  rs.Requery();
+  platform::MoveFirstClamped(rs);
+  if (!key.isNull()) {
+    rs.FindFirst(kKey, key);
+    if (rs.NoMatch()) platform::MoveFirstClamped(rs);
+  }
+  FillPaymentFields();
+}
+
+void frmPayments::showStoreOutcome(payments::Outcome outcome) {
+  switch (outcome) {
+    case payments::Outcome::Done: return;
+    case payments::Outcome::NoSuchMethod:
+      platform::MsgBox(QStringLiteral("You must enter the type of payment and the amount"), platform::vbOKOnly);
+      return;
+    case payments::Outcome::NoSuchPayment:
+      platform::MsgBox(QStringLiteral("No record selected to delete"), platform::vbOKOnly);
+      return;
+  }
+}
+
+// ---- the buttons ----
+
+void frmPayments::cmdAdd_Click() {
+  try {
+    if (!(::frmTree().currentOrderKey() == order_)) followCurrentOrder();
+    ClearPaymentFields();
+    UnlockPaymentFields();
+    SetEditButtons();
+    Text13->setText(::frmTree().customerShown().trimmed());
+    const QDateTime now = platform::seams().now();
+    Text5->setText(vb::Format(now, QStringLiteral("Short Date")));
+    Text8->setText(vb::Format(now, QStringLiteral("h:mm:ss AM/PM")));
+  } catch (const vb::Error&) {
+  }
+}
+
+// A store failure shows its description and keeps the edit state; nothing is stepped.
+void frmPayments::cmdSave_Click() {
+  if (!checksPass()) return;
+  try {
+    const payments::Outcome outcome = payments::insert(modMain::MainDB(), *typed());
+    if (outcome != payments::Outcome::Done) return showStoreOutcome(outcome);
+  } catch (const vb::Error& e) {
+    platform::MsgBox(e.Description(), platform::vbOKOnly);
+    return;
+  }
+  vb::ResumeNext([&] { SetStatusOnApply(); });
+  vb::ResumeNext([&] {
+    rs.Requery();
+    platform::MoveLastClamped(rs);
+    FillPaymentFields();
+  });
+  refreshPanel();
+  SetBrowseButtons();
+  LockPaymentFields();
+}
+
+void frmPayments::cmdEdit_Click() {
+  if (!rs.isOpen() || rs.isBOF() || rs.isEOF()) return;
+  UnlockPaymentFields();
+  SetEditButtons();
+  editing_ = true;
+  Text3->setText(cardNumber_);
+  Text3->setModified(false);
+  cmdEdit->setVisible(false);
+  cmdUpdate->setVisible(true);
+  cmdUpdate->setEnabled(true);
+  cmdSave->setEnabled(false);
+}
+
+void frmPayments::cmdUpdate_Click() {
+  if (!checksPass()) return;
+  const vb::Value key = Text9->text().isEmpty() ? vb::Value::Null() : vb::Value(Text9->text().toLongLong());
+  try {
+    const payments::Outcome outcome =
+        payments::update(modMain::MainDB(), key, *typed(), Text3->isModified());
+    if (outcome != payments::Outcome::Done) return showStoreOutcome(outcome);
+  } catch (const vb::Error& e) {
+    platform::MsgBox(e.Description(), platform::vbOKOnly);
+    return;
+  }
+  vb::ResumeNext([&] { SetStatusOnUpdate(); });
+  vb::ResumeNext([&] { requeryAt(key); });
+  refreshPanel();
+  SetBrowseButtons();
+  LockPaymentFields();
+}
+
+void frmPayments::cmdCancel_Click() {
+  try {
+    ClearPaymentFields();
+    LockPaymentFields();
+    SetBrowseButtons();
+    FillPaymentFields();
+  } catch (const vb::Error&) {
+  }
+}
+
+// The panel is refreshed also when the step down is refused.
+void frmPayments::cmdDelete_Click() {
+  try {
+    if (Text4->text().isEmpty() || Text9->text().isEmpty()) {
+      platform::MsgBox(QStringLiteral("No record selected to delete"), platform::vbOKOnly);
+      return;
+    }
+    if (platform::MsgBox(QStringLiteral("Are you sure you want to Remove ? This Payment"), platform::vbYesNo,
+                         QStringLiteral("Confirm")) != platform::vbYes)
+      return;
+    const qint64 key = Text9->text().toLongLong();
+    ClearPaymentFields();
+    const payments::Outcome outcome = payments::remove(modMain::MainDB(), key);
+    requeryAt(vb::Value::Null());
+    LockPaymentFields();
+    if (outcome == payments::Outcome::Done) vb::ResumeNext([&] { SetStatusOnDelete(); });
+    refreshPanel();
+  } catch (const vb::Error&) {
+  }
+}
+
+void frmPayments::cmdRequery_Click() {
+  try {
+    requeryAt(Text9->text().isEmpty() ? vb::Value::Null() : vb::Value(Text9->text().toLongLong()));
+    ::frmTree().FillListView();
+  } catch (const vb::Error&) {
+  }
+}
+
+// Passing either end beeps and stays.
+void frmPayments::cmdBrowse_Click(int index) {
+  const bool empty = !rs.isOpen() || rs.RecordCount() <= 0;
+  bool passed = empty && (index == 1 || index == 2);
+  if (!empty) {
+    vb::ResumeNext([&] {
+      if (index == 1) {
+        rs.MovePrevious();
+        if (rs.isBOF()) passed = true, rs.MoveFirst();
+      } else if (index == 2) {
+        rs.MoveNext();
+        if (rs.isEOF()) passed = true, rs.MoveLast();
+      } else {
+        platform::MoveClamped(rs, index);
+      }
+    });
+    vb::ResumeNext([&] { FillPaymentFields(); });
+  }
+  if (passed) platform::Beep();
+}
+
+void frmPayments::Command1_Click() {
+  modMain::PlayWave(paths::inProgram(paths::StartSound), 0, modMain::SND_ASYNC_FILENAME);
+  ::frmPaymentMethod().Show();
+}
+
+void frmPayments::cmdClose_Click() {
+  modMain::PlayClickSound();
+  Unload();
+}
+
+}  // namespace forms

@@ -1,0 +1,108 @@
+#pragma once
+// The payments window: the payments of one order (its order label), added, applied, edited,
+// updated and deleted, each change stepping the order's progress number and refreshing the
+// navigation form's panel. "&Add" follows the navigation form's current order.
+#include "orders/PaymentStatus.h"
+#include "platform/DataCombo.h"
+#include "platform/DataControl.h"
+#include "platform/Form.h"
+#include "store/Payments.h"
+#include "store/Recordset.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace forms {
+
+class frmPayments : public platform::Form {
+  Q_OBJECT
+ public:
+  frmPayments();
+
+  platform::Ctl<QTabWidget> SSTab1{this};
+  platform::Ctl<QLabel> Label7{this};   // " Total Amount > " and the order's total due
+  platform::Ctl<QLabel> Label10{this};  // " Remaining > " and what remains
+  platform::Ctl<QLabel> Label4{this};   // the order label
+  platform::Ctl<platform::DataControl> Adodc1{this};  // the payment methods
+  platform::Ctl<platform::DataCombo> dcbPaymentMeth{this};
+  platform::Ctl<QLineEdit> Text13{this};  // customer name, always locked
+  platform::Ctl<QLineEdit> Text5{this};   // date
+  platform::Ctl<QLineEdit> Text8{this};   // time
+  platform::Ctl<QLineEdit> Text6{this};   // check number
+  platform::Ctl<QLineEdit> Text2{this};   // cardholder
+  platform::Ctl<QLineEdit> Text1{this};   // card expiry
+  platform::Ctl<QLineEdit> Text3{this};   // card number, masked while browsing
+  platform::Ctl<QLineEdit> Text7{this};   // card authorisation
+  platform::Ctl<QLineEdit> Text15{this};  // description
+  platform::Ctl<QLineEdit> Text4{this};   // amount
+  platform::Ctl<QLineEdit> Text9{this};   // hidden: the shown payment's key
+  platform::Ctl<QPushButton> Command1{this};  // "&Add Payment Method"
+  platform::Ctl<QPushButton> cmdAdd{this};
+  platform::Ctl<QPushButton> cmdSave{this};  // "&Apply"
+  platform::Ctl<QPushButton> cmdCancel{this};
+  platform::Ctl<QPushButton> cmdDelete{this};
+  platform::Ctl<QPushButton> cmdRequery{this};
+  platform::Ctl<QPushButton> cmdEdit{this};
+  platform::Ctl<QPushButton> cmdUpdate{this};
+  platform::CtlArray<QPushButton, 4> cmdBrowse{this};
+  platform::Ctl<QPushButton> cmdClose{this};
+
+  // The order's payments in key order; its current row is the payment shown.
+  store::Recordset rs;
+
+  void ShowOrderID();
+  void ShowTotals();
+  void FillPaymentFields();
+  void ClearPaymentFields();
+  void LockPaymentFields();
+  void UnlockPaymentFields();
+  void SetBrowseButtons();
+  void SetEditButtons();
+  // The method is listed and the amount, date and time read as such, the amount above 0.
+  bool ValidatePayment();
+  void SetStatusOnApply();
+  void SetStatusOnUpdate();
+  void SetStatusOnDelete();
+
+  void cmdAdd_Click();
+  void cmdSave_Click();
+  void cmdEdit_Click();
+  void cmdUpdate_Click();
+  void cmdCancel_Click();
+  void cmdDelete_Click();
+  void cmdRequery_Click();
+  void cmdBrowse_Click(int index);
+  void Command1_Click();
+  void cmdClose_Click();
+
+ protected:
+  QWidget* createWindow() override;
+  void Form_Load() override;
+  void Form_Unload(bool& cancel) override;
+
+ private:
+  QWidget* makeFields(QWidget* w);
+  QWidget* makeButtons(QWidget* w);
+  void connectControls();
+  void lockFields(bool locked);
+  // Reads the order's payments again and stands on the payment with that key, else the first.
+  void requeryAt(const vb::Value& key);
+  // The window's order becomes the navigation form's current one (set, label, totals).
+  void followCurrentOrder();
+  // The checks of Apply and Update, in order, each with its message.
+  bool checksPass();
+  std::optional<store::payments::Payment> typed();
+  void stepStatus(orders::PaymentChange change);
+  void refreshPanel();
+  void showStoreOutcome(store::payments::Outcome outcome);
+
+  vb::Value order_;     // the window's order; Null for none
+  QString cardNumber_;  // the shown payment's stored card number
+  bool editing_ = false;
+};
+
+}  // namespace forms
+
+forms::frmPayments& frmPayments();

@@ -1,0 +1,104 @@
+// The store's payment writes: a payment needs a listed method, keeps its time on day zero, an
+// update may leave the card number, and a gone payment is said so.
+#include "OrdersTest.h"
+#include "store/Payments.h"
+#include "support/TestMain.h"
+
+using zbtest::dollars;
+namespace payments = store::payments;
+
+class TestPaymentStore : public zbtest::OrdersTest {
+  Q_OBJECT
+
+  qint64 method() {
+    exec(QStringLiteral("INSERT INTO [Payment Methods] (PaymentMethod) VALUES ('Visa')"));
+    return db.lastInsertRowId();
+  }
+  static payments::Payment visa(const vb::Value& order, const vb::Value& methodId) {
+    payments::Payment p;
+    p.order = order;
+    p.methodId = methodId;
+    p.customerName = QStringLiteral("Acme Repairs");
+    p.time = QDateTime(QDate(2024, 7, 4), QTime(14, 5, 9), Qt::UTC);
+    p.date = QDate(2024, 7, 4);
+    p.amount = vb::Currency::fromTicks(dollars(125));
+    p.cardNumber = QStringLiteral("4111111111111234");
+    p.item = QStringLiteral("Deposit");
+    return p;
+  }
+  QStringList row(qint64 id) {
+    const store::Result r = db.query(
+        QStringLiteral("SELECT WorkorderID, PaymentTime, PaymentDate, PaymentAmount, CreditCardNumber, Item "
+                       "FROM Payments WHERE PaymentID = ?"),
+        {id}, {{QStringLiteral("PaymentTime"), store::Kind::Text}, {QStringLiteral("PaymentDate"), store::Kind::Text},
+         {QStringLiteral("PaymentAmount"), store::Kind::Long}});
+    QStringList out;
+    if (!r.empty())
+      for (const auto& v : r.rows[0]) out << v.toDisplayText();
+    return out;
+  }
+
+ private slots:
+  void insertKeepsTheTimeOnDayZero() {
+    addPeople();
+    const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    QCOMPARE(payments::insert(db, visa(order, method())), payments::Outcome::Done);
+    const qint64 id = db.lastInsertRowId();
+    QCOMPARE(row(id), (QStringList{QString::number(order), QStringLiteral("1899-12-30 14:05:09"),
+                                   QStringLiteral("2024-07-04"), QString::number(dollars(125)),
+                                   QStringLiteral("4111111111111234"), QStringLiteral("Deposit")}));
+    store::Recordset set = payments::open(db, order);
+    QCOMPARE(set.RecordCount(), 1);
+    QCOMPARE(payments::open(db, vb::Value::Null()).RecordCount(), 0);
+  }
+
+  void aMethodNotListedStoresNothing() {
+    addPeople();
+    const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    QCOMPARE(payments::insert(db, visa(order, qint64(99))), payments::Outcome::NoSuchMethod);
+    QCOMPARE(payments::insert(db, visa(order, vb::Value::Null())), payments::Outcome::NoSuchMethod);
+    QCOMPARE(count(QStringLiteral("Payments"), order), 0);
+  }
+
+  void updateLeavesTheCardNumberUnlessAsked() {
+    addPeople();
+    const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    const qint64 m = method();
+    payments::insert(db, visa(order, m));
+    const qint64 id = db.lastInsertRowId();
+    payments::Payment changed = visa(vb::Value::Null(), m);
+    changed.amount = vb::Currency::fromTicks(dollars(80));
+    changed.cardNumber = QStringLiteral("************1234");
+    QCOMPARE(payments::update(db, id, changed, false), payments::Outcome::Done);
+    QCOMPARE(row(id)[3], QString::number(dollars(80)));
+    QCOMPARE(row(id)[4], QStringLiteral("4111111111111234"));
+    QCOMPARE(row(id)[0], QString::number(order));  // the order stays
+    changed.cardNumber = QStringLiteral("5500000000000004");
+    QCOMPARE(payments::update(db, id, changed, true), payments::Outcome::Done);
+    QCOMPARE(row(id)[4], QStringLiteral("5500000000000004"));
+  }
+
+  void aGonePaymentIsSaidSo() {
+    QCOMPARE(payments::remove(db, qint64(5)), payments::Outcome::NoSuchPayment);
+    QCOMPARE(payments::update(db, qint64(5), visa(vb::Value::Null(), method()), true),
+             payments::Outcome::NoSuchPayment);
+  }
+
+  void hasLinesCountsPartsOrLabour() {
+    addPeople();
+    const qint64 bare = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    const qint64 parts = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    const qint64 labour = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    exec(QStringLiteral("INSERT INTO [Workorder Parts] (WorkorderID, Quantity, UnitPrice) VALUES (?, 1, ?)"),
+         {parts, dollars(10)});
+    exec(QStringLiteral("INSERT INTO [Workorder Labor] (WorkorderID, BillableHours, BillingRate) VALUES (?, 1, ?)"),
+         {labour, dollars(10)});
+    QVERIFY(!payments::hasLines(db, bare));
+    QVERIFY(payments::hasLines(db, parts));
+    QVERIFY(payments::hasLines(db, labour));
+    QVERIFY(!payments::hasLines(db, vb::Value::Null()));
+  }
+};
+
+ZB_TEST_CLASS(TestPaymentStore)
+#include "tst_paymentstore.moc"
