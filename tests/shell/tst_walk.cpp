@@ -1,8 +1,12 @@
 // A new user's first round through the navigation form's own buttons and menus: a customer, a
 // product category and a part with stock, an employee, then an order of that customer, which
-// the tree and the panel then show.
+// the tree and the panel then show, filled with a parts line and a labour line.
 #include "inventory/frmCategories.h"
 #include "inventory/frmParts.h"
+#include "orders/frmAddLabor.h"
+#include "orders/frmAddPart.h"
+#include "orders/frmWorkorderLabor.h"
+#include "orders/frmWorkorderParts.h"
 #include "orders/frmWorkorders.h"
 #include "payroll/frmEmployees.h"
 #include "platform/Paths.h"
@@ -102,6 +106,7 @@ class TestWalk : public zbtest::ProgramTest {
     QVERIFY(!order.isNull());
     QCOMPARE(read(QStringLiteral("SELECT CustomerID FROM Workorders WHERE WorkorderID = ?"), {order}),
              customer);
+    frmWorkorders().cmdClose->click();  // the line windows then take the panel's order
 
     // The tree holds the order under its customer; a click makes it the panel's order.
     tree.menuItem(QStringLiteral("mnuLoadTree"))->trigger();
@@ -114,6 +119,39 @@ class TestWalk : public zbtest::ProgramTest {
     QCOMPARE(tree.lblName->text(), QStringLiteral("  Walk Hardware"));
     QCOMPARE(tree.Label2->text(), order.toText());
     QCOMPARE(tree.Label20->text(), QStringLiteral("Amount Remaining"));
+
+    // Three of the part, through "&Add \\ View Products For Order" and its part picker.
+    const vb::Value part = read(QStringLiteral("SELECT PartID FROM Parts WHERE PartName = 'Brass Valve'"));
+    tree.Command6->click();
+    QVERIFY(frmWorkorderParts().Visible());
+    frmWorkorderParts().cmdShowParts->click();
+    forms::frmAddPart& partPicker = frmAddPart();
+    partPicker.LvwAddPart->setSelectedItem(partPicker.LvwAddPart->FindItem(part.toText(), platform::lvwText));
+    partPicker.AddPart->click();
+    frmWorkorderParts().Text11->setText(QStringLiteral("3"));
+    frmWorkorderParts().cmdAddPart->click();
+    QCOMPARE(read(QStringLiteral("SELECT Quantity FROM [Workorder Parts] WHERE WorkorderID = ?"), {order}).toLong(), 3);
+    QCOMPARE(read(QStringLiteral("SELECT UnitsStock FROM Parts WHERE PartID = ?"), {part}).toLong(), 9);
+    frmWorkorderParts().cmdClose->click();
+
+    // An hour and a half of the employee, through "&Add \\ View Labor For Order" and its picker.
+    tree.Command7->click();
+    QVERIFY(frmWorkorderLabor().Visible());
+    frmWorkorderLabor().ShowEmployees->click();
+    forms::frmAddLabor& employeePicker = frmAddLabor();
+    employeePicker.LvwAddEmployees->setSelectedItem(
+        employeePicker.LvwAddEmployees->FindItem(employee.toText(), platform::lvwText));
+    emit employeePicker.LvwAddEmployees->DblClick();
+    frmWorkorderLabor().BillableHours->setText(QStringLiteral("1.5"));
+    frmWorkorderLabor().AddLabor->click();
+    QCOMPARE(read(QStringLiteral("SELECT COUNT(*) FROM [Workorder Labor] WHERE WorkorderID = ? AND EmployeeID = ?"),
+                  {order, employee}).toLong(), 1);
+    frmWorkorderLabor().Close->click();
+
+    // The panel shows the parts line's amount, still to be paid.
+    QCOMPARE(tree.txtWorkorderID->text(), order.toText());
+    QCOMPARE(tree.Label20->text(), QStringLiteral("Amount Remaining"));
+    QVERIFY(tree.Label7->text().contains(QStringLiteral("37.50")));
     QVERIFY(fake().unscripted().isEmpty());
   }
 };
