@@ -125,7 +125,7 @@ QWidget* frmCategories::makeListTab() {
 
 void frmCategories::Form_Load() {
   modMain::OpenDB();
-  modMain::OpenDBOrSay();
+  modMain::openDBOrSay();
   vb::ResumeNext([&] { rs = store::categories::open(modMain::MainDB()); });
   showCurrent();
   lockBoxes(true);
@@ -319,7 +319,7 @@ void frmCategories::cmdDelete_Click() {
 }
 
 void frmCategories::cmdBrowse_Click(int index) {
-  vb::ResumeNext([&] { platform::MoveClamped(rs, index); });
+  vb::ResumeNext([&] { platform::moveClamped(rs, index); });
   if (index == 0 || index == 3) platform::Beep();
   showCurrent();
   enableForShown();  // a category shown again after a delete can be edited

@@ -219,7 +219,7 @@ void frmParts::Form_Activate() {
 }
 
 void frmParts::Form_Unload(bool& cancel) {
-  if (modMain::RefuseUnsavedClose(unsaved_)) {
+  if (modMain::refuseUnsavedClose(unsaved_)) {
     cancel = true;
     return;
   }
@@ -254,7 +254,7 @@ void frmParts::SetUpPartColumns() {
 void frmParts::LoadPartListView() {
   FillPartList();
   vb::ResumeNext([&] {
-    if (lvwParts->Count() > 0) ShowItem(lvwParts->SelectedItem());
+    if (lvwParts->Count() > 0) showItem(lvwParts->SelectedItem());
   });
 }
 
@@ -290,11 +290,11 @@ void frmParts::FillPartList() {
   if (list->Count() > 0) list->setSelectedItem(list->Item(1));
 }
 
-void frmParts::lvwParts_ItemClick(platform::ListItem* item) { ShowItem(item); }
+void frmParts::lvwParts_ItemClick(platform::ListItem* item) { showItem(item); }
 
 // Copies the row into the boxes, then its stock value and picture. Another part shown drops
 // the picture chosen for the one before.
-void frmParts::ShowItem(platform::ListItem* item) {
+void frmParts::showItem(platform::ListItem* item) {
   if (!item) return;
   labelPath_.clear();
   {
@@ -314,7 +314,7 @@ void frmParts::ShowItem(platform::ListItem* item) {
 vb::Value frmParts::shownPartId() const { return store::keyParam(Text1->text()); }
 
 void frmParts::ShowPartPicture() {
-  platform::ListItem& row = lvwParts->SelectedOrRaise();
+  platform::ListItem& row = lvwParts->selectedOrRaise();
   const QString file = store::parts::fileName(modMain::MainDB(), store::keyParam(row.Text())).toText();
   if (file.isEmpty()) return;  // the picture shown before stays
   imgPhoto->setImage(platform::LoadPicture(file));
@@ -323,7 +323,7 @@ void frmParts::ShowPartPicture() {
 void frmParts::GetTotal() {
   vb::ResumeNext([] { modMain::OpenDB(); });
   vb::ResumeNext([&] {
-    platform::ListItem& row = lvwParts->SelectedOrRaise();
+    platform::ListItem& row = lvwParts->selectedOrRaise();
     const store::Result r = store::parts::priceAndStock(modMain::MainDB(), store::keyParam(row.Text()));
     if (r.empty()) vb::raiseNoCurrentRecord();
     const vb::Value price = r.value(0, QStringLiteral("UnitPrice"));
@@ -419,7 +419,7 @@ void frmParts::cmdUpdate_Click() {
 
 void frmParts::cmdSave_Click() {
   if (!ValidatePartFields()) return;
-  const bool saved = ValidateAmounts() && (mode_ == kAdd ? insertPart() : updatePart());
+  const bool saved = validateAmounts() && (mode_ == kAdd ? insertPart() : updatePart());
   if (!saved) return;
   SetBrowseMode(true);
   cmdAddLabel->setEnabled(false);
@@ -436,7 +436,7 @@ bool frmParts::ValidatePartFields() {
          modMain::ValidateRequired(Text6.get(), QStringLiteral("Part Code"));
 }
 
-bool frmParts::ValidateAmounts() {
+bool frmParts::validateAmounts() {
   if (vb::parseCurrency(Text4->text()) && (!stockWritten() || isStockCount(Text5->text()))) return true;
   saveRefused();
   return false;
@@ -502,7 +502,7 @@ bool frmParts::updatePart() {
 }
 
 void frmParts::FillPartListItem() {
-  platform::ListItem& row = lvwParts->SelectedOrRaise();
+  platform::ListItem& row = lvwParts->selectedOrRaise();
   row.setSubItems(1, Text1->text());
   row.setSubItems(2, Text6->text());
   row.setSubItems(3, Text2->text());
@@ -524,7 +524,7 @@ void frmParts::SavePartImageToDB() {
 void frmParts::cmdCancel_Click() {
   unsaved_ = false;
   SetBrowseMode(true);
-  vb::ResumeNext([&] { ShowItem(lvwParts->SelectedItem()); });
+  vb::ResumeNext([&] { showItem(lvwParts->SelectedItem()); });
   labelPath_.clear();
   setLabelButtons(false);
   Text5->setReadOnly(true);
@@ -549,7 +549,7 @@ void frmParts::cmdDelete_Click() {
   }
   platform::ListView* list = lvwParts.get();
   list->Remove(row->Index());  // selects the row after it, or the new last row
-  if (list->Count() > 0) ShowItem(list->SelectedItem());
+  if (list->Count() > 0) showItem(list->SelectedItem());
   else ClearPartFields();
   ::frmPartProg().Show();
 }
@@ -573,7 +573,7 @@ void frmParts::FindPart() {
     platform::ListItem* hit = lvwParts->findAndSelect(txtFind->text());
     if (!hit) return;
     Label8->setText(QStringLiteral("Searched Part Found"));
-    ShowItem(hit);
+    showItem(hit);
     vb::ResumeNext([&] { platform::SetFocus(lvwParts.get()); });
   });
   vb::ResumeNext([] { ::frmMsg().Show(); });

@@ -99,7 +99,7 @@ class frmParts : public platform::Form {
   void OpenConnection();
   void CloseConnection();
   void SetUpPartColumns();
-  void ShowItem(platform::ListItem* item);
+  void showItem(platform::ListItem* item);
   void ShowPartPicture();
   void ClearPartFields();
   void SetBrowseMode(bool browsing);
@@ -108,7 +108,7 @@ class frmParts : public platform::Form {
   bool editingPart() const;
   bool ValidatePartFields();
   // What a refused save says; false when the boxes hold no price or stock the columns take.
-  bool ValidateAmounts();
+  bool validateAmounts();
   bool stockWritten() const;
   void saveRefused();
   bool insertPart();

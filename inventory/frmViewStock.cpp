@@ -68,7 +68,7 @@ QWidget* frmViewStock::createWindow() {
 // A database that cannot be read leaves the list empty, after the opening's own messages.
 void frmViewStock::Form_Load() {
   modMain::OpenDB();
-  modMain::OpenDBOrSay();
+  modMain::openDBOrSay();
   setUpListView();
   vb::ResumeNext([&] { LoadStockList(); });
 }

@@ -175,14 +175,14 @@ void frmPaymentMethod::SetBrowseMode() {
 void frmPaymentMethod::requery() {
   rs = methods::open(connection_);
   Adodc1->Refresh();
-  platform::MoveFirstClamped(rs);
+  platform::moveFirstClamped(rs);
   showRow();
 }
 
 void frmPaymentMethod::requeryAt(qint64 key) {
   requery();
   while (!rs.isEOF() && rs.Fields(kKey).toLong() < key) rs.MoveNext();
-  if (rs.isEOF()) platform::MoveLastClamped(rs);
+  if (rs.isEOF()) platform::moveLastClamped(rs);
   showRow();
 }
 
@@ -295,7 +295,7 @@ void frmPaymentMethod::Adodc1_Move(int move) {
       if (!store(rs.Fields(kKey))) return;
       requeryAt(rs.Fields(kKey).toLong());
     }
-    platform::MoveClamped(rs, move);
+    platform::moveClamped(rs, move);
     showRow();
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbExclamation);

@@ -162,7 +162,7 @@ void frmPayments::followCurrentOrder() {
   vb::ResumeNext([&] { Adodc1->Refresh(); });
   rs = payments::open(modMain::MainDB(), order_);
   ShowTotals();
-  platform::MoveFirstClamped(rs);
+  platform::moveFirstClamped(rs);
   FillPaymentFields();
 }
 
@@ -313,10 +313,10 @@ void frmPayments::refreshPanel() {
 
 void frmPayments::requeryAt(const vb::Value& key) {
   rs.Requery();
-  platform::MoveFirstClamped(rs);
+  platform::moveFirstClamped(rs);
   if (!key.isNull()) {
     rs.FindFirst(kKey, key);
-    if (rs.NoMatch()) platform::MoveFirstClamped(rs);
+    if (rs.NoMatch()) platform::moveFirstClamped(rs);
   }
   FillPaymentFields();
 }
@@ -362,7 +362,7 @@ void frmPayments::cmdSave_Click() {
   vb::ResumeNext([&] { SetStatusOnApply(); });
   vb::ResumeNext([&] {
     rs.Requery();
-    platform::MoveLastClamped(rs);
+    platform::moveLastClamped(rs);
     FillPaymentFields();
   });
   refreshPanel();
@@ -453,7 +453,7 @@ void frmPayments::cmdBrowse_Click(int index) {
         rs.MoveNext();
         if (rs.isEOF()) passed = true, rs.MoveLast();
       } else {
-        platform::MoveClamped(rs, index);
+        platform::moveClamped(rs, index);
       }
     });
     vb::ResumeNext([&] { FillPaymentFields(); });

@@ -289,7 +289,7 @@ void frmWorkorderLabor::LvwLabor_Click() {
   cmdUpdate->setVisible(true);
   store::Result line;
   if (!vb::ResumeNext([&] {
-        line = store::orderlines::labor::line(modMain::MainDB(), store::keyParam(LvwLabor->SelectedOrRaise().Text()));
+        line = store::orderlines::labor::line(modMain::MainDB(), store::keyParam(LvwLabor->selectedOrRaise().Text()));
       }) ||
       line.empty())
     return;

@@ -361,7 +361,7 @@ void frmWorkorderParts::LvwParts_Click() {
   cmdEditStock->setEnabled(true);
   store::Result line;
   if (!vb::ResumeNext([&] {
-        line = store::orderlines::parts::line(modMain::MainDB(), store::keyParam(LvwParts->SelectedOrRaise().Text()));
+        line = store::orderlines::parts::line(modMain::MainDB(), store::keyParam(LvwParts->selectedOrRaise().Text()));
       }) ||
       line.empty())
     return;

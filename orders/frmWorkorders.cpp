@@ -282,7 +282,7 @@ void frmWorkorders::Form_Load() {
     const auto remaining = ::frmTree().remainingShown();
     if (!remaining) vb::raise(vb::err::TypeMismatch, QStringLiteral("Type mismatch"));
     Text3->setText(vb::currencyToText(*remaining));
-    Text5->setText(::frmTree().LvwOrders->SelectedOrRaise().SubItems(8));
+    Text5->setText(::frmTree().LvwOrders->selectedOrRaise().SubItems(8));
   } catch (const vb::Error&) {
   }
 }

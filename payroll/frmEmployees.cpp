@@ -262,7 +262,7 @@ void frmEmployees::Form_Activate() {
 }
 
 void frmEmployees::Form_Unload(bool& cancel) {
-  if (modMain::RefuseUnsavedClose(m_blnUnsaved)) {
+  if (modMain::refuseUnsavedClose(m_blnUnsaved)) {
     cancel = true;
     return;
   }
@@ -354,7 +354,7 @@ void frmEmployees::ClearEmployeeFields() {
 // The key comes first, so a field that cannot be shown never leaves another employee's key; an
 // empty column shows as empty.
 void frmEmployees::FillEmployeeFields() {
-  m_strIniFile = modMain::SettingsFile();
+  m_strIniFile = modMain::settingsFile();
   if (rsEmp.isBOF() || rsEmp.isEOF()) return;
   const auto text = [&](const char* column) { return rsEmp.Fields(QString::fromLatin1(column)).toDisplayText(); };
   Text7->setText(text("EmployeeID"));

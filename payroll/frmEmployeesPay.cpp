@@ -247,7 +247,7 @@ void frmEmployees::connectPayControls() {
   const std::pair<QLineEdit*, QString> captions[] = {{Text33.get(), kCustomKey}, {Text34.get(), kCustomKey1}};
   for (const auto& [box, key] : captions)
     connect(box, &QLineEdit::textChanged, this, [this, k = key](const QString& text) {
-      m_strIniFile = modMain::SettingsFile();
+      m_strIniFile = modMain::settingsFile();
       modMain::WriteINI(kSection, k, text, m_strIniFile);
     });
 }
@@ -262,7 +262,7 @@ std::array<QLineEdit*, 7> frmEmployees::amountBoxes() const {
 }
 
 void frmEmployees::readDeductionCaptions() {
-  m_strIniFile = modMain::SettingsFile();
+  m_strIniFile = modMain::settingsFile();
   Text33->setText(modMain::ReadINI(kSection, kCustomKey, m_strIniFile));
   Text34->setText(modMain::ReadINI(kSection, kCustomKey1, m_strIniFile));
 }

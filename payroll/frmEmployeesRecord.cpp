@@ -54,7 +54,7 @@ void frmEmployees::dcbEmp_Change() {
 
 // "| <<" and ">> |" beep every time; "<" and ">" stop silently at the ends.
 void frmEmployees::cmdBrowse_Click(int index) {
-  vb::ResumeNext([&] { platform::MoveClamped(rsEmp, index); });
+  vb::ResumeNext([&] { platform::moveClamped(rsEmp, index); });
   if (index == 0 || index == 3) platform::Beep();
   m_strPhotoFile.clear();
   vb::ResumeNext([&] { FillEmployeeFields(); });

@@ -337,7 +337,7 @@ ListItem* ListView::SelectedItem() const {
   return selected.isEmpty() ? nullptr : itemAt(selected.first());
 }
 
-ListItem& ListView::SelectedOrRaise() const {
+ListItem& ListView::selectedOrRaise() const {
   ListItem* item = SelectedItem();
   if (!item) vb::raiseObjectNotSet();
   return *item;

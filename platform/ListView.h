@@ -96,7 +96,7 @@ class ListView : public QTreeView {
   // The selected row, or null when no row is selected.
   ListItem* SelectedItem() const;
   // The selected row; raises 91 when there is none, as reading a field of no row does.
-  ListItem& SelectedOrRaise() const;
+  ListItem& selectedOrRaise() const;
   void setSelectedItem(ListItem* item);
 
   // ---- sorting ----

@@ -9,14 +9,14 @@ enum class RecordMove { First = 0, Previous = 1, Next = 2, Last = 3 };
 
 // Each returns false, and moves nothing, when the set is empty.
 template <class RS>
-bool MoveFirstClamped(RS& rs) {
+bool moveFirstClamped(RS& rs) {
   if (rs.RecordCount() <= 0) return false;
   rs.MoveFirst();
   return true;
 }
 
 template <class RS>
-bool MoveLastClamped(RS& rs) {
+bool moveLastClamped(RS& rs) {
   if (rs.RecordCount() <= 0) return false;
   rs.MoveLast();
   return true;
@@ -24,7 +24,7 @@ bool MoveLastClamped(RS& rs) {
 
 // Previous at the first record stays at the first.
 template <class RS>
-bool MovePreviousClamped(RS& rs) {
+bool movePreviousClamped(RS& rs) {
   if (rs.RecordCount() <= 0) return false;
   if (rs.isBOF()) {
     rs.MoveFirst();
@@ -37,7 +37,7 @@ bool MovePreviousClamped(RS& rs) {
 
 // Next at the last record stays at the last.
 template <class RS>
-bool MoveNextClamped(RS& rs) {
+bool moveNextClamped(RS& rs) {
   if (rs.RecordCount() <= 0) return false;
   if (rs.isEOF()) {
     rs.MoveLast();
@@ -50,20 +50,20 @@ bool MoveNextClamped(RS& rs) {
 
 // For an array of four arrow buttons indexed 0 to 3 ("| <<", "<", ">", ">> |").
 template <class RS>
-bool MoveClamped(RS& rs, RecordMove move) {
+bool moveClamped(RS& rs, RecordMove move) {
   switch (move) {
-    case RecordMove::First: return MoveFirstClamped(rs);
-    case RecordMove::Previous: return MovePreviousClamped(rs);
-    case RecordMove::Next: return MoveNextClamped(rs);
-    case RecordMove::Last: return MoveLastClamped(rs);
+    case RecordMove::First: return moveFirstClamped(rs);
+    case RecordMove::Previous: return movePreviousClamped(rs);
+    case RecordMove::Next: return moveNextClamped(rs);
+    case RecordMove::Last: return moveLastClamped(rs);
   }
   return false;
 }
 
 template <class RS>
-bool MoveClamped(RS& rs, int buttonIndex) {
+bool moveClamped(RS& rs, int buttonIndex) {
   if (buttonIndex < 0 || buttonIndex > 3) return false;
-  return MoveClamped(rs, static_cast<RecordMove>(buttonIndex));
+  return moveClamped(rs, static_cast<RecordMove>(buttonIndex));
 }
 
 }  // namespace platform

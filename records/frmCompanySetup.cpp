@@ -198,7 +198,7 @@ void frmCompanySetup::connectButtons() {
 void frmCompanySetup::Form_Load() {
   // Both openings write the default database path: the path box is still empty here.
   modMain::OpenDB();
-  modMain::OpenDBOrSay();
+  modMain::openDBOrSay();
   vb::ResumeNext([&] { rsSetup = store::company::list(modMain::MainDB()); });
   vb::ResumeNext([&] { FillSetupFields(); });
   LockSetupFields();
@@ -401,7 +401,7 @@ void frmCompanySetup::cmdDelete_Click() {
 // The first and last arrows beep every time; previous and next stop at the ends without one.
 void frmCompanySetup::cmdBrowse_Click(int index) {
   logoPath.clear();
-  vb::ResumeNext([&] { platform::MoveClamped(rsSetup, index); });
+  vb::ResumeNext([&] { platform::moveClamped(rsSetup, index); });
   if (index == static_cast<int>(platform::RecordMove::First) || index == static_cast<int>(platform::RecordMove::Last))
     platform::Beep();
   vb::ResumeNext([&] { FillSetupFields(); });
@@ -451,12 +451,12 @@ void frmCompanySetup::SaveLogoToDB() {
 // ---- the settings file's paths ----
 
 void frmCompanySetup::ImportDBPath() {
-  const QString ini = modMain::SettingsFile();
+  const QString ini = modMain::settingsFile();
   if (modMain::FileExists(ini)) Text9->setText(modMain::ReadINI(kDBPath, kPath, ini));
 }
 
 void frmCompanySetup::ImportSndPath() {
-  const QString ini = modMain::SettingsFile();
+  const QString ini = modMain::settingsFile();
   if (!modMain::FileExists(ini))
     modMain::WriteINI(kSndPath, kPath, paths::inProgram(paths::StartSound), ini);
   Text10->setText(modMain::ReadINI(kSndPath, kPath, ini));
@@ -470,7 +470,7 @@ void frmCompanySetup::choosePath(const QString& title, QLineEdit* box, const QSt
   const QString path = platform::seams().fileDialog(request);
   if (path.isEmpty()) return;
   box->setText(path);
-  modMain::WriteINI(section, kPath, box->text(), modMain::SettingsFile());
+  modMain::WriteINI(section, kPath, box->text(), modMain::settingsFile());
 }
 
 void frmCompanySetup::SaveDBPath() { choosePath(QStringLiteral("Set Database"), Text9.get(), kDBPath); }

@@ -198,7 +198,7 @@ void frmCustomers::Form_Activate() {
 }
 
 void frmCustomers::Form_Unload(bool& cancel) {
-  if (modMain::RefuseUnsavedClose(unsaved)) {
+  if (modMain::refuseUnsavedClose(unsaved)) {
     cancel = true;
     return;
   }
@@ -352,7 +352,7 @@ void frmCustomers::cmdSave_Click() {
       added->EnsureVisible();
       lvwCustomer->setSelectedItem(added);
     } else {
-      platform::ListItem& item = lvwCustomer->SelectedOrRaise();
+      platform::ListItem& item = lvwCustomer->selectedOrRaise();
       const vb::Value key = store::keyOrZero(item.SubItems(10));
       FillCustomerItem(item);
       if (store::customers::update(modMain::MainDB(), key, customerFields()) != store::Write::Done)

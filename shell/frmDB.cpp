@@ -30,12 +30,12 @@ QString frmDB::failureText() const {
 
 // A failed restore has left the file as it was: the program goes on as after a restore.
 void frmDB::afterFailure() {
-  if (m_strType == QLatin1String("Restore")) modDatabase::ShowMaintenanceAfterRestore();
+  if (m_strType == QLatin1String("Restore")) modDatabase::showMaintenanceAfterRestore();
 }
 
 void frmDB::followUp() {
   vb::ResumeNext([&] { EndProgress(); });
-  if (m_strType == QLatin1String("Restore")) vb::ResumeNext([] { modDatabase::ShowMaintenanceAfterRestore(); });
+  if (m_strType == QLatin1String("Restore")) vb::ResumeNext([] { modDatabase::showMaintenanceAfterRestore(); });
 }
 
 }  // namespace forms

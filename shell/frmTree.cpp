@@ -162,7 +162,7 @@ void frmTree::Form_Load() {
   try {
     platform::Screen::setMousePointer(platform::vbHourglass);
     window()->setGeometry(0, 0, twips(12000), twips(9000));
-    modMain::OpenDBOrSay();
+    modMain::openDBOrSay();
     setUpListView();
     platform::Screen::setMousePointer(platform::vbDefault);
   } catch (const vb::Error& e) {
@@ -395,7 +395,7 @@ void frmTree::FillInfo() {
       return !it || it->SubItems(i).isEmpty();
     });
   };
-  auto cell = [&](int i) { return LvwOrders->SelectedOrRaise().SubItems(i); };
+  auto cell = [&](int i) { return LvwOrders->selectedOrRaise().SubItems(i); };
 
   vb::ResumeNext([&] { Label7->setText(missing(7) ? kNone : QStringLiteral(" ") + cell(7)); });
   vb::ResumeNext([&] { Label8->setText(missing(8) ? kNone : QStringLiteral(" ") + cell(8)); });

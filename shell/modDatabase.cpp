@@ -46,7 +46,7 @@ bool RestoreDatabase() {
   });
 }
 
-void ShowMaintenanceAfterRestore() {
+void showMaintenanceAfterRestore() {
   if (state().showMaintenance) state().showMaintenance();
 }
 
@@ -66,10 +66,10 @@ void RestoreFromBackup() {
     }
     if (!modMain::UnloadAllForms()) {  // a window kept its unsaved work
       platform::MsgBox(QStringLiteral("Database Restore Canceled"), platform::vbOKOnly);
-      ShowMaintenanceAfterRestore();  // the windows already closed come back
+      showMaintenanceAfterRestore();  // the windows already closed come back
       return;
     }
-    modMain::CloseMainDB();
+    modMain::closeMainDB();
     ::frmDB().m_strType = QStringLiteral("Restore");
     ::frmDB().Show(true);
   } catch (const vb::Error&) {
@@ -84,7 +84,7 @@ void RepairDatabase() {
     ShowStatus(QStringLiteral("Repairing ") + file, true);
     // A window that kept its unsaved work keeps its connection too; the check reads the file
     // through a connection of its own either way.
-    if (modMain::UnloadAllForms()) modMain::CloseMainDB();
+    if (modMain::UnloadAllForms()) modMain::closeMainDB();
     const int problems = store::checkIntegrity(file).problems;
     platform::Screen::setMousePointer(platform::vbDefault);
     ShowStatus(QString(), false);

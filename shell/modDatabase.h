@@ -30,7 +30,7 @@ bool BackupDatabase();
 // there is no sound backup or the copy failed.
 bool RestoreDatabase();
 // What follows a restore that succeeded: the maintenance window comes back.
-void ShowMaintenanceAfterRestore();
+void showMaintenanceAfterRestore();
 
 // The maintenance window's restore command: asks, unloads every window but the first, closes the
 // database and runs the restore box. Stops with "Database Restore Canceled" when the user says No

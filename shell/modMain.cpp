@@ -36,14 +36,14 @@ void warnAndFocus(const QString& prompt, const QString& title, QWidget* focus) {
 
 store::Database& MainDB() { return state().MainDB; }
 
-void CloseMainDB() {
+void closeMainDB() {
   state().MainDB.close();
   state().MainDB = store::Database();
 }
 
 bool& FillingFields() { return state().FillingFields; }
 
-QString SettingsFile() { return paths::inProgram(paths::Settings); }
+QString settingsFile() { return paths::inProgram(paths::Settings); }
 
 void openOwnConnection(store::Database& connection) {
   connection = store::Database::open(paths::inProgram(paths::Database));
@@ -56,7 +56,7 @@ void closeOwnConnection(store::Database& connection) {
 
 bool OpenDB() {
   try {
-    const QString ini = SettingsFile();
+    const QString ini = settingsFile();
     // Reading the box loads the company-setup window hidden, whose load opens the database too.
     if (frmCompanySetup().Text9->text().isEmpty())
       WriteINI(QStringLiteral("DBPath"), QStringLiteral("Path"), paths::inProgram(paths::Database), ini);
@@ -84,7 +84,7 @@ long PlayWave(const QString& file, long module, long flags) {
 }
 
 void PlayClickSound() {
-  const QString ini = SettingsFile();
+  const QString ini = settingsFile();
   QString sound;
   if (!frmCompanySetup().Text10->text().isEmpty()) {
     sound = ReadINI(QStringLiteral("SndPath"), QStringLiteral("Path"), ini);
@@ -160,13 +160,13 @@ bool UnloadAllForms() {
   return reg.loadedForms().size() <= 1;
 }
 
-bool OpenDBOrSay() {
+bool openDBOrSay() {
   if (OpenDB()) return true;
   platform::MsgBox(QStringLiteral("Database could not be openend !"), platform::vbOKOnly);
   return false;
 }
 
-bool RefuseUnsavedClose(bool unsaved) {
+bool refuseUnsavedClose(bool unsaved) {
   if (!unsaved) return false;
   platform::MsgBox(QStringLiteral("You must save or cancel the current action before closing this window."),
                    platform::vbInformation, QStringLiteral("Cannot Close"));

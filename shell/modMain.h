@@ -23,10 +23,10 @@ struct State : platform::ModuleState {
 // The program-wide database; not open until the first OpenDB (using it then raises).
 store::Database& MainDB();
 // Closes and releases the database object (the restore and the repair).
-void CloseMainDB();
+void closeMainDB();
 bool& FillingFields();
 
-QString SettingsFile();
+QString settingsFile();
 
 // A window's own connection to the program's database (its key draws, inserts and deletes), held
 // in its member connection_ from load to unload: opened (raising as store::Database::open), and
@@ -36,9 +36,9 @@ void closeOwnConnection(store::Database& connection);
 
 bool OpenDB();
 // OpenDB, and "Database could not be openend !" when it fails (the windows' loads).
-bool OpenDBOrSay();
+bool openDBOrSay();
 // A window holding unsaved work refuses to close with "Cannot Close": true when it refused.
-bool RefuseUnsavedClose(bool unsaved);
+bool refuseUnsavedClose(bool unsaved);
 QString ReadINI(const QString& section, const QString& key, const QString& file);
 void WriteINI(const QString& section, const QString& key, const QString& value, const QString& file);
 long PlayWave(const QString& file, long module, long flags);

@@ -74,7 +74,7 @@ class TestFrmProgress : public zbtest::OrdersTest {
     QVERIFY(!frmProgress().isLoaded());
     QCOMPARE(t.Label17->text(), amountShown ? QStringLiteral(" $5.00") : QStringLiteral("x"));
     QCOMPARE(t.Label18->text(), amountShown ? QStringLiteral(" $35.00") : QString());
-    QCOMPARE(t.LvwOrders->SelectedOrRaise().Text(), QString::number(order));
+    QCOMPARE(t.LvwOrders->selectedOrRaise().Text(), QString::number(order));
   }
 
   void hourglassWhileLoaded() {

@@ -259,7 +259,7 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
     QVERIFY(node);
     QCOMPARE(node->Parent()->Key(), QStringLiteral("N12"));
     QCOMPARE(frmTree().txtWorkorderID->text(), QString::number(current));
-    QCOMPARE(frmTree().LvwOrders->SelectedOrRaise().Text(), QString::number(current));
+    QCOMPARE(frmTree().LvwOrders->selectedOrRaise().Text(), QString::number(current));
     QVERIFY(!frmProgress().isLoaded());  // the box counted and closed
     QVERIFY(f.cmdAdd->isVisible());
     QVERIFY(f.txtFields[11]->isReadOnly());

@@ -268,7 +268,7 @@ class TestTimeSheet : public zbtest::ProgramTest {
 
     win().Text33->setText(QStringLiteral("Child Support"));
     win().Text34->setText(QStringLiteral("Garnishment"));
-    const QString ini = modMain::SettingsFile();
+    const QString ini = modMain::settingsFile();
     QCOMPARE(platform::GetPrivateProfileString(QStringLiteral("Employees"), QStringLiteral("CustomDED"), QString(), ini, 255),
              QStringLiteral("Child Support"));
     QCOMPARE(platform::GetPrivateProfileString(QStringLiteral("Employees"), QStringLiteral("CustomDED1"), QString(), ini, 255),

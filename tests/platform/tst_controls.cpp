@@ -182,7 +182,7 @@ class TestControls : public QObject {
     QFETCH(int, to);
     FakeRecords rs{count, from};
     bool moved = false;
-    QCOMPARE(zbtest::errorNumber([&] { moved = MoveClamped(rs, move); }), 0L);
+    QCOMPARE(zbtest::errorNumber([&] { moved = moveClamped(rs, move); }), 0L);
     QCOMPARE(rs.pos, to);
     QCOMPARE(moved, count > 0);
   }

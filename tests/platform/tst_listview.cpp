@@ -122,7 +122,7 @@ class TestListView : public QObject {
         [&] { (void)item->SubItems(4); },
         [&] { item->setSubItems(4, "x"); },
         [&] { item->setSubItems(1, vb::Value::Null()); },
-        [&] { lvw->setSelectedItem(nullptr); lvw->SelectedOrRaise(); },
+        [&] { lvw->setSelectedItem(nullptr); lvw->selectedOrRaise(); },
         [&] { lvw->Add(vb::Value::Null()); },
     };
     QCOMPARE(zbtest::errorNumber(calls[which]), error);

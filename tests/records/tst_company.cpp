@@ -509,7 +509,7 @@ class TestCompany : public zbtest::ProgramTest {
     QCOMPARE(fake().fileDialogs().last().title, title);
     QCOMPARE(fake().fileDialogs().last().kind, platform::FileDialogRequest::Open);
     QCOMPARE(box->text(), chosen);
-    QCOMPARE(modMain::ReadINI(section, QStringLiteral("Path"), modMain::SettingsFile()), chosen);
+    QCOMPARE(modMain::ReadINI(section, QStringLiteral("Path"), modMain::settingsFile()), chosen);
   }
 
   void closePlaysTheClickSoundAndForgetsTheLogo() {

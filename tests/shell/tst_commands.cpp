@@ -110,7 +110,7 @@ class TestCommands : public zbtest::ProgramTest {
     fake().setClockStep(1000);  // the boxes' waits end at once
     // A click sound of its own, told apart from the start sound.
     QVERIFY(QFile::copy(fx->path(paths::StartSound), clickSound()));
-    modMain::WriteINI(QStringLiteral("SndPath"), QStringLiteral("Path"), clickSound(), modMain::SettingsFile());
+    modMain::WriteINI(QStringLiteral("SndPath"), QStringLiteral("Path"), clickSound(), modMain::settingsFile());
   }
 
  private slots:

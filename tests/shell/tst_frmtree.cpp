@@ -195,7 +195,7 @@ class TestFrmTree : public zbtest::ProgramTest {
 
     QCOMPARE(t.LvwOrders->Count(), row ? 1 : 0);
     if (row) {
-      platform::ListItem& it = t.LvwOrders->SelectedOrRaise();
+      platform::ListItem& it = t.LvwOrders->selectedOrRaise();
       QCOMPARE(it.Text(), QString::number(order));
       QCOMPARE(it.SubItems(1), QStringLiteral("1"));
       QCOMPARE(it.SubItems(2), QStringLiteral("7/4/2024"));
