@@ -65,6 +65,11 @@ void refreshNavigation() {
   vb::ResumeNext([&] { tree.GetTax(); });
 }
 
+void lineWindowClosed() {
+  vb::ResumeNext([] { ::frmTree().FillListView(); });
+  ::frmTree().focusTree();
+}
+
 QString cellText(const vb::Value& v) { return v.isNull() || v.isEmpty() ? QString() : v.toDisplayText(); }
 
 void say(const QString& prompt) { platform::MsgBox(prompt, platform::vbOKOnly); }

@@ -38,6 +38,8 @@ std::optional<qint64> wholeNumber(const QString& text);
 
 // After a change of an order's lines: the navigation form's order row, panel and tax.
 void refreshNavigation();
+// A line window's unload: the navigation form's order row again, and the focus back to its tree.
+void lineWindowClosed();
 
 // A text for a list cell: Null and Empty as an empty cell.
 QString cellText(const vb::Value& v);

@@ -183,8 +183,7 @@ void frmWorkorderLabor::Form_Activate() {
 
 void frmWorkorderLabor::Form_Unload(bool& cancel) {
   (void)cancel;
-  vb::ResumeNext([] { ::frmTree().FillListView(); });
-  ::frmTree().focusTree();
+  orders::lineWindowClosed();
 }
 
 // ---- the order, the list, the totals ----

@@ -210,8 +210,7 @@ void frmWorkorderParts::Form_Activate() {
 
 void frmWorkorderParts::Form_Unload(bool& cancel) {
   (void)cancel;
-  vb::ResumeNext([] { ::frmTree().FillListView(); });
-  ::frmTree().focusTree();
+  orders::lineWindowClosed();
 }
 
 // ---- the order, the list, the totals ----
