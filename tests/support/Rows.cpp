@@ -89,6 +89,13 @@ qint64 addPayment(const store::Database& db, const Payment& p) {
               {QStringLiteral("PaymentAmount"), money(p.amount)}});
 }
 
+qint64 addPaymentMethod(const store::Database& db, const PaymentMethod& m) {
+  return add(db, QStringLiteral("Payment Methods"),
+             {{QStringLiteral("PaymentMethodID"), m.id},
+              {QStringLiteral("PaymentMethod"), m.name},
+              {QStringLiteral("CreditCard"), m.card}});
+}
+
 qint64 addPart(const store::Database& db, const Part& p) {
   return add(db, QStringLiteral("Parts"),
              {{QStringLiteral("PartID"), p.id},

@@ -62,6 +62,12 @@ struct Payment {
   vb::Value amount{};  // money
 };
 
+struct PaymentMethod {
+  vb::Value id{};
+  vb::Value name = "Cash";
+  vb::Value card{};  // a credit card's method: true
+};
+
 struct Part {
   vb::Value id{};
   vb::Value category{};
@@ -87,6 +93,7 @@ qint64 addOrder(const store::Database& db, const Order& o = {});
 qint64 addPartLine(const store::Database& db, const PartLine& l);
 qint64 addLaborLine(const store::Database& db, const LaborLine& l);
 qint64 addPayment(const store::Database& db, const Payment& p);
+qint64 addPaymentMethod(const store::Database& db, const PaymentMethod& m = {});
 qint64 addPart(const store::Database& db, const Part& p = {});
 qint64 addVendor(const store::Database& db, const Vendor& v = {});
 
