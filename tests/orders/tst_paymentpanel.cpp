@@ -211,6 +211,56 @@ class TestPaymentPanel : public zbtest::OrdersTest {
     makeCurrent(order);
     QCOMPARE(panel(), shown);
   }
+
+  // " &Open Payments" after Clear Views works on the order that was current: its payment shown,
+  // the two total labels as blank as the panel, a payment applied to it refilling the panel.
+  // Without any order clicked the window opens on "(Null)" and refuses the payment.
+  void openPaymentsAfterClearViews_data() {
+    QTest::addColumn<bool>("clicked");
+    QTest::newRow("Clear Views on a current order") << true;
+    QTest::newRow("no order clicked") << false;
+  }
+  void openPaymentsAfterClearViews() {
+    QFETCH(bool, clicked);
+    addPeople();
+    addCash();
+    const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    addLines(order);  // $55.00 due
+    addFullPayment(order, dollars(20));
+    start();
+    auto& t = frmTree();
+    if (clicked) makeCurrent(order);
+    t.cmdClear->click();
+    QCOMPARE(t.currentOrderText(), clicked ? QString::number(order) : QStringLiteral("(Null)"));
+    t.Command5->click();
+    auto& f = frmPayments();
+    QVERIFY(f.Visible());
+    QCOMPARE(f.Label4->text(), QStringLiteral("  ") + t.currentOrderText());
+    QCOMPARE(f.Label7->text(), QStringLiteral(" Total Amount > "));
+    QCOMPARE(f.Label10->text(), QStringLiteral(" Remaining > "));
+    QCOMPARE(f.Text4->text(), clicked ? QStringLiteral("$20.00") : QString());
+    QCOMPARE(f.Text13->text(), clicked ? QStringLiteral("Acme Repairs") : QString());
+    QCOMPARE(f.cmdEdit->isEnabled(), clicked);
+
+    if (!clicked) fake().answerMsgBox(platform::vbOK);
+    apply(QStringLiteral("$10.00"));
+    if (!clicked) {
+      QCOMPARE(fake().prompts(), QStringList{QStringLiteral("No Workorder ID Provided")});
+      QCOMPARE(count(QStringLiteral("Payments"), order), 1);
+      return;
+    }
+    QVERIFY(fake().prompts().isEmpty());
+    QCOMPARE(count(QStringLiteral("Payments"), order), 2);
+    QCOMPARE(cell(order, QStringLiteral("Status")).toLong(), 6);  // empty counts as 0
+    QCOMPARE(f.Text4->text(), QStringLiteral("$10.00"));
+    // The panel is filled again for that order, all but the customer's name (a click's).
+    QCOMPARE(QStringList({t.lblName->text(), t.Label2->text(), t.Label7->text(), t.Label8->text(), t.Label10->text(),
+                          t.Label18->text(), t.Label20->text()}),
+             QStringList({"", QString::number(order), " $50.00", " $30.00", " $55.00", " $25.00", "Amount Remaining"}));
+    QCOMPARE(t.PB->Value(), 6);
+    QVERIFY(!t.PB->isHidden());
+    totalsFollowThePanel();
+  }
 };
 
 ZB_TEST_CLASS(TestPaymentPanel)
