@@ -1,6 +1,9 @@
 #include "support/ProgramTest.h"
 
+#include "platform/Registry.h"
+
 #include <QTest>
+#include <QWidget>
 
 namespace zbtest {
 
@@ -16,6 +19,12 @@ void ProgramTest::cleanup() {
     fx.reset();
     QVERIFY2(unscripted.isEmpty(), qPrintable(unscripted.join('\n')));
   }
+}
+
+void ProgramTest::focusOn(QWidget* window, platform::Form* activated) {
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window));
+  QTRY_COMPARE(fx->registry().lastActive(), activated);
 }
 
 }  // namespace zbtest

@@ -7,6 +7,11 @@
 #include <QObject>
 #include <optional>
 
+class QWidget;
+namespace platform {
+class Form;
+}
+
 namespace zbtest {
 
 class ProgramTest : public QObject {
@@ -16,6 +21,9 @@ class ProgramTest : public QObject {
   virtual void setUp() {}
   virtual void tearDown() {}
   FakeSeams& fake() { return fx->fake(); }
+  // The window system makes the window the active one; with the registry following the focus
+  // (`followWindowFocus`), it hears of it and `activated` becomes the last active window.
+  void focusOn(QWidget* window, platform::Form* activated);
 
   std::optional<ProgramFixture> fx;
 
