@@ -139,9 +139,10 @@ void frmPayments::connectControls() {
 
 // ---- load and unload ----
 
+// The shown payment's own customer name replaces the panel's.
 void frmPayments::Form_Load() {
-  vb::ResumeNext([&] { followCurrentOrder(); });
   vb::ResumeNext([&] { Text13->setText(::frmTree().customerShown().trimmed()); });
+  vb::ResumeNext([&] { followCurrentOrder(); });
   LockPaymentFields();
   SetBrowseButtons();
   cmdUpdate->setVisible(false);
