@@ -50,6 +50,7 @@ QWidget* frmPayments::createWindow() {
   auto* outer = new QVBoxLayout(w);
   SSTab1 = new QTabWidget(w);
   SSTab1->addTab(makeFields(SSTab1.get()), QStringLiteral("Payments   "));
+  SSTab1->addTab(makeList(SSTab1.get()), QStringLiteral("View Payments"));
   outer->addWidget(SSTab1.get());
   outer->addWidget(makeButtons(w));
   Text9 = new QLineEdit(w);
@@ -141,6 +142,8 @@ void frmPayments::connectControls() {
 
 void frmPayments::Form_Load() {
   vb::ResumeNext([&] { followCurrentOrder(); });
+  setUpListView();
+  LoadPaymentList();
   vb::ResumeNext([&] { Text13->setText(::frmTree().customerShown().trimmed()); });
   LockPaymentFields();
   SetBrowseButtons();
@@ -221,7 +224,8 @@ void frmPayments::UnlockPaymentFields() { lockFields(false); }
 // "&Apply" only adds: it is enabled by "&Add" alone.
 void frmPayments::SetBrowseButtons() {
   editing_ = false;
-  for (QPushButton* b : {cmdAdd.get(), cmdRequery.get(), cmdDelete.get(), cmdEdit.get()}) b->setEnabled(true);
+  for (QPushButton* b : {cmdAdd.get(), cmdRequery.get(), cmdDelete.get(), cmdEdit.get(), cmdClear.get()})
+    b->setEnabled(true);
   for (std::size_t i = 0; i < 4; ++i) cmdBrowse[i]->setEnabled(true);
   cmdSave->setEnabled(false);
   cmdCancel->setEnabled(false);
@@ -229,8 +233,10 @@ void frmPayments::SetBrowseButtons() {
   cmdUpdate->setVisible(false);
 }
 
+// "Clear" removes as "&Delete" does, so it waits with it for the edit to end.
 void frmPayments::SetEditButtons() {
-  for (QPushButton* b : {cmdAdd.get(), cmdRequery.get(), cmdDelete.get(), cmdEdit.get()}) b->setEnabled(false);
+  for (QPushButton* b : {cmdAdd.get(), cmdRequery.get(), cmdDelete.get(), cmdEdit.get(), cmdClear.get()})
+    b->setEnabled(false);
   for (std::size_t i = 0; i < 4; ++i) cmdBrowse[i]->setEnabled(false);
   cmdSave->setEnabled(true);
   cmdCancel->setEnabled(true);
@@ -368,6 +374,7 @@ void frmPayments::cmdSave_Click() {
   refreshPanel();
   SetBrowseButtons();
   LockPaymentFields();
+  LoadPaymentList();
 }
 
 void frmPayments::cmdEdit_Click() {
@@ -399,6 +406,7 @@ void frmPayments::cmdUpdate_Click() {
   refreshPanel();
   SetBrowseButtons();
   LockPaymentFields();
+  LoadPaymentList();
 }
 
 void frmPayments::cmdCancel_Click() {
@@ -421,21 +429,26 @@ void frmPayments::cmdDelete_Click() {
     if (platform::MsgBox(QStringLiteral("Are you sure you want to Remove ? This Payment"), platform::vbYesNo,
                          QStringLiteral("Confirm")) != platform::vbYes)
       return;
-    const qint64 key = Text9->text().toLongLong();
-    ClearPaymentFields();
-    const payments::Outcome outcome = payments::remove(modMain::MainDB(), key);
-    requeryAt(vb::Value::Null());
-    LockPaymentFields();
-    if (outcome == payments::Outcome::Done) vb::ResumeNext([&] { SetStatusOnDelete(); });
-    refreshPanel();
+    removePayments({vb::Value(Text9->text().toLongLong())});
   } catch (const vb::Error&) {
   }
+}
+
+void frmPayments::removePayments(const std::vector<vb::Value>& ids) {
+  ClearPaymentFields();
+  const payments::Outcome outcome = payments::remove(modMain::MainDB(), ids);
+  requeryAt(vb::Value::Null());
+  LockPaymentFields();
+  LoadPaymentList();
+  if (outcome == payments::Outcome::Done) vb::ResumeNext([&] { SetStatusOnDelete(); });
+  refreshPanel();
 }
 
 void frmPayments::cmdRequery_Click() {
   try {
     requeryAt(Text9->text().isEmpty() ? vb::Value::Null() : vb::Value(Text9->text().toLongLong()));
     ::frmTree().FillListView();
+    LoadPaymentList();
   } catch (const vb::Error&) {
   }
 }
