@@ -1,6 +1,7 @@
 #include "orders/frmPayments.h"
 
 #include "orders/frmPaymentMethod.h"
+#include "orders/frmViewPayments.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
@@ -9,6 +10,7 @@
 #include "platform/Placement.h"
 #include "platform/RecordMoves.h"
 #include "platform/Seams.h"
+#include "records/frmCompanySetup.h"
 #include "shell/MDIForm1.h"
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
@@ -101,6 +103,7 @@ QWidget* frmPayments::makeButtons(QWidget* w) {
   auto* bar = new QWidget(w);
   auto* grid = new QGridLayout(bar);
   Command1 = new QPushButton(QStringLiteral("&Add Payment Method"), bar);
+  cmdPaySum = new QPushButton(QStringLiteral("View Payment Summary"), bar);
   cmdAdd = new QPushButton(QStringLiteral("&Add"), bar);
   cmdSave = new QPushButton(QStringLiteral("&Apply"), bar);
   cmdCancel = new QPushButton(QStringLiteral("&Cancel"), bar);
@@ -122,6 +125,7 @@ QWidget* frmPayments::makeButtons(QWidget* w) {
     cmdBrowse.set(i, new QPushButton(QString::fromLatin1(arrows[i]), bar));
     grid->addWidget(cmdBrowse[i], 1, static_cast<int>(i));
   }
+  grid->addWidget(cmdPaySum.get(), 1, c - 2);
   grid->addWidget(cmdClose.get(), 1, c - 1);
   return bar;
 }
@@ -132,6 +136,7 @@ void frmPayments::connectControls() {
            {cmdEdit.get(), &frmPayments::cmdEdit_Click},     {cmdUpdate.get(), &frmPayments::cmdUpdate_Click},
            {cmdCancel.get(), &frmPayments::cmdCancel_Click}, {cmdDelete.get(), &frmPayments::cmdDelete_Click},
            {cmdRequery.get(), &frmPayments::cmdRequery_Click}, {Command1.get(), &frmPayments::Command1_Click},
+           {cmdPaySum.get(), &frmPayments::cmdPaySum_Click},
            {cmdClose.get(), &frmPayments::cmdClose_Click}})
     connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
   for (int i = 0; i < 4; ++i)
@@ -477,6 +482,19 @@ void frmPayments::cmdBrowse_Click(int index) {
 void frmPayments::Command1_Click() {
   modMain::PlayWave(paths::inProgram(paths::StartSound), 0, modMain::SND_ASYNC_FILENAME);
   ::frmPaymentMethod().Show();
+}
+
+// A summary that cannot be shown offers the company setup.
+void frmPayments::cmdPaySum_Click() {
+  try {
+    modMain::PlayWave(paths::inProgram(paths::StartSound), 0, modMain::SND_ASYNC_FILENAME);
+    ::frmViewPayments().Show();
+  } catch (const vb::Error&) {
+    if (platform::MsgBox(QStringLiteral("The Summary Cannot Be Viewed At This Time, Please make sure you have setup up "
+                                        "your company, Would You like to do this now?"),
+                         platform::vbYesNo, QStringLiteral("Yes")) == platform::vbYes)
+      ::frmCompanySetup().Show();
+  }
 }
 
 void frmPayments::cmdClose_Click() {

@@ -41,6 +41,7 @@ class frmPayments : public platform::Form {
   platform::Ctl<QLineEdit> Text4{this};   // amount
   platform::Ctl<QLineEdit> Text9{this};   // hidden: the shown payment's key
   platform::Ctl<QPushButton> Command1{this};  // "&Add Payment Method"
+  platform::Ctl<QPushButton> cmdPaySum{this};  // "View Payment Summary"
   platform::Ctl<QPushButton> cmdAdd{this};
   platform::Ctl<QPushButton> cmdSave{this};  // "&Apply"
   platform::Ctl<QPushButton> cmdCancel{this};
@@ -90,6 +91,7 @@ class frmPayments : public platform::Form {
   void cmdRequery_Click();
   void cmdBrowse_Click(int index);
   void Command1_Click();
+  void cmdPaySum_Click();
   // Removes the payments of the window's order (after a Yes); the list is read again either way.
   void cmdClear_Click();
   void cmdClose_Click();

@@ -3,6 +3,7 @@
 // window's own order only.
 #include "OrdersTest.h"
 #include "orders/frmPayments.h"
+#include "support/ListRows.h"
 #include "support/TestMain.h"
 
 #include <QHeaderView>
@@ -37,16 +38,7 @@ class TestPaymentList : public zbtest::OrdersTest {
     frmPayments().Show();
     return frmPayments();
   }
-  static QStringList rows() {
-    platform::ListView* list = frmPayments().LvwPaymentList.get();
-    QStringList out;
-    for (int i = 1; i <= list->Count(); ++i) {
-      QStringList cells;
-      for (int c = 0; c < 6; ++c) cells << list->Item(i)->text(c);
-      out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-  }
+  static QStringList rows() { return zbtest::listRows(*frmPayments().LvwPaymentList); }
   static QStringList amounts() {
     platform::ListView* list = frmPayments().LvwPaymentList.get();
     QStringList out;
