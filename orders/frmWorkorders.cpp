@@ -120,6 +120,10 @@ QWidget* frmWorkorders::makeOrderSection(QWidget* w) {
                           const QString& shown, const QString& bound) {
     combo = new platform::DataCombo(Frame1.get());
     combo->setTakesTypedText(false);  // only a listed row can be picked
+    // As wide as its column: thousands of names are not measured at every show. It lists no
+    // icons, so none takes room.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setIconSize(QSize(0, 0));
     combo->setRowSource(source);
     combo->setListField(shown);
     combo->setBoundColumn(bound);

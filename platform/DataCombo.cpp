@@ -3,11 +3,13 @@
 #include "platform/DataControl.h"
 #include "platform/Parse.h"
 
+#include <QAbstractListModel>
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -21,6 +23,63 @@ bool sameBound(const QString& a, const QString& b) {
 
 }  // namespace
 
+// The rows a data-bound combo lists: the shown and the bound column's values, made texts only
+// when a view asks. A whole number is compared as a number, which is what its text would give.
+class PickerRows : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= rowCount({})) return {};
+    const auto r = static_cast<std::size_t>(index.row());
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return shown_[r].toDisplayText();
+    if (role == Qt::UserRole) return bound_[r].toDisplayText();
+    return {};
+  }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+  }
+
+  void refill(std::vector<vb::Value> shown, std::vector<vb::Value> bound) {
+    beginResetModel();
+    shown_ = std::move(shown);
+    bound_ = std::move(bound);
+    endResetModel();
+  }
+
+  // The first row whose bound text is `text` exactly, or -1.
+  int rowOfBoundText(const QString& text) const {
+    bool whole = false;
+    const qint64 n = text.toLongLong(&whole);
+    whole = whole && QString::number(n) == text;
+    return firstRow([&](const vb::Value& v) {
+      if (v.type() == vb::VType::Long) return whole && v.toLong() == n;
+      return v.toDisplayText() == text;
+    });
+  }
+  // The first row whose bound text names the same key as `value` (sameBound), or -1.
+  int rowOfBound(const QString& value) const {
+    const auto number = vb::parseNumber(value);
+    return firstRow([&](const vb::Value& v) {
+      if (v.type() == vb::VType::Long) return number && *number == static_cast<double>(v.toLong());
+      return sameBound(v.toDisplayText(), value);
+    });
+  }
+
+ private:
+  template <class Match>
+  int firstRow(Match&& match) const {
+    for (std::size_t r = 0; r < bound_.size(); ++r)
+      if (match(bound_[r])) return static_cast<int>(r);
+    return -1;
+  }
+
+  std::vector<vb::Value> shown_, bound_;
+};
+
 DataCombo::DataCombo(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
@@ -32,6 +91,10 @@ DataCombo::DataCombo(QWidget* parent) : QComboBox(parent) {
 void DataCombo::setRowSource(DataControl* source) {
   if (source_) disconnect(source_, nullptr, this, nullptr);
   source_ = source;
+  if (source_ && !rows_) {
+    rows_ = new PickerRows(this);
+    setModel(rows_);
+  }
   if (source_) connect(source_, &DataControl::refreshed, this, &DataCombo::fill);
   fill();
 }
@@ -53,21 +116,29 @@ void DataCombo::fill() {
   const bool hadRow = picked >= 0 && itemText(picked) == text;
 
   const QSignalBlocker block(this);
-  clear();
   if (!source_) {
+    if (rows_) rows_->refill({}, {});
+    else clear();
     setEditText(text);
     return;
   }
   const QString shown = listField_.isEmpty() ? source_->columns().value(0) : listField_;
-  const QString key = boundColumn_.isEmpty() ? shown : boundColumn_;
-  for (int r = 0; r < source_->RecordCount(); ++r)
-    addItem(source_->value(r, shown).toDisplayText(), source_->value(r, key).toDisplayText());
+  const int shownAt = source_->columnIndex(shown);
+  const int boundAt = source_->columnIndex(boundColumn_.isEmpty() ? shown : boundColumn_);
+  std::vector<vb::Value> shownValues, boundValues;
+  shownValues.reserve(source_->rows().size());
+  boundValues.reserve(source_->rows().size());
+  const auto cell = [](const DataControl::Row& row, int at) {
+    return at >= 0 && at < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(at)] : vb::Value();
+  };
+  for (const DataControl::Row& row : source_->rows()) {
+    shownValues.push_back(cell(row, shownAt));
+    boundValues.push_back(cell(row, boundAt));
+  }
+  rows_->refill(std::move(shownValues), std::move(boundValues));
 
   // The row shown before stays shown when it is still there; a typed text stays as typed.
-  int again = -1;
-  if (hadRow)
-    for (int i = 0; i < count() && again < 0; ++i)
-      if (itemData(i).toString() == bound) again = i;
+  const int again = hadRow ? rows_->rowOfBoundText(bound) : -1;
   setCurrentIndex(again);
   if (again < 0) setEditText(text);
 }
@@ -87,15 +158,15 @@ QString DataCombo::BoundText() const {
 
 void DataCombo::setBoundText(const QString& value) {
   const QSignalBlocker block(this);
-  for (int i = 0; i < count(); ++i) {
-    if (sameBound(itemData(i).toString(), value)) {
-      setCurrentIndex(i);
-      setEditText(itemText(i));
-      return;
-    }
+  int row = -1;
+  if (rows_) {
+    row = rows_->rowOfBound(value);
+  } else {
+    for (int i = 0; i < count() && row < 0; ++i)
+      if (sameBound(itemData(i).toString(), value)) row = i;
   }
-  setCurrentIndex(-1);
-  setEditText(QString());
+  setCurrentIndex(row);
+  setEditText(row >= 0 ? itemText(row) : QString());
 }
 
 void DataCombo::setText(const QString& text) {

@@ -2,6 +2,8 @@
 // The data-bound combo: shows one column (ListField) of its data control's rows and hands back
 // another (BoundColumn) as BoundText. Text can also be typed, unless the combo takes no typed text;
 // a text that names no row is its own bound text, so that a search for it finds nothing.
+// With a data control its list is a model over the two columns' values, so a refill costs about
+// the read of the rows; without one it is a plain list of texts (addItems).
 #include <QComboBox>
 #include <QPointer>
 #include <QString>
@@ -9,6 +11,7 @@
 namespace platform {
 
 class DataControl;
+class PickerRows;
 
 class DataCombo : public QComboBox {
   Q_OBJECT
@@ -61,6 +64,7 @@ class DataCombo : public QComboBox {
   int rowOfText(const QString& text) const;
 
   QPointer<DataControl> source_;
+  PickerRows* rows_ = nullptr;  // the model once a data control was set; owned by the combo
   QString listField_;
   QString boundColumn_;
   bool locked_ = false;

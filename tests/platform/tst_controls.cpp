@@ -68,6 +68,39 @@ class TestControls : public QObject {
     QCOMPARE(combo.BoundText(), QStringLiteral("Nobody Inc"));
   }
 
+  // The row a bound value names: a key as a number, whatever its text looks like; any other key
+  // by its text, case ignored.
+  void comboBoundValueNamesItsRow_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("whole number") << "2" << "Bolt";
+    QTest::newRow("spaces before") << " 2" << "Bolt";
+    QTest::newRow("decimals") << "2.0" << "Bolt";
+    QTest::newRow("leading zero") << "02" << "Bolt";
+    QTest::newRow("a fraction key") << "2.5" << "Half";
+    QTest::newRow("a text key") << "b7" << "Text";
+    QTest::newRow("a text key as a number") << "1e1" << "Ten";
+    QTest::newRow("no such key") << "3" << "";
+    QTest::newRow("no number") << "x" << "";
+  }
+  void comboBoundValueNamesItsRow() {
+    QFETCH(QString, value);
+    QFETCH(QString, shown);
+    DataControl dc;
+    dc.setProvider({"ID", "Name"}, [] {
+      return DataControl::Rows{{vb::Value(1), vb::Value("Acme")}, {vb::Value(2), vb::Value("Bolt")},
+                               {vb::Value(2.5), vb::Value("Half")}, {vb::Value("B7"), vb::Value("Text")},
+                               {vb::Value("10"), vb::Value("Ten")},  {vb::Value(2), vb::Value("Second two")}};
+    });
+    dc.Refresh();
+    DataCombo combo;
+    combo.setRowSource(&dc);
+    combo.setListField("Name");
+    combo.setBoundColumn("ID");
+    combo.setBoundText(value);
+    QCOMPARE(combo.Text(), shown);
+  }
+
   void comboTwoRowsOfTheSameName() {
     DataControl dc;
     dc.setProvider({"ID", "Name"}, [] {
