@@ -65,6 +65,8 @@ QWidget* frmTree::createWindow() {
   right->addWidget(PB.get(), 0, Qt::AlignRight);
   LvwOrders = new platform::ListView(w);
   LvwOrders->setFixedHeight(twips(900));
+  orderIcon_ = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+  paidIcon_ = QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton);
   right->addWidget(LvwOrders.get());
   right->addWidget(makePanel(w), 1);
 
@@ -292,37 +294,80 @@ void frmTree::ShowCustomerName() {
   });
 }
 
+namespace {
+// The order row's cells as the fill writes them, column by column: a cell that cannot be written
+// (a Null date) raises, and the cells before it stay.
+void orderRowCells(const store::Result& r, std::size_t i, bool withPayments, std::vector<QString>& cells) {
+  const auto cell = [&](const char* column) { return r.value(i, QString::fromLatin1(column)); };
+  const auto put = [&](const vb::Value& v) { cells.push_back(v.toText()); };
+  put(cell("WorkorderID"));
+  put(cell("CustomerID"));
+  put(cell("DateReceived"));
+  put(cell("DateRequired"));
+  put(vb::Format(cell("SalesTaxRate"), QStringLiteral("0.0;(0.0)")));
+  put(money(cell("Parts Total")));
+  put(money(cell("Labor Total")));
+  if (withPayments) {
+    put(money(cell("Total")));
+    put(money(cell("Total Payments")));
+    put(money(cell("AmountDue")));
+  } else {
+    put(money(cell("AmountDue")));
+  }
+}
+}  // namespace
+
 void frmTree::FillListView() {
+  std::vector<std::vector<QString>> rows;
+  bool withPayments = false;
+  bool read = false;  // every row read and written
   try {
-    LvwOrders->Clear();
     const vb::Value id = store::keyParam(txtWorkorderID->text());
-    if (id.isNull()) return;  // no current order
-    const store::Database& db = modMain::MainDB();
-    store::Result r = store::orders::rowWithPayments(db, id);
-    const bool withPayments = !r.empty();
-    if (!withPayments) r = store::orders::rowWithoutPayments(db, id);
-    const QIcon icon = QApplication::style()->standardIcon(
-        withPayments ? QStyle::SP_DialogApplyButton : QStyle::SP_FileIcon);
-    for (std::size_t i = 0; i < r.size(); ++i) {
-      const auto cell = [&](const char* column) { return r.value(i, QString::fromLatin1(column)); };
-      platform::ListItem* it = LvwOrders->Add(cell("WorkorderID"), icon);
-      it->setSubItems(1, cell("CustomerID"));
-      it->setSubItems(2, cell("DateReceived"));
-      it->setSubItems(3, cell("DateRequired"));
-      it->setSubItems(4, vb::Format(cell("SalesTaxRate"), QStringLiteral("0.0;(0.0)")));
-      it->setSubItems(5, money(cell("Parts Total")));
-      it->setSubItems(6, money(cell("Labor Total")));
-      if (withPayments) {
-        it->setSubItems(7, money(cell("Total")));
-        it->setSubItems(8, money(cell("Total Payments")));
-        it->setSubItems(9, money(cell("AmountDue")));
-      } else {
-        it->setSubItems(7, money(cell("AmountDue")));
+    if (!id.isNull()) {  // else no current order
+      const store::Database& db = modMain::MainDB();
+      store::Result r = store::orders::rowWithPayments(db, id);
+      withPayments = !r.empty();
+      if (!withPayments) r = store::orders::rowWithoutPayments(db, id);
+      for (std::size_t i = 0; i < r.size(); ++i) {
+        rows.emplace_back();
+        orderRowCells(r, i, withPayments, rows.back());
       }
+      read = true;
     }
-    platform::DoEvents();
   } catch (const vb::Error&) {
-    // what was filled until then stays
+    // what was written until then stays; a row whose order id cannot be written is not added
+    if (!rows.empty() && rows.back().empty()) rows.pop_back();
+  }
+  try {
+    showOrderRows(rows, withPayments ? paidIcon_ : orderIcon_);
+    if (read) platform::DoEvents();
+  } catch (const vb::Error&) {
+  }
+}
+
+// What a fill from empty shows: the rows, the first selected. The order's one row shown again
+// is rewritten in place where a cell or the icon differs, so a refresh that finds nothing new
+// costs no relayout.
+void frmTree::showOrderRows(const std::vector<std::vector<QString>>& rows, const QIcon& icon) {
+  platform::ListView* list = LvwOrders.get();
+  if (rows.size() == 1 && list->Count() == 1) {
+    platform::ListItem* item = list->Item(1);
+    const std::vector<QString>& cells = rows.front();
+    for (int c = 0; c < list->ColumnCount(); ++c) {
+      const QString text = c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : QString();
+      if (item->text(c) == text) continue;
+      if (c == 0) item->setText(text);
+      else item->setSubItems(c, text);
+    }
+    const QIcon shown = list->model()->data(list->indexOf(item), Qt::DecorationRole).value<QIcon>();
+    if (shown.cacheKey() != icon.cacheKey()) item->setSmallIcon(icon);
+    list->setSelectedItem(item);
+    return;
+  }
+  list->Clear();
+  for (const std::vector<QString>& cells : rows) {
+    platform::ListItem* item = list->Add(cells.front(), icon);
+    for (std::size_t c = 1; c < cells.size(); ++c) item->setSubItems(static_cast<int>(c), cells[c]);
   }
 }
 

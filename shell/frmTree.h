@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 #include <optional>
+#include <vector>
 
 namespace forms {
 
@@ -148,6 +149,7 @@ class frmTree : public platform::Form {
   void makeHiddenBoxes(QWidget* w);
   void setUpListView();
   void FillFields();
+  void showOrderRows(const std::vector<std::vector<QString>>& rows, const QIcon& icon);
   void ShowCustomerName();
   void RefreshTree();
   void storeStatus(const vb::Value& id, qint64 status);
@@ -163,6 +165,7 @@ class frmTree : public platform::Form {
     qsizetype orders = 0;
   };
   Built built_;
+  QIcon orderIcon_, paidIcon_;  // the order row's icon without and with payments
   int customerKeys_ = -1;  // the tree's key families "N1" + CustomerID, "ID" + WorkorderID
   int orderKeys_ = -1;
   bool treeIsCurrent(const store::ChangeMark& now);
