@@ -1,8 +1,8 @@
 // What a large business waits for, each against its floor timed in the same iteration, one
 // after the other, so both meet the same load of the machine: the tree's rebuild after one
 // written row against the bare read of its two queries, the order and customer boxes' 100 steps
-// against 100 of their waits, and the orders window's load against the read of one order and
-// its pickers' rows.
+// against 100 of their waits, the order row's refill against its queries, and the orders
+// window's load against the read of one order and its pickers' rows.
 // Every figure is the median of the iterations' ratios, with their min and max, on the wall
 // clock and on the thread's CPU clock.
 #include "support/Program.h"
@@ -19,6 +19,8 @@
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
 #include "store/Database.h"
+#include "store/Keys.h"
+#include "store/OrderTotals.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -183,6 +185,41 @@ void BM_CustomerProgressBox(benchmark::State& state) {
   boxAgainstWaits(state, "frmCustProg, 100 steps, orders window hidden / 100 x its waits", ::frmCustProg());
 }
 BENCHMARK(BM_CustomerProgressBox)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The navigation form's order row filled again on the shown frame, to idle, on an order with an
+// amount, against its queries as the program runs them; and the same after a Clear, the fill
+// from empty that every refill was before.
+void orderRowAgainstItsQueries(benchmark::State& state, const std::string& name, bool fromEmpty) {
+  Program program(programFolder(50000, 10000), false, true);
+  ::MDIForm1().Show();
+  const QString id = modMain::MainDB().scalar(QStringLiteral("SELECT MAX(WorkorderID) FROM Workorders")).toText();
+  bench::selectOrder(id);
+  toIdle();
+  const vb::Value key = store::keyParam(id);
+  Figure& f = figure(name, 1.3);
+  alternate(
+      state, f,
+      [fromEmpty] {
+        if (fromEmpty) ::frmTree().LvwOrders->Clear();
+        ::frmTree().FillListView();
+        toIdle();
+      },
+      [key] {
+        const store::Database& db = modMain::MainDB();
+        store::Result r = store::orders::rowWithPayments(db, key);
+        if (r.empty()) r = store::orders::rowWithoutPayments(db, key);
+        benchmark::DoNotOptimize(r.size());
+      });
+  state.counters["rows"] = ::frmTree().LvwOrders->Count();
+}
+void BM_OrderRowRefill(benchmark::State& state) {
+  orderRowAgainstItsQueries(state, "frmTree.FillListView shown, to idle / its queries", false);
+}
+void BM_OrderRowFillFromEmpty(benchmark::State& state) {
+  orderRowAgainstItsQueries(state, "frmTree.FillListView after a Clear, shown, to idle / its queries", true);
+}
+BENCHMARK(BM_OrderRowRefill)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_OrderRowFillFromEmpty)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 // Reads the picker's rows forward only and adds each name (column 1) to the box.
 void fillCombo(sqlite3* db, const char* sql, QComboBox& box) {
