@@ -1,5 +1,6 @@
 #include "support/ProgramTest.h"
 
+#include "platform/Paths.h"
 #include "platform/Registry.h"
 
 #include <QTest>
@@ -12,10 +13,16 @@ void ProgramTest::init() {
   setUp();
 }
 
+const store::Database& ProgramTest::database() {
+  if (!database_.isOpen()) database_ = store::Database::open(fx->path(paths::Database));
+  return database_;
+}
+
 void ProgramTest::cleanup() {
   if (fx) {
     const QStringList unscripted = fx->fake().unscripted();
     tearDown();
+    closeDatabase();
     fx.reset();
     QVERIFY2(unscripted.isEmpty(), qPrintable(unscripted.join('\n')));
   }
