@@ -2,7 +2,6 @@
 // delete question, the search of the list, and its Close beside the products window.
 #include "inventory/frmCategories.h"
 #include "inventory/frmParts.h"
-#include "platform/Paths.h"
 #include "store/Database.h"
 #include "support/ProgramTest.h"
 #include "support/Rows.h"

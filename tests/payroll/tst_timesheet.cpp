@@ -2,7 +2,6 @@
 // split into overtime, the deductions under their two named captions, and the net pay; the
 // refusals that store nothing.
 #include "payroll/frmEmployees.h"
-#include "platform/Paths.h"
 #include "platform/Profile.h"
 #include "shell/modMain.h"
 #include "store/Database.h"
