@@ -157,7 +157,7 @@ class TestCommands : public zbtest::ProgramTest {
     row("mnuAddPayment1", Kind::Menu, "mnuAddPayment1", "Apply Payment To Order", "frmPayments", Heard::Click);
     row("mnuPaymentAdd", Kind::Menu, "mnuPaymentAdd", "Open Payments", "frmPayments", Heard::Click);
     row("mnuPaymentMeth", Kind::Menu, "mnuPaymentMeth", "Payment Methods", "frmPaymentMethod", Heard::Click);
-    row("mnuPaySum", Kind::Menu, "mnuPaySum", "Payment summary View", "", Heard::Nothing);
+    row("mnuPaySum", Kind::Menu, "mnuPaySum", "Payment summary View", "frmViewPayments", Heard::Nothing);
     row("mnuAddPart", Kind::ContextMenu, "mnuAddPart", "Add Item To Order", "frmWorkorderParts", Heard::Click);
     row("mnnuAddLabor", Kind::ContextMenu, "mnnuAddLabor", "Add Labor To Order", "frmWorkorderLabor", Heard::Click);
     row("mnuAddPayment", Kind::ContextMenu, "mnuAddPayment", "Apply Payment", "frmPayments", Heard::Click);
