@@ -86,7 +86,10 @@ qint64 addPayment(const store::Database& db, const Payment& p) {
   return add(db, QStringLiteral("Payments"),
              {{QStringLiteral("WorkorderID"), p.order},
               {QStringLiteral("PaymentMethodID"), p.method},
-              {QStringLiteral("PaymentAmount"), money(p.amount)}});
+              {QStringLiteral("PaymentAmount"), money(p.amount)},
+              {QStringLiteral("CustomerName"), p.customer},
+              {QStringLiteral("PaymentDate"), p.date},
+              {QStringLiteral("PaymentTime"), p.time}});
 }
 
 qint64 addPaymentMethod(const store::Database& db, const PaymentMethod& m) {

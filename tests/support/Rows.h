@@ -60,6 +60,9 @@ struct Payment {
   vb::Value order{};
   vb::Value method{};
   vb::Value amount{};  // money
+  vb::Value customer{};
+  vb::Value date{};  // "2024-07-04" or a QDate
+  vb::Value time{};  // a time of day on day zero, "1899-12-30 10:15:00"
 };
 
 struct PaymentMethod {
