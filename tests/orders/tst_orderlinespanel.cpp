@@ -119,7 +119,7 @@ class TestOrderLinesPanel : public zbtest::OrderLinesTest {
   // Order 12 shown in the orders window, while the tree's current order is another.
   void ordersWindowOpensTheLinesOfItsOrder() {
     addPeople();
-    exec(QStringLiteral("INSERT INTO Workorders (WorkorderID, CustomerID) VALUES (12, 1)"));
+    zbtest::rows::addOrder(db, {.id = 12, .customer = 1});
     const qint64 other = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
     addPart(1, QStringLiteral("Widget"), qint64(10));
     addPartLine(12, 1, 2);

@@ -22,16 +22,15 @@
 
 class TestWalk : public zbtest::ProgramTest {
   Q_OBJECT
-  store::Database db;
+  store::Database db;  // the test's own connection (ProgramTest::database())
 
   vb::Value read(const QString& sql, const store::Params& params = {}) { return db.scalar(sql, params); }
 
  protected:
   void setUp() override {
     fake().setClockStep(1000);  // the progress boxes' waits end at once
-    db = store::Database::open(fx->path(paths::Database));
+    db = database();
   }
-  void tearDown() override { db.close(); }
 
  private slots:
   void aNewUsersFirstOrder() {

@@ -1,5 +1,7 @@
 #include "support/ProgramTest.h"
 
+#include "platform/Paths.h"
+
 #include <QTest>
 
 namespace zbtest {
@@ -9,10 +11,16 @@ void ProgramTest::init() {
   setUp();
 }
 
+const store::Database& ProgramTest::database() {
+  if (!database_.isOpen()) database_ = store::Database::open(fx->path(paths::Database));
+  return database_;
+}
+
 void ProgramTest::cleanup() {
   if (fx) {
     const QStringList unscripted = fx->fake().unscripted();
     tearDown();
+    closeDatabase();
     fx.reset();
     QVERIFY2(unscripted.isEmpty(), qPrintable(unscripted.join('\n')));
   }
