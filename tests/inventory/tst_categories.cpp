@@ -21,7 +21,7 @@ char* toString(const Shown& s) {
 
 class TestCategories : public zbtest::ProgramTest {
   Q_OBJECT
-  store::Database db;
+  store::Database db;  // the test's own connection (ProgramTest::database())
 
   forms::frmCategories& win() { return frmCategories(); }
   void addCategories() {
@@ -49,11 +49,8 @@ class TestCategories : public zbtest::ProgramTest {
   void arrow(int index) { win().cmdBrowse[static_cast<std::size_t>(index)]->click(); }
 
  protected:
-  void setUp() override { db = store::Database::open(fx->path(paths::Database)); }
-  void tearDown() override {
-    QCOMPARE(fake().pendingMsgBoxAnswers(), 0);
-    db.close();
-  }
+  void setUp() override { db = database(); }
+  void tearDown() override { QCOMPARE(fake().pendingMsgBoxAnswers(), 0); }
 
  private slots:
   void loadShowsTheFirstCategoryAndListsAll() {

@@ -36,8 +36,7 @@ class TestReceiptsList : public zbtest::ProgramTest {
   }
 
  protected:
-  void setUp() override { rows.db = store::Database::open(fx->path(paths::Database)); }
-  void tearDown() override { rows.db.close(); }
+  void setUp() override { rows.db = database(); }
 
  private slots:
   void emptyTableLoadsNothing() {

@@ -8,6 +8,7 @@
 #include "store/Database.h"
 #include "payroll/PickEmployee.h"
 #include "support/ProgramTest.h"
+#include "support/Rows.h"
 #include "support/TestMain.h"
 
 #include <QTest>
@@ -21,18 +22,17 @@ const QString kOverTotal = QStringLiteral("Overtime hours cannot be more than th
 
 class TestTimeSheet : public zbtest::ProgramTest {
   Q_OBJECT
-  store::Database db;
+  store::Database db;  // the test's own connection (ProgramTest::database())
 
   void setUp() override {
-    db = store::Database::open(fx->path(paths::Database));
+    db = database();
     fake().setClockStep(50);
     QVERIFY(modMain::OpenDB());
   }
 
   // An employee at $15.55 an hour.
   qint64 addEmployee(const QString& name) {
-    db.execute(QStringLiteral("INSERT INTO Employees (FullName, BillingRate) VALUES (?, ?)"), {name, qint64(155500)});
-    return db.lastInsertRowId();
+    return zbtest::rows::addEmployee(db, {.name = name, .rate = zbtest::dollars(15.55)});
   }
   void addWeek(qint64 id, const QList<double>& days) {
     db.execute(QStringLiteral("INSERT INTO EmpsTimeTable (EmployeeID, Mon, Tues, Wed, Thurs, Fri, Sat, Sun) "

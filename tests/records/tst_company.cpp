@@ -23,13 +23,12 @@ struct Company {
 
 class TestCompany : public zbtest::ProgramTest {
   Q_OBJECT
-  store::Database db;
+  store::Database db;  // the test's own connection (ProgramTest::database())
 
   void setUp() override {
-    db = store::Database::open(fx->path(paths::Database));
+    db = database();
     fake().setClockStep(50);  // each box step ends at its first clock reading
   }
-  void tearDown() override { db.close(); }
 
   qint64 addCompany(const QString& name, const vb::Value& fax = QStringLiteral("555-0199")) {
     db.execute(QStringLiteral("INSERT INTO CompanySetup (CompanyName, Address, PhoneNumber, FaxNumber, SalesTaxRate, "

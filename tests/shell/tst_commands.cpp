@@ -19,6 +19,7 @@
 #include "store/Database.h"
 #include "support/Files.h"
 #include "support/ProgramTest.h"
+#include "support/Rows.h"
 #include "support/TestMain.h"
 
 #include <QAbstractButton>
@@ -95,9 +96,9 @@ class TestCommands : public zbtest::ProgramTest {
 
   // An order of a customer, current on the panel.
   QString clickAnOrder() {
-    store::Database db = modMain::MainDB();
-    db.execute(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (1, 'Acme')"));
-    db.execute(QStringLiteral("INSERT INTO Workorders (WorkorderID, CustomerID) VALUES (7, 1)"));
+    const store::Database db = modMain::MainDB();
+    zbtest::rows::addCustomer(db, {.id = 1, .company = "Acme"});
+    zbtest::rows::addOrder(db, {.id = 7, .customer = 1});
     MDIForm1().UpdateTree();
     platform::TreeNode* order = frmTree().TvwCustomer->NodeByKey(QStringLiteral("ID7"));
     frmTree().TvwCustomer->setSelectedItem(order);
@@ -156,7 +157,7 @@ class TestCommands : public zbtest::ProgramTest {
     row("mnuAddPayment1", Kind::Menu, "mnuAddPayment1", "Apply Payment To Order", "frmPayments", Heard::Click);
     row("mnuPaymentAdd", Kind::Menu, "mnuPaymentAdd", "Open Payments", "frmPayments", Heard::Click);
     row("mnuPaymentMeth", Kind::Menu, "mnuPaymentMeth", "Payment Methods", "frmPaymentMethod", Heard::Click);
-    row("mnuPaySum", Kind::Menu, "mnuPaySum", "Payment summary View", "", Heard::Nothing);
+    row("mnuPaySum", Kind::Menu, "mnuPaySum", "Payment summary View", "frmViewPayments", Heard::Nothing);
     row("mnuAddPart", Kind::ContextMenu, "mnuAddPart", "Add Item To Order", "frmWorkorderParts", Heard::Click);
     row("mnnuAddLabor", Kind::ContextMenu, "mnnuAddLabor", "Add Labor To Order", "frmWorkorderLabor", Heard::Click);
     row("mnuAddPayment", Kind::ContextMenu, "mnuAddPayment", "Apply Payment", "frmPayments", Heard::Click);
@@ -354,9 +355,10 @@ class TestCommands : public zbtest::ProgramTest {
     QFETCH(QString, pressedOn);
     QFETCH(bool, menu);
     startProgram();
-    store::Database db = modMain::MainDB();
-    db.execute(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (1, 'Acme'), (2, 'Bare')"));
-    db.execute(QStringLiteral("INSERT INTO Workorders (WorkorderID, CustomerID) VALUES (7, 1)"));
+    const store::Database db = modMain::MainDB();
+    zbtest::rows::addCustomer(db, {.id = 1, .company = "Acme"});
+    zbtest::rows::addCustomer(db, {.id = 2, .company = "Bare"});
+    zbtest::rows::addOrder(db, {.id = 7, .customer = 1});
     frmTree().UpdateTree();
     platform::TreeView* tree = frmTree().TvwCustomer.get();
     tree->Node(1)->setExpanded(true);
