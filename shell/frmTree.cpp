@@ -356,7 +356,7 @@ void frmTree::GetTax() {
 
 void frmTree::storeStatus(const vb::Value& id, qint64 status) {
   vb::ResumeNext([&] {
-    if (store::orders::writeStatus(modMain::MainDB(), id, status)) showStatus(vb::Value(status));
+    if (store::orders::update(modMain::MainDB(), id, status) == store::Write::Done) showStatus(vb::Value(status));
   });
 }
 
