@@ -18,12 +18,14 @@ class TestPaymentPanel : public zbtest::OrdersTest {
 
   // A payment as the window stores one: "Cash", a date and a time of day.
   void addFullPayment(qint64 order, Money amount) {
-    exec(QStringLiteral("INSERT INTO Payments (WorkorderID, PaymentMethodID, CustomerName, PaymentDate, "
-                        "PaymentTime, PaymentAmount) VALUES (?, 1, 'Acme Repairs', '2024-07-04', "
-                        "'1899-12-30 10:15:00', ?)"),
-         {order, amount});
+    zbtest::rows::addPayment(db, {.order = order,
+                                  .method = 1,
+                                  .customerName = "Acme Repairs",
+                                  .time = "1899-12-30 10:15:00",
+                                  .date = "2024-07-04",
+                                  .amount = amount});
   }
-  void addCash() { exec(QStringLiteral("INSERT INTO [Payment Methods] (PaymentMethodID, PaymentMethod) VALUES (1, 'Cash')")); }
+  void addCash() { zbtest::rows::addPaymentMethod(db, {.id = 1, .name = "Cash"}); }
   static forms::frmPayments& show() {
     frmPayments().Show();
     return frmPayments();
@@ -99,10 +101,8 @@ class TestPaymentPanel : public zbtest::OrdersTest {
     addPeople();
     addCash();
     const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 0.0);
-    exec(QStringLiteral("INSERT INTO [Workorder Parts] (WorkorderID, Quantity, UnitPrice) VALUES (?, 2, ?)"),
-         {order, dollars(20)});
-    exec(QStringLiteral("INSERT INTO [Workorder Labor] (WorkorderID, BillableHours, BillingRate) VALUES (?, 2, ?)"),
-         {order, dollars(30)});
+    zbtest::rows::addPartLine(db, {.order = order, .quantity = 2, .price = dollars(20)});
+    zbtest::rows::addLaborLine(db, {.order = order, .hours = 2, .rate = dollars(30)});
     for (const Money paid : {first, second})
       if (paid >= 0) addFullPayment(order, paid);
     start();
@@ -188,11 +188,9 @@ class TestPaymentPanel : public zbtest::OrdersTest {
     addCash();
     const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
     if (labourOnly)
-      exec(QStringLiteral("INSERT INTO [Workorder Labor] (WorkorderID, BillableHours, BillingRate) VALUES (?, 1, ?)"),
-           {order, dollars(20)});
+      zbtest::rows::addLaborLine(db, {.order = order, .hours = 1, .rate = dollars(20)});
     else
-      exec(QStringLiteral("INSERT INTO [Workorder Parts] (WorkorderID, Quantity, UnitPrice) VALUES (?, 2, ?)"),
-           {order, dollars(10)});
+      zbtest::rows::addPartLine(db, {.order = order, .quantity = 2, .price = dollars(10)});
     start();
     makeCurrent(order);
     show();

@@ -86,7 +86,11 @@ qint64 addPayment(const store::Database& db, const Payment& p) {
   return add(db, QStringLiteral("Payments"),
              {{QStringLiteral("WorkorderID"), p.order},
               {QStringLiteral("PaymentMethodID"), p.method},
-              {QStringLiteral("PaymentAmount"), money(p.amount)}});
+              {QStringLiteral("CustomerName"), p.customerName},
+              {QStringLiteral("PaymentTime"), p.time},
+              {QStringLiteral("PaymentDate"), p.date},
+              {QStringLiteral("PaymentAmount"), money(p.amount)},
+              {QStringLiteral("Item"), p.item}});
 }
 
 qint64 addPaymentMethod(const store::Database& db, const PaymentMethod& m) {
