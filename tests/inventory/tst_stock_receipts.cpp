@@ -99,7 +99,7 @@ class TestStockReceipts : public zbtest::ProgramTest {
     rows.part(4, QStringLiteral("Widget"), QStringLiteral("555"), {}, qint64(10));
     const qint64 id = rows.receipt(qint64(4), QStringLiteral("Acme"),
                                    amount.isValid() ? vb::Value(amount.toDouble()) : vb::Value::Null());
-    const auto result = store::receipts::reverse(rows.db, vb::Value(id));
+    const auto result = store::receipts::remove(rows.db, vb::Value(id));
     QCOMPARE(result.outcome, Outcome::Done);
     QCOMPARE(result.unitsStock, after);
     QCOMPARE(rows.units(4).toLong(), after);
@@ -128,7 +128,7 @@ class TestStockReceipts : public zbtest::ProgramTest {
     vb::Value key(id);
     if (refusal == "receipt gone") key = vb::Value(id + 1);
     if (refusal == "null") key = vb::Value::Null();
-    const auto result = store::receipts::reverse(rows.db, key);
+    const auto result = store::receipts::remove(rows.db, key);
     QCOMPARE(result.outcome, outcome);
     QCOMPARE(result.unitsStock, units);
     QCOMPARE(rows.receipts(), qint64(1));
@@ -149,7 +149,7 @@ class TestStockReceipts : public zbtest::ProgramTest {
     const zbtest::StockRows rows{database()};
     rows.part(4, QStringLiteral("Widget"), QStringLiteral("555"), {}, qint64(10));
     const qint64 id = rows.receipt(qint64(4), QStringLiteral("Acme"), amount);
-    const auto result = store::receipts::reverse(rows.db, vb::Value(id));
+    const auto result = store::receipts::remove(rows.db, vb::Value(id));
     QCOMPARE(result.outcome, Outcome::OutOfRange);
     QCOMPARE(result.unitsStock, qint64(10));
     QCOMPARE(rows.units(4).toLong(), qint64(10));
@@ -161,7 +161,7 @@ class TestStockReceipts : public zbtest::ProgramTest {
     rows.part(4, QStringLiteral("Widget"), QStringLiteral("555"), {}, qint64(10));
     const qint64 id = rows.receipt(qint64(4), QStringLiteral("Acme"), 5.0);
     rows.refuseStockChanges();
-    QVERIFY(zbtest::errorNumber([&] { store::receipts::reverse(rows.db, vb::Value(id)); }) != 0);
+    QVERIFY(zbtest::errorNumber([&] { store::receipts::remove(rows.db, vb::Value(id)); }) != 0);
     QCOMPARE(rows.receipts(), qint64(1));
     QCOMPARE(rows.units(4).toLong(), qint64(10));
   }

@@ -28,8 +28,8 @@ class TestFrmViewPayments : public zbtest::OrdersTest {
     addLines(order);
     namespace rows = zbtest::rows;
     rows::addPaymentMethod(db, {.id = 1, .name = "Cash"});
-    rows::addPayment(db, {.order = order, .method = 1, .date = "2024-07-04", .amount = dollars(10), .item = "Brakes"});
-    rows::addPayment(db, {.order = order, .method = 1, .date = "2024-07-05", .amount = dollars(-12.5)});
+    rows::addPayment(db, {.order = order, .method = 1, .amount = dollars(10), .date = "2024-07-04", .item = "Brakes"});
+    rows::addPayment(db, {.order = order, .method = 1, .amount = dollars(-12.5), .date = "2024-07-05"});
     rows::addPayment(db, {.order = order, .method = 9, .amount = dollars(3)});  // no date, no item
     start();
     makeCurrent(order);

@@ -32,8 +32,8 @@ class TestPaymentList : public zbtest::OrdersTest {
   void pay(qint64 order, qint64 method, Money amount, const QString& item = QString()) {
     zbtest::rows::addPayment(db, {.order = order,
                                   .method = method,
-                                  .date = "2024-07-04",
                                   .amount = amount,
+                                  .date = "2024-07-04",
                                   .item = item.isEmpty() ? vb::Value::Null() : vb::Value(item)});
   }
   static forms::frmPayments& show() {

@@ -86,10 +86,10 @@ qint64 addPayment(const store::Database& db, const Payment& p) {
   return add(db, QStringLiteral("Payments"),
              {{QStringLiteral("WorkorderID"), p.order},
               {QStringLiteral("PaymentMethodID"), p.method},
-              {QStringLiteral("CustomerName"), p.customerName},
-              {QStringLiteral("PaymentTime"), p.time},
-              {QStringLiteral("PaymentDate"), p.date},
               {QStringLiteral("PaymentAmount"), money(p.amount)},
+              {QStringLiteral("CustomerName"), p.customer},
+              {QStringLiteral("PaymentDate"), p.date},
+              {QStringLiteral("PaymentTime"), p.time},
               {QStringLiteral("Item"), p.item}});
 }
 

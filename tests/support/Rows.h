@@ -59,10 +59,10 @@ struct LaborLine {
 struct Payment {
   vb::Value order{};
   vb::Value method{};
-  vb::Value customerName{};
-  vb::Value time{};  // a time of day, on the engine's day zero: "1899-12-30 10:15:00"
-  vb::Value date{};
   vb::Value amount{};  // money
+  vb::Value customer{};
+  vb::Value date{};  // "2024-07-04" or a QDate
+  vb::Value time{};  // a time of day on day zero, "1899-12-30 10:15:00"
   vb::Value item{};
 };
 
