@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 #include <cstdio>
+#include <utility>
 
 namespace bench::list {
 
@@ -30,14 +31,14 @@ const store::Database& sample() {
 }
 
 void fill(platform::ListView& lvw, const store::Database& db) {
-  const store::Result r = db.query(QString::fromLatin1(Sql));
+  store::Result r = db.query(QString::fromLatin1(Sql));
   std::array<std::size_t, Columns.size()> at{};
   for (std::size_t c = 0; c < Columns.size(); ++c)
     at[c] = static_cast<std::size_t>(r.columnIndex(QString::fromLatin1(Columns[c])));
   lvw.BeginUpdate();
-  for (const std::vector<vb::Value>& row : r.rows) {
-    platform::ListItem* item = lvw.Add(row[at[0]]);
-    for (std::size_t c = 1; c < Columns.size(); ++c) item->setSubItems(static_cast<int>(c), row[at[c]]);
+  for (std::vector<vb::Value>& row : r.rows) {
+    platform::ListItem* item = lvw.Add(std::move(row[at[0]]));
+    for (std::size_t c = 1; c < Columns.size(); ++c) item->setSubItems(static_cast<int>(c), std::move(row[at[c]]));
   }
   lvw.EndUpdate();
 }

@@ -22,8 +22,8 @@ inline constexpr const char* Sql =
 
 // Made once per run.
 const store::Database& sample();
-// The rows a window adds: the data layer's read, each row with its sub-items between
-// BeginUpdate and EndUpdate, the read released.
+// The rows a window adds: the data layer's read, each row's values handed to its item and
+// sub-items between BeginUpdate and EndUpdate, the read released.
 void fill(platform::ListView& lvw, const store::Database& db);
 // A list never shown, with the 8 columns.
 void setUp(platform::ListView& lvw);
