@@ -4,6 +4,7 @@
 #include "store/Connection.h"
 
 #include <cmath>
+#include <memory>
 
 namespace store {
 namespace detail {
@@ -140,6 +141,31 @@ vb::Value read(sqlite3_stmt* st, int i, Kind kind) {
       return vb::Value(QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(st, i)));
     }
   }
+}
+
+QString readText(sqlite3_stmt* st, int i) {
+  const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+  return t ? QString::fromUtf8(t, sqlite3_column_bytes(st, i)) : QString();
+}
+
+void forEachRow(const Database& db, const QString& sql, std::initializer_list<const char*> names,
+                const std::function<void(sqlite3_stmt* st, const std::vector<int>& places)>& row) {
+  sqlite3* h = db.handle();
+  const QByteArray text = sql.toUtf8();
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(h, text.constData(), static_cast<int>(text.size()), &st, nullptr) != SQLITE_OK) fail(h);
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> done(st, sqlite3_finalize);
+  std::vector<int> places;
+  for (const char* name : names) {
+    int at = -1;
+    for (int c = 0; c < sqlite3_column_count(st) && at < 0; ++c)
+      if (qstricmp(sqlite3_column_name(st, c), name) == 0) at = c;
+    if (at < 0) vb::raiseFieldNotFound(QString::fromLatin1(name));
+    places.push_back(at);
+  }
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) row(st, places);
+  if (rc != SQLITE_DONE) fail(h);
 }
 
 Result run(const Connection& c, const QString& sql, const Params& params, const Kinds& kinds,

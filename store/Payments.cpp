@@ -1,5 +1,7 @@
 #include "store/Payments.h"
 
+#include "store/Connection.h"
+
 namespace store::payments {
 
 namespace methods {
@@ -128,7 +130,20 @@ const QString& listQuery() {
   return sql;
 }
 
-Result list(const Database& db) { return db.query(listQuery()); }
+void list(const Database& db, const std::function<void(const ListedPayment&)>& row) {
+  ListedPayment p;
+  detail::forEachRow(db, listQuery(),
+                     {"WorkorderID", "CompanyName", "PaymentMethod", "Item", "PaymentDate", "PaymentAmount"},
+                     [&](sqlite3_stmt* st, const std::vector<int>& at) {
+                       p.order = detail::readText(st, at[0]);
+                       p.company = detail::readText(st, at[1]);
+                       p.method = detail::readText(st, at[2]);
+                       p.item = detail::readText(st, at[3]);
+                       p.date = detail::read(st, at[4], Kind::Date);
+                       p.amount = detail::read(st, at[5], Kind::Currency);
+                       row(p);
+                     });
+}
 
 bool hasLines(const Database& db, const vb::Value& order) {
   return !db.scalar(QStringLiteral("SELECT 1 WHERE EXISTS (SELECT 1 FROM [Workorder Parts] WHERE WorkorderID = ?) "
