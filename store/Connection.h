@@ -4,8 +4,6 @@
 #include "store/Database.h"
 
 #include <QSet>
-#include <functional>
-#include <initializer_list>
 #include <sqlite3.h>
 
 namespace store::detail {
@@ -67,14 +65,5 @@ int columnIndex(const std::vector<Column>& columns, const QString& name);
 // How a value is bound and read back.
 void bind(sqlite3_stmt* st, int index, const vb::Value& v);
 vb::Value read(sqlite3_stmt* st, int column, Kind kind);
-// A column's text as it is stored; empty for a Null.
-QString readText(sqlite3_stmt* st, int column);
-
-// Steps a query without parameters row by row, for a list of thousands that is filled without
-// holding its rows twice. `places` holds the place of each of `names` (found once, by name, an
-// unknown name raising 3265); the callback reads the row off the statement and must not use
-// the database.
-void forEachRow(const Database& db, const QString& sql, std::initializer_list<const char*> names,
-                const std::function<void(sqlite3_stmt* st, const std::vector<int>& places)>& row);
 
 }  // namespace store::detail

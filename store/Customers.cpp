@@ -1,11 +1,9 @@
 #include "store/Customers.h"
 
-#include "store/Connection.h"
 #include "store/Keys.h"
 
-#include <memory>
+#include <iterator>
 #include <utility>
-#include <vector>
 
 namespace store::customers {
 
@@ -25,20 +23,25 @@ const QString& listQuery() {
 Result list(const Database& db) { return db.query(listQuery()); }
 
 void forEachListed(const Database& db, const std::function<void(const ListedRow&)>& row) {
-  // Each field in the order of the names.
-  QString ListedRow::* const fields[] = {&ListedRow::firstName, &ListedRow::lastName, &ListedRow::address,
-                                         &ListedRow::city,      &ListedRow::state,    &ListedRow::postalCode,
-                                         &ListedRow::phone,     &ListedRow::company,  &ListedRow::account,
-                                         &ListedRow::id};
+  // Each field with the name of its column, in the order the row gives them.
+  static const std::pair<QString, QString ListedRow::*> fields[] = {
+      {QStringLiteral("ContactFirstName"), &ListedRow::firstName},
+      {QStringLiteral("ContactLastName"), &ListedRow::lastName},
+      {QStringLiteral("BillingAddress"), &ListedRow::address},
+      {QStringLiteral("City"), &ListedRow::city},
+      {QStringLiteral("StateOrProvince"), &ListedRow::state},
+      {QStringLiteral("PostalCode"), &ListedRow::postalCode},
+      {QStringLiteral("PhoneNumber"), &ListedRow::phone},
+      {QStringLiteral("CompanyName"), &ListedRow::company},
+      {QStringLiteral("AccountNum"), &ListedRow::account},
+      {QStringLiteral("CustomerID"), &ListedRow::id}};
+  QStringList columns;
+  for (const auto& field : fields) columns << field.first;
   ListedRow cells;
-  detail::forEachRow(db, listQuery(),
-                     {"ContactFirstName", "ContactLastName", "BillingAddress", "City", "StateOrProvince",
-                      "PostalCode", "PhoneNumber", "CompanyName", "AccountNum", "CustomerID"},
-                     [&](sqlite3_stmt* st, const std::vector<int>& places) {
-                       for (std::size_t f = 0; f < places.size(); ++f)
-                         cells.*fields[f] = detail::readText(st, places[f]);
-                       row(cells);
-                     });
+  db.forEachRow(listQuery(), {}, columns, [&](const ForwardRow& r) {
+    for (std::size_t i = 0; i < std::size(fields); ++i) cells.*fields[i].second = r.text(i);
+    row(cells);
+  });
 }
 
 qint64 insert(const Database& db, const FieldValues& fields) {

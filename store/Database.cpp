@@ -4,7 +4,6 @@
 #include "store/Connection.h"
 
 #include <cmath>
-#include <memory>
 
 namespace store {
 namespace detail {
@@ -143,31 +142,6 @@ vb::Value read(sqlite3_stmt* st, int i, Kind kind) {
   }
 }
 
-QString readText(sqlite3_stmt* st, int i) {
-  const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-  return t ? QString::fromUtf8(t, sqlite3_column_bytes(st, i)) : QString();
-}
-
-void forEachRow(const Database& db, const QString& sql, std::initializer_list<const char*> names,
-                const std::function<void(sqlite3_stmt* st, const std::vector<int>& places)>& row) {
-  sqlite3* h = db.handle();
-  const QByteArray text = sql.toUtf8();
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(h, text.constData(), static_cast<int>(text.size()), &st, nullptr) != SQLITE_OK) fail(h);
-  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> done(st, sqlite3_finalize);
-  std::vector<int> places;
-  for (const char* name : names) {
-    int at = -1;
-    for (int c = 0; c < sqlite3_column_count(st) && at < 0; ++c)
-      if (qstricmp(sqlite3_column_name(st, c), name) == 0) at = c;
-    if (at < 0) vb::raiseFieldNotFound(QString::fromLatin1(name));
-    places.push_back(at);
-  }
-  int rc;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) row(st, places);
-  if (rc != SQLITE_DONE) fail(h);
-}
-
 Result run(const Connection& c, const QString& sql, const Params& params, const Kinds& kinds,
            Access* access, Kind firstColumn) {
   sqlite3* db = c.handle();
@@ -256,6 +230,41 @@ vb::Value Database::scalar(const QString& sql, const Params& params, Kind kind) 
   const Result r = detail::run(conn(), sql, params, {}, nullptr, kind);
   if (r.empty() || r.columns.empty()) return vb::Value::Null();
   return r.rows[0][0];
+}
+
+void Database::forEachRow(const QString& sql, const Params& params, const QStringList& columns,
+                          const std::function<void(const ForwardRow&)>& row, const Kinds& kinds) const {
+  sqlite3* db = conn().handle();
+  const detail::Stmt st = detail::prepare(db, sql, params, nullptr);
+  const int n = sqlite3_column_count(st.get());
+  std::vector<std::pair<int, Kind>> places;
+  places.reserve(static_cast<std::size_t>(columns.size()));
+  for (const QString& wanted : columns) {
+    const QString name = detail::bareName(wanted);
+    int at = -1;
+    for (int c = 0; c < n && at < 0; ++c)
+      if (detail::text(sqlite3_column_name(st.get(), c)).compare(name, Qt::CaseInsensitive) == 0) at = c;
+    if (at < 0) vb::raiseFieldNotFound(name);
+    places.emplace_back(at, detail::declaredKind(kinds, name, detail::text(sqlite3_column_decltype(st.get(), at))));
+  }
+  const ForwardRow current(st.get(), places);
+  for (;;) {
+    const int rc = sqlite3_step(st.get());
+    if (rc == SQLITE_DONE) break;
+    if (rc != SQLITE_ROW) detail::fail(db);
+    row(current);
+  }
+}
+
+vb::Value ForwardRow::value(std::size_t wanted) const {
+  const auto& [column, kind] = places_.at(wanted);
+  return detail::read(st_, column, kind);
+}
+
+QString ForwardRow::text(std::size_t wanted) const {
+  const int column = places_.at(wanted).first;
+  const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(st_, column));
+  return utf8 ? QString::fromUtf8(utf8, sqlite3_column_bytes(st_, column)) : QString();
 }
 
 qint64 Database::lastInsertRowId() const { return sqlite3_last_insert_rowid(conn().handle()); }

@@ -1,7 +1,5 @@
 #include "store/Payments.h"
 
-#include "store/Connection.h"
-
 namespace store::payments {
 
 namespace methods {
@@ -132,17 +130,18 @@ const QString& listQuery() {
 
 void list(const Database& db, const std::function<void(const ListedPayment&)>& row) {
   ListedPayment p;
-  detail::forEachRow(db, listQuery(),
-                     {"WorkorderID", "CompanyName", "PaymentMethod", "Item", "PaymentDate", "PaymentAmount"},
-                     [&](sqlite3_stmt* st, const std::vector<int>& at) {
-                       p.order = detail::readText(st, at[0]);
-                       p.company = detail::readText(st, at[1]);
-                       p.method = detail::readText(st, at[2]);
-                       p.item = detail::readText(st, at[3]);
-                       p.date = detail::read(st, at[4], Kind::Date);
-                       p.amount = detail::read(st, at[5], Kind::Currency);
-                       row(p);
-                     });
+  db.forEachRow(listQuery(), {},
+                {QStringLiteral("WorkorderID"), QStringLiteral("CompanyName"), QStringLiteral("PaymentMethod"),
+                 QStringLiteral("Item"), QStringLiteral("PaymentDate"), QStringLiteral("PaymentAmount")},
+                [&](const ForwardRow& r) {
+                  p.order = r.text(0);
+                  p.company = r.text(1);
+                  p.method = r.text(2);
+                  p.item = r.text(3);
+                  p.date = r.value(4);
+                  p.amount = r.value(5);
+                  row(p);
+                });
 }
 
 bool hasLines(const Database& db, const vb::Value& order) {

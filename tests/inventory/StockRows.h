@@ -1,7 +1,8 @@
 #pragma once
 // Fixture rows for the stock windows: parts, vendors and receipts written through a connection
-// of the test's own, and what the tables hold afterwards.
+// of the test's own (support/Rows.h), and what the tables hold afterwards.
 #include "store/Database.h"
+#include "support/Rows.h"
 
 #include <QString>
 
@@ -13,21 +14,25 @@ struct StockRows {
   // A part with a count; a Null count or description where the test asks for one.
   void part(qint64 id, const QString& name, const QString& code, const vb::Value& description,
             const vb::Value& units) const {
-    db.execute(QStringLiteral("INSERT INTO Parts (PartID, PartName, PartCode, PartDescription, UnitsStock) "
-                              "VALUES (?, ?, ?, ?, ?)"),
-               {id, name, code, description, units});
+    rows::addPart(db, {.id = id, .name = name, .description = description, .stock = units, .code = code});
   }
   void vendor(qint64 id, const vb::Value& name, const vb::Value& account) const {
-    db.execute(QStringLiteral("INSERT INTO Vendors (VenderID, SupplierName, AccountNum) VALUES (?, ?, ?)"),
-               {id, name, account});
+    rows::addVendor(db, {.id = id, .account = account, .name = name});
   }
   qint64 receipt(const vb::Value& partId, const vb::Value& vendor, const vb::Value& amount,
                  const QString& date = QStringLiteral("2024-03-01")) const {
-    db.execute(QStringLiteral("INSERT INTO StockTrack (PartID, PartCode, PartName, PartDescription, StockDate, "
-                              "ReceivedAmount, Vendor, VendorAcctNum) "
-                              "VALUES (?, 'C' || ?, 'Part ' || ?, 'About ' || ?, ?, ?, ?, 'ACCT-' || ?)"),
-               {partId, partId, partId, partId, date, amount, vendor, partId});
-    return db.lastInsertRowId();
+    // The part's copied values name it; all Null without a part.
+    const auto named = [&](const QString& prefix) {
+      return partId.isNull() ? vb::Value::Null() : vb::Value(prefix + partId.toText());
+    };
+    return rows::addReceipt(db, {.part = partId,
+                                 .code = named(QStringLiteral("C")),
+                                 .name = named(QStringLiteral("Part ")),
+                                 .description = named(QStringLiteral("About ")),
+                                 .date = date,
+                                 .amount = amount,
+                                 .vendor = vendor,
+                                 .vendorAccount = named(QStringLiteral("ACCT-"))});
   }
   vb::Value units(qint64 partId) const {
     return db.scalar(QStringLiteral("SELECT UnitsStock FROM Parts WHERE PartID = ?"), {partId});

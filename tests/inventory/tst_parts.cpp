@@ -11,6 +11,7 @@
 #include "store/Stock.h"
 #include "support/Grab.h"
 #include "support/ProgramTest.h"
+#include "support/Rows.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
@@ -30,18 +31,21 @@ char* toString(const Row& r) {
 
 class TestParts : public zbtest::ProgramTest {
   Q_OBJECT
-  store::Database db;
+  store::Database db;  // the test's own connection (ProgramTest::database())
 
   forms::frmParts& win() { return frmParts(); }
   void addParts() {
-    db.execute(QStringLiteral("INSERT INTO Categories (CategoryID, CategoryName) VALUES (1, 'Valves'), (2, 'Pumps')"));
-    db.execute(QStringLiteral(
-        "INSERT INTO Parts (PartID, CategoryID, PartName, PartDescription, UnitPrice, UnitsStock, PartCode) VALUES "
-        "(1, 1, 'Valve Seat', 'Brass seat', 125000, 4, '1001'), "
-        "(2, 2, 'Valves', 'Set of valves', 30000, 10, '1002'), "
-        "(3, 2, 'Pump', 'Water pump', 800000, 2, '1003')"));
-    db.execute(QStringLiteral("INSERT INTO StockTrack (PartID, ReceivedAmount) VALUES (3, 2)"));
-    db.execute(QStringLiteral("INSERT INTO [Workorder Parts] (WorkorderID, PartID, Quantity) VALUES (1, 3, 1)"));
+    namespace rows = zbtest::rows;
+    rows::addCategory(db, {.id = 1, .name = "Valves"});
+    rows::addCategory(db, {.id = 2, .name = "Pumps"});
+    rows::addPart(db, {.id = 1, .category = 1, .name = "Valve Seat", .description = "Brass seat",
+                       .price = zbtest::dollars(12.5), .stock = 4, .code = "1001"});
+    rows::addPart(db, {.id = 2, .category = 2, .name = "Valves", .description = "Set of valves",
+                       .price = zbtest::dollars(3), .stock = 10, .code = "1002"});
+    rows::addPart(db, {.id = 3, .category = 2, .name = "Pump", .description = "Water pump",
+                       .price = zbtest::dollars(80), .stock = 2, .code = "1003"});
+    rows::addReceipt(db, {.part = 3, .amount = 2});
+    rows::addPartLine(db, {.order = 1, .part = 3, .quantity = 1});
   }
   Row shown() {
     auto& w = win();
@@ -80,17 +84,16 @@ class TestParts : public zbtest::ProgramTest {
   QStringList banners_;
 
  protected:
-  void setUp() override { db = store::Database::open(fx->path(paths::Database)); }
+  void setUp() override { db = database(); }
   void tearDown() override {
     QCOMPARE(fake().pendingMsgBoxAnswers(), 0);
     QCOMPARE(fake().pendingRnd(), 0);
-    db.close();
   }
 
  private slots:
   void listAndTheFirstPartShown() {
     addParts();
-    db.execute(QStringLiteral("INSERT INTO Parts (PartID, PartName, UnitPrice, UnitsStock) VALUES (4, NULL, NULL, 3)"));
+    zbtest::rows::addPart(db, {.id = 4, .name = vb::Value::Null(), .price = vb::Value::Null(), .stock = 3});
     win().Show();
     QCOMPARE(win().Caption(), QStringLiteral("    Products"));
     platform::ListView* list = win().lvwParts.get();
@@ -119,9 +122,9 @@ class TestParts : public zbtest::ProgramTest {
   void manyRowsShowEveryColumnWithoutAHorizontalBar() {
     addParts();
     for (int i = 10; i < 50; ++i)
-      db.execute(QStringLiteral("INSERT INTO Parts (PartID, CategoryID, PartName, PartDescription, UnitPrice, "
-                                "UnitsStock, PartCode) VALUES (?, 1, ?, 'Part of the sample', 12345, ?, ?)"),
-                 {i, QStringLiteral("Part %1").arg(i), i, QString::number(2000 + i)});
+      zbtest::rows::addPart(db, {.id = i, .category = 1, .name = QStringLiteral("Part %1").arg(i),
+                                 .description = "Part of the sample", .price = qint64(12345), .stock = i,
+                                 .code = QString::number(2000 + i)});
     win().Show();
     QVERIFY(QTest::qWaitForWindowExposed(win().window()));
     platform::ListView* list = win().lvwParts.get();
@@ -390,8 +393,8 @@ class TestParts : public zbtest::ProgramTest {
   }
 
   void deletingTheOnlyPartEmptiesTheBoxes() {
-    db.execute(QStringLiteral("INSERT INTO Parts (PartID, PartName, PartDescription, UnitPrice, UnitsStock, "
-                              "PartCode) VALUES (1, 'Valve', 'Brass', 10000, 5, '9')"));
+    zbtest::rows::addPart(db, {.id = 1, .name = "Valve", .description = "Brass", .price = zbtest::dollars(1),
+                               .stock = 5, .code = "9"});
     win().Show();
     fake().answerMsgBox(platform::vbYes);
     win().cmdDelete->click();

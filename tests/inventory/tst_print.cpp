@@ -8,6 +8,7 @@
 #include "store/Database.h"
 #include "support/Files.h"
 #include "support/ProgramTest.h"
+#include "support/Rows.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -41,7 +42,7 @@ QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RG
 
 class TestPrint : public zbtest::ProgramTest {
   Q_OBJECT
-  store::Database db;
+  store::Database db;  // the test's own connection (ProgramTest::database())
   QString red, blue;
 
   forms::frmParts& win() { return frmParts(); }
@@ -70,18 +71,17 @@ class TestPrint : public zbtest::ProgramTest {
 
  protected:
   void setUp() override {
-    db = store::Database::open(fx->path(paths::Database));
+    db = database();
     red = picturePath(QStringLiteral("red.png"), Qt::red);
     blue = picturePath(QStringLiteral("blue.png"), Qt::blue);
-    db.execute(QStringLiteral(
-        "INSERT INTO Parts (PartID, PartName, PartDescription, UnitPrice, UnitsStock, PartCode, FileName) VALUES "
-        "(1, 'Valve', 'Brass valve', 10000, 5, '11', ?), (2, 'Pump', 'Water pump', 20000, 3, '22', ?)"),
-        {red, QString()});
+    zbtest::rows::addPart(db, {.id = 1, .name = "Valve", .description = "Brass valve", .price = zbtest::dollars(1),
+                               .stock = 5, .code = "11", .fileName = red});
+    zbtest::rows::addPart(db, {.id = 2, .name = "Pump", .description = "Water pump", .price = zbtest::dollars(2),
+                               .stock = 3, .code = "22", .fileName = QString()});
   }
   void tearDown() override {
     QCOMPARE(fake().pendingMsgBoxAnswers(), 0);
     QCOMPARE(fake().pendingFileAnswers(), 0);
-    db.close();
   }
 
  private slots:

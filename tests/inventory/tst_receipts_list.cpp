@@ -3,7 +3,6 @@
 #include "StockRows.h"
 #include "inventory/frmRecieveStock.h"
 #include "inventory/frmViewStock.h"
-#include "platform/Paths.h"
 #include "shell/MDIForm1.h"
 #include "shell/frmTree.h"
 #include "support/ProgramTest.h"
@@ -36,8 +35,7 @@ class TestReceiptsList : public zbtest::ProgramTest {
   }
 
  protected:
-  void setUp() override { rows.db = store::Database::open(fx->path(paths::Database)); }
-  void tearDown() override { rows.db.close(); }
+  void setUp() override { rows.db = database(); }
 
  private slots:
   void emptyTableLoadsNothing() {

@@ -74,14 +74,13 @@ class TestStockReceiving : public zbtest::ProgramTest {
  protected:
   void setUp() override {
     fake().setClockStep(1000);  // the stock box's waits end at once
-    rows.db = store::Database::open(fx->path(paths::Database));
+    rows.db = database();
     QVERIFY(modMain::OpenDB());  // as the navigation form's load leaves it
     rows.vendor(2, QStringLiteral("Acme Supply"), QStringLiteral("AC-100"));
     rows.vendor(1, QStringLiteral("Bolt Traders"), vb::Value::Null());
     rows.part(4, QStringLiteral("Widget"), QStringLiteral("123456789"), QStringLiteral("Blue widget"), qint64(7));
     rows.part(2, QStringLiteral("Gadget"), QStringLiteral("987654321"), vb::Value::Null(), vb::Value::Null());
   }
-  void tearDown() override { rows.db.close(); }
 
  private slots:
   void windowOpensFromTheToolbar() {

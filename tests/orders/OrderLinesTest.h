@@ -1,6 +1,6 @@
 #pragma once
-// The base of the order-line windows' tests: parts and employees written through the test's
-// own connection, the line windows opened on the current order, a pick made in either picker.
+// The base of the order-line windows' tests: parts and lines written through the test's own
+// connection (support/Rows.h), the line windows opened on the current order, a pick made in either picker.
 #include "OrdersTest.h"
 #include "orders/frmAddLabor.h"
 #include "orders/frmAddPart.h"
@@ -12,9 +12,8 @@ namespace zbtest {
 class OrderLinesTest : public OrdersTest {
  protected:
   void addPart(qint64 id, const QString& name, const vb::Value& stock, Money price = dollars(2.5)) {
-    exec(QStringLiteral("INSERT INTO Parts (PartID, PartName, PartDescription, UnitPrice, UnitsStock) "
-                        "VALUES (?, ?, ?, ?, ?)"),
-         {id, name, name + QStringLiteral(" part"), price, stock});
+    rows::addPart(db, {.id = id, .name = name, .description = name + QStringLiteral(" part"), .price = price,
+                       .stock = stock});
   }
   qint64 stock(qint64 part) {
     return db.scalar(QStringLiteral("SELECT UnitsStock FROM Parts WHERE PartID = ?"), {part}).toLong();
@@ -22,13 +21,10 @@ class OrderLinesTest : public OrdersTest {
   qint64 partLines() { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM [Workorder Parts]")).toLong(); }
   qint64 laborLines() { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM [Workorder Labor]")).toLong(); }
   void addPartLine(qint64 order, qint64 part, qint64 quantity, Money price = dollars(2.5)) {
-    exec(QStringLiteral("INSERT INTO [Workorder Parts] (WorkorderID, PartID, Quantity, UnitPrice) VALUES (?, ?, ?, ?)"),
-         {order, part, quantity, price});
+    rows::addPartLine(db, {.order = order, .part = part, .quantity = quantity, .price = price});
   }
   void addLaborLine(qint64 order, qint64 employee, double hours, Money rate) {
-    exec(QStringLiteral("INSERT INTO [Workorder Labor] (WorkorderID, EmployeeID, Comment, BillableHours, BillingRate) "
-                        "VALUES (?, ?, 'work', ?, ?)"),
-         {order, employee, hours, rate});
+    rows::addLaborLine(db, {.order = order, .employee = employee, .comment = "work", .hours = hours, .rate = rate});
   }
   void setRate(qint64 employee, Money rate) {
     exec(QStringLiteral("UPDATE Employees SET BillingRate = ? WHERE EmployeeID = ?"), {rate, employee});

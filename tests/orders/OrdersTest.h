@@ -1,7 +1,7 @@
 #pragma once
-// The base of the orders window's tests: fixture rows written through a connection of the test's
-// own, the frame shown with the navigation form, an order made current as a click in the tree
-// makes it, and the orders window shown and activated again.
+// The base of the orders window's tests: fixture rows written through the test's own connection
+// (support/Rows.h), the frame shown with the navigation form, an order made current as a click in
+// the tree makes it, and the orders window shown and activated again.
 #include "orders/frmWorkorders.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
@@ -9,21 +9,18 @@
 #include "shell/frmTree.h"
 #include "store/Database.h"
 #include "support/ProgramTest.h"
+#include "support/Rows.h"
 
 #include <QTest>
 
 namespace zbtest {
 
-using Money = qint64;  // ten-thousandths, as the database keeps it
-constexpr Money dollars(double d) { return static_cast<Money>(d * 10000 + (d < 0 ? -0.5 : 0.5)); }
-
 class OrdersTest : public ProgramTest {
 
  protected:
-  store::Database db;
+  store::Database db;  // the test's own connection (ProgramTest::database())
 
-  void setUp() override { db = store::Database::open(fx->path(paths::Database)); }
-  void tearDown() override { db.close(); }
+  void setUp() override { db = database(); }
 
   void exec(const QString& sql, const store::Params& params = {}) { db.execute(sql, params); }
   vb::Value cell(qint64 order, const QString& column) {
@@ -35,28 +32,32 @@ class OrdersTest : public ProgramTest {
 
   // Two customers, two employees.
   void addPeople() {
-    exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (1, 'Acme Repairs'), (2, 'Bolt & Co')"));
-    exec(QStringLiteral("INSERT INTO Employees (EmployeeID, FullName) VALUES (1, 'Ann Archer'), (2, 'Bob Baker')"));
+    rows::addCustomer(db, {.id = 1, .company = "Acme Repairs"});
+    rows::addCustomer(db, {.id = 2, .company = "Bolt & Co"});
+    rows::addEmployee(db, {.id = 1, .name = "Ann Archer"});
+    rows::addEmployee(db, {.id = 2, .name = "Bob Baker"});
   }
   qint64 addOrder(qint64 customer, const vb::Value& employee, const vb::Value& terms, const vb::Value& rate,
                   const vb::Value& received = vb::Value(QStringLiteral("2024-07-04"))) {
-    exec(QStringLiteral("INSERT INTO Workorders (CustomerID, EmployeeID, DateReceived, DateRequired, DateFinished, "
-                        "PurchaseOrderNumber, SerialNumber, PaymentTerms, SalesTaxRate, ProblemDescription, "
-                        "MakeAndModel, EstimateFooter) VALUES (?, ?, ?, '2024-07-11', '2024-07-20', 'PO-7', 'SN-7', "
-                        "?, ?, 'Warranty', 'Header', 'Footer')"),
-         {customer, employee, received, terms, rate});
-    return db.lastInsertRowId();
+    return rows::addOrder(db, {.customer = customer,
+                               .employee = employee,
+                               .received = received,
+                               .required = "2024-07-11",
+                               .finished = "2024-07-20",
+                               .purchaseOrder = "PO-7",
+                               .serial = "SN-7",
+                               .terms = terms,
+                               .taxRate = rate,
+                               .problem = "Warranty",
+                               .makeAndModel = "Header",
+                               .footer = "Footer"});
   }
   // Parts $20.00 and labour $30.00: with a 10% rate the total due is $55.00.
   void addLines(qint64 order) {
-    exec(QStringLiteral("INSERT INTO [Workorder Parts] (WorkorderID, Quantity, UnitPrice) VALUES (?, 2, ?)"),
-         {order, dollars(10)});
-    exec(QStringLiteral("INSERT INTO [Workorder Labor] (WorkorderID, BillableHours, BillingRate) VALUES (?, 1.5, ?)"),
-         {order, dollars(20)});
+    rows::addPartLine(db, {.order = order, .quantity = 2, .price = dollars(10)});
+    rows::addLaborLine(db, {.order = order, .hours = 1.5, .rate = dollars(20)});
   }
-  void addPayment(qint64 order, Money amount) {
-    exec(QStringLiteral("INSERT INTO Payments (WorkorderID, PaymentAmount) VALUES (?, ?)"), {order, amount});
-  }
+  void addPayment(qint64 order, Money amount) { rows::addPayment(db, {.order = order, .amount = amount}); }
 
   void start() {
     MDIForm1().Show();
@@ -86,6 +87,24 @@ class OrdersTest : public ProgramTest {
     makeCurrent(order);
     open();
     return order;
+  }
+  // What the navigation panel shows, with its bar and the number of order rows; a change of an
+  // order's lines or payments leaves it as a click on that order shows it.
+  QStringList panel() {
+    auto& t = frmTree();
+    return {t.lblName->text(),
+            t.Label2->text(),
+            t.Label24->text(),
+            t.Label7->text(),
+            t.Label17->text(),
+            t.Label10->text(),
+            t.Label8->text(),
+            t.Label18->text(),
+            t.Label20->text(),
+            t.Label18->palette().color(QPalette::WindowText).name(),
+            QString::number(t.PB->Value()),
+            t.PB->isHidden() ? QStringLiteral("bar hidden") : QStringLiteral("bar shown"),
+            QString::number(t.LvwOrders->Count())};
   }
   // The user comes back to the window from the navigation form.
   void comeBack() {

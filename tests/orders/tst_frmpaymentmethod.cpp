@@ -11,8 +11,7 @@ class TestFrmPaymentMethod : public zbtest::OrdersTest {
   Q_OBJECT
 
   qint64 addMethod(const QString& name, bool card = false) {
-    exec(QStringLiteral("INSERT INTO [Payment Methods] (PaymentMethod, CreditCard) VALUES (?, ?)"), {name, card});
-    return db.lastInsertRowId();
+    return zbtest::rows::addPaymentMethod(db, {.name = name, .card = card});
   }
   QStringList stored() {
     QStringList out;
@@ -214,8 +213,7 @@ class TestFrmPaymentMethod : public zbtest::OrdersTest {
     const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
     const qint64 cash = addMethod(QStringLiteral("Cash"));
     addMethod(QStringLiteral("Check"));
-    exec(QStringLiteral("INSERT INTO Payments (WorkorderID, PaymentMethodID, PaymentAmount) VALUES (?, ?, ?)"),
-         {order, cash, dollars(5)});
+    zbtest::rows::addPayment(db, {.order = order, .method = cash, .amount = dollars(5)});
     start();
     auto& f = show();
     fake().answerMsgBox(answer);

@@ -13,9 +13,8 @@ class TestFrmPayments : public zbtest::OrdersTest {
   qint64 hundredDollarOrder(int status) {
     addPeople();
     const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 0.0);
-    exec(QStringLiteral("INSERT INTO [Workorder Parts] (WorkorderID, Quantity, UnitPrice) VALUES (?, 2, ?)"),
-         {order, dollars(50)});
-    exec(QStringLiteral("INSERT INTO [Payment Methods] (PaymentMethod) VALUES ('Cash')"));
+    zbtest::rows::addPartLine(db, {.order = order, .quantity = 2, .price = dollars(50)});
+    zbtest::rows::addPaymentMethod(db, {.name = "Cash"});
     start();
     makeCurrent(order);
     // After the click, whose panel stores a progress of its own.

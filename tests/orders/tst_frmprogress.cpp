@@ -37,7 +37,7 @@ class TestFrmProgress : public zbtest::OrdersTest {
       seen[step] = s;
       if (step == 20) {
         exec(QStringLiteral("UPDATE Workorders SET PurchaseOrderNumber = 'PO-20' WHERE WorkorderID = ?"), {order});
-        exec(QStringLiteral("INSERT INTO Workorders (CustomerID) VALUES (1)"));
+        zbtest::rows::addOrder(db, {.customer = 1});
       }
       if (step == 40) {
         shownAgainAt = step;
@@ -140,7 +140,7 @@ class TestFrmProgress : public zbtest::OrdersTest {
       if (closed || !frmProgress().isLoaded() || frmProgress().PB->Value() != 10) return;
       closed = true;
       frmWorkorders().Unload();
-      exec(QStringLiteral("INSERT INTO Workorders (CustomerID) VALUES (2)"));
+      zbtest::rows::addOrder(db, {.customer = 2});
     });
     frmProgress().Show();
     QVERIFY(closed);

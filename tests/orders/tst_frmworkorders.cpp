@@ -508,7 +508,7 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
     open();
     w().cmdEdit->click();
     w().cmbTerms->setText(QStringLiteral("90 Days"));
-    exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (3, 'Crane')"));
+    zbtest::rows::addCustomer(db, {.id = 3, .company = "Crane"});
     w().cmdClose->click();
     QVERIFY(!w().isLoaded());
     QVERIFY(w().rsOrder.isOpen() == false);

@@ -9,23 +9,6 @@ using zbtest::Money;
 class TestOrderLinesPanel : public zbtest::OrderLinesTest {
   Q_OBJECT
 
-  QStringList panel() {
-    auto& t = frmTree();
-    return {t.lblName->text(),
-            t.Label2->text(),
-            t.Label24->text(),
-            t.Label7->text(),
-            t.Label17->text(),
-            t.Label10->text(),
-            t.Label8->text(),
-            t.Label18->text(),
-            t.Label20->text(),
-            t.Label18->palette().color(QPalette::WindowText).name(),
-            QString::number(t.PB->Value()),
-            t.PB->isHidden() ? QStringLiteral("bar hidden") : QStringLiteral("bar shown"),
-            QString::number(t.LvwOrders->Count())};
-  }
-
  private slots:
   void panelAfterEachChange_data() {
     QTest::addColumn<QString>("change");
@@ -119,7 +102,7 @@ class TestOrderLinesPanel : public zbtest::OrderLinesTest {
   // Order 12 shown in the orders window, while the tree's current order is another.
   void ordersWindowOpensTheLinesOfItsOrder() {
     addPeople();
-    exec(QStringLiteral("INSERT INTO Workorders (WorkorderID, CustomerID) VALUES (12, 1)"));
+    zbtest::rows::addOrder(db, {.id = 12, .customer = 1});
     const qint64 other = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
     addPart(1, QStringLiteral("Widget"), qint64(10));
     addPartLine(12, 1, 2);

@@ -11,8 +11,7 @@ class TestPaymentStore : public zbtest::OrdersTest {
   Q_OBJECT
 
   qint64 method() {
-    exec(QStringLiteral("INSERT INTO [Payment Methods] (PaymentMethod) VALUES ('Visa')"));
-    return db.lastInsertRowId();
+    return zbtest::rows::addPaymentMethod(db, {.name = "Visa"});
   }
   static payments::Payment visa(const vb::Value& order, const vb::Value& methodId) {
     payments::Payment p;
@@ -89,10 +88,8 @@ class TestPaymentStore : public zbtest::OrdersTest {
     const qint64 bare = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
     const qint64 parts = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
     const qint64 labour = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
-    exec(QStringLiteral("INSERT INTO [Workorder Parts] (WorkorderID, Quantity, UnitPrice) VALUES (?, 1, ?)"),
-         {parts, dollars(10)});
-    exec(QStringLiteral("INSERT INTO [Workorder Labor] (WorkorderID, BillableHours, BillingRate) VALUES (?, 1, ?)"),
-         {labour, dollars(10)});
+    zbtest::rows::addPartLine(db, {.order = parts, .quantity = 1, .price = dollars(10)});
+    zbtest::rows::addLaborLine(db, {.order = labour, .hours = 1, .rate = dollars(10)});
     QVERIFY(!payments::hasLines(db, bare));
     QVERIFY(payments::hasLines(db, parts));
     QVERIFY(payments::hasLines(db, labour));

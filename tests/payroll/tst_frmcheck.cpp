@@ -9,6 +9,7 @@
 #include "support/Files.h"
 #include "payroll/PickEmployee.h"
 #include "support/ProgramTest.h"
+#include "support/Rows.h"
 #include "support/TestMain.h"
 
 #include <QRegularExpression>
@@ -21,16 +22,16 @@ QString wordsOf(const QString& line) { return line.left(line.lastIndexOf(QString
 
 class TestFrmCheck : public zbtest::ProgramTest {
   Q_OBJECT
-  store::Database db;
+  store::Database db;  // the test's own connection (ProgramTest::database())
 
   void setUp() override {
-    db = store::Database::open(fx->path(paths::Database));
+    db = database();
     fake().setClockStep(50);
     QVERIFY(modMain::OpenDB());
-    db.execute(QStringLiteral("INSERT INTO Employees (FullName, BillingRate) VALUES ('Ann Lee', 155500)"));
-    db.execute(QStringLiteral("INSERT INTO Employees (FullName, BillingRate) VALUES ('Bob Hall', 100000)"));
-    db.execute(QStringLiteral("INSERT INTO EmpsTimeTable (EmployeeID, Mon, Tues) VALUES (1, 8, 8)"));
-    db.execute(QStringLiteral("INSERT INTO Tax (EmpID, fedtax) VALUES (1, 88000)"));
+    zbtest::rows::addEmployee(db, {.name = "Ann Lee", .rate = zbtest::dollars(15.55)});
+    zbtest::rows::addEmployee(db, {.name = "Bob Hall", .rate = zbtest::dollars(10)});
+    zbtest::rows::addTimeSheet(db, {.employee = 1, .mon = 8, .tues = 8});
+    zbtest::rows::addDeductions(db, {.employee = 1, .federal = zbtest::dollars(8.8)});
   }
 
   static forms::frmEmployees& employees() { return frmEmployees(); }

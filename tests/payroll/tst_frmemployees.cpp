@@ -10,6 +10,7 @@
 #include "store/Employees.h"
 #include "support/Grab.h"
 #include "support/ProgramTest.h"
+#include "support/Rows.h"
 #include "support/TestMain.h"
 
 #include <QFile>
@@ -18,18 +19,17 @@
 
 class TestFrmEmployees : public zbtest::ProgramTest {
   Q_OBJECT
-  store::Database db;
+  store::Database db;  // the test's own connection (ProgramTest::database())
 
   void setUp() override {
-    db = store::Database::open(fx->path(paths::Database));
+    db = database();
     fake().setClockStep(50);  // every wait of the timed boxes ends at its first poll
     QVERIFY(modMain::OpenDB());  // as the navigation form's load leaves it
   }
 
   qint64 addEmployee(const QString& name, const QString& ssn = QStringLiteral("0")) {
-    db.execute(QStringLiteral("INSERT INTO Employees (FullName, SSNNumber, Address, BillingRate) VALUES (?, ?, ?, ?)"),
-               {name, ssn, name + QStringLiteral(" Street"), qint64(125000)});
-    return db.lastInsertRowId();
+    return zbtest::rows::addEmployee(
+        db, {.name = name, .address = name + QStringLiteral(" Street"), .rate = qint64(125000), .ssn = ssn});
   }
   vb::Value column(qint64 id, const QString& name) {
     return db.scalar(QStringLiteral("SELECT %1 FROM Employees WHERE EmployeeID = ?").arg(name), {id});
@@ -368,7 +368,7 @@ class TestFrmEmployees : public zbtest::ProgramTest {
   // A Null column shows empty, and the key never stays from another employee.
   void browseOverEmptyColumns() {
     addEmployee(QStringLiteral("Bob Hall"));
-    db.execute(QStringLiteral("INSERT INTO Employees (FullName) VALUES ('Cy Dunn')"));
+    zbtest::rows::addEmployee(db, {.name = "Cy Dunn"});
     open();
     win().cmdBrowse[3]->click();
     QCOMPARE(win().Text7->text(), QStringLiteral("2"));

@@ -33,7 +33,7 @@ class TestCustomers : public zbtest::CustomersTest {
     const qint64 a = addCustomer({QStringLiteral("Bob"), QStringLiteral("Adams"), QStringLiteral("1 Oak"),
                                   QStringLiteral("Salem"), QStringLiteral("OR"), QStringLiteral("97301"),
                                   QStringLiteral("503-555-0101"), QStringLiteral("Acme"), QStringLiteral("5")});
-    exec(QStringLiteral("INSERT INTO Customers (ContactLastName, CompanyName) VALUES ('Moss', 'Nulls')"));
+    zbtest::rows::addCustomer(db, {.last = "Moss", .company = "Nulls"});
     start();
     auto& f = frmCustomers();
     QCOMPARE(f.Caption(), QStringLiteral("    Customers"));
@@ -238,14 +238,16 @@ class TestCustomers : public zbtest::CustomersTest {
 
   // The hidden name boxes cannot be typed into: a stored empty or missing name stops every save.
   void storedEmptyFirstNameCannotBeSaved_data() {
-    QTest::addColumn<QString>("first");
-    QTest::newRow("empty") << "''";
-    QTest::newRow("null") << "NULL";
+    QTest::addColumn<bool>("null");  // the stored first name: Null, or an empty text
+    QTest::newRow("empty") << false;
+    QTest::newRow("null") << true;
   }
   void storedEmptyFirstNameCannotBeSaved() {
-    QFETCH(QString, first);
-    exec(QStringLiteral("INSERT INTO Customers (ContactFirstName, ContactLastName, CompanyName, AccountNum) "
-                        "VALUES (%1, 'Adams', 'Acme', '5')").arg(first));
+    QFETCH(bool, null);
+    zbtest::rows::addCustomer(db, {.first = null ? vb::Value::Null() : vb::Value(QString()),
+                                   .last = "Adams",
+                                   .company = "Acme",
+                                   .account = "5"});
     start();
     auto& f = frmCustomers();
     f.cmdUpdate->click();
@@ -463,7 +465,7 @@ class TestCustomers : public zbtest::CustomersTest {
     first.txtCompanyName->setText(QStringLiteral("Newco"));
     first.cmdSave->click();
     QVERIFY(first.Text1->isReadOnly());
-    exec(QStringLiteral("INSERT INTO Customers (CompanyName) VALUES ('Typed Elsewhere')"));
+    zbtest::rows::addCustomer(db, {.company = "Typed Elsewhere"});
     frmWorkorders().Unload();
     const int sounds = fake().sounds().size();
     first.cmdClose->click();

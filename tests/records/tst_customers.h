@@ -1,14 +1,15 @@
 #pragma once
 // What the customers window's tests share: the program started with the frame, fixture
-// customers written straight into the file, and the window's list and stored rows read back.
+// customers written through the test's own connection (support/Rows.h), and the window's list
+// and stored rows read back.
 #include "orders/frmWorkorders.h"
-#include "platform/Paths.h"
 #include "records/frmCustProg.h"
 #include "records/frmCustomers.h"
 #include "shell/MDIForm1.h"
 #include "shell/frmTree.h"
 #include "store/Database.h"
 #include "support/ProgramTest.h"
+#include "support/Rows.h"
 
 #include <QTest>
 
@@ -22,19 +23,22 @@ class CustomersTest : public ProgramTest {
   Q_OBJECT
 
  protected:
-  store::Database db;
+  store::Database db;  // the test's own connection (ProgramTest::database())
 
-  void setUp() override { db = store::Database::open(fx->path(paths::Database)); }
-  void tearDown() override { db.close(); }
+  void setUp() override { db = database(); }
 
   void exec(const QString& sql, const store::Params& params = {}) { db.execute(sql, params); }
 
   qint64 addCustomer(const CustomerRow& c) {
-    exec(QStringLiteral("INSERT INTO Customers (ContactFirstName, ContactLastName, BillingAddress, City, "
-                        "StateOrProvince, PostalCode, PhoneNumber, CompanyName, AccountNum) "
-                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-         {c.first, c.last, c.address, c.city, c.state, c.zip, c.phone, c.company, c.account});
-    return db.lastInsertRowId();
+    return rows::addCustomer(db, {.first = c.first,
+                                  .last = c.last,
+                                  .address = c.address,
+                                  .city = c.city,
+                                  .state = c.state,
+                                  .zip = c.zip,
+                                  .phone = c.phone,
+                                  .company = c.company,
+                                  .account = c.account});
   }
   qint64 addCustomer(const QString& company, const QString& last, const QString& account) {
     return addCustomer({QStringLiteral("F"), last, QStringLiteral("1 Main St"), QStringLiteral("Springfield"),
@@ -48,8 +52,7 @@ class CustomersTest : public ProgramTest {
     addCustomer(QStringLiteral("Cole"), QStringLiteral("Clark"), QStringLiteral("7"));
   }
   qint64 addOrder(qint64 customer) {
-    exec(QStringLiteral("INSERT INTO Workorders (CustomerID) VALUES (?)"), {customer});
-    return db.lastInsertRowId();
+    return rows::addOrder(db, {.customer = customer});
   }
 
   // The stored columns of one customer, in the table's order after the key; empty when the row

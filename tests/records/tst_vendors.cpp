@@ -1,10 +1,10 @@
 // The vendors window: the pick, add and save with its required boxes, edit and update, delete,
 // cancel, and what a refused write leaves.
-#include "platform/Paths.h"
 #include "records/frmVendors.h"
 #include "shell/modMain.h"
 #include "store/Database.h"
 #include "support/ProgramTest.h"
+#include "support/Rows.h"
 #include "support/TestMain.h"
 
 #include <QTest>
@@ -31,21 +31,22 @@ char* toString(const Boxes& b) {
 
 class TestVendors : public zbtest::ProgramTest {
   Q_OBJECT
-  store::Database db;
+  store::Database db;  // the test's own connection (ProgramTest::database())
 
   void setUp() override {
-    db = store::Database::open(fx->path(paths::Database));
+    db = database();
     QVERIFY(modMain::OpenDB());
   }
-  void tearDown() override { db.close(); }
 
   qint64 addVendor(const QString& name, const vb::Value& addDate = QStringLiteral("2023-05-01"),
                    const vb::Value& fax = QStringLiteral("555-0101"), const vb::Value& notes = QStringLiteral("net 30")) {
-    db.execute(QStringLiteral("INSERT INTO Vendors (AddDate, AccountNum, SupplierName, Address, Phone, Fax, Notes) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-               {addDate, QStringLiteral("AC-") + name, name, QStringLiteral("1 Main St\nSpringfield"),
-                QStringLiteral("555-0100"), fax, notes});
-    return db.lastInsertRowId();
+    return zbtest::rows::addVendor(db, {.added = addDate,
+                                        .account = QStringLiteral("AC-") + name,
+                                        .name = name,
+                                        .address = QStringLiteral("1 Main St\nSpringfield"),
+                                        .phone = QStringLiteral("555-0100"),
+                                        .fax = fax,
+                                        .notes = notes});
   }
   store::Result vendorRow(qint64 id) {
     return db.query(QStringLiteral("SELECT * FROM Vendors WHERE VenderID = ?"), {id});

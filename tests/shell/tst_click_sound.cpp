@@ -3,9 +3,9 @@
 #include "platform/Profile.h"
 #include "shell/MDIForm1.h"
 #include "shell/frmTree.h"
-#include "store/Database.h"
 #include "support/Files.h"
 #include "support/ProgramTest.h"
+#include "support/Rows.h"
 #include "support/TestMain.h"
 
 #include <QFile>
@@ -37,12 +37,9 @@ class TestClickSound : public zbtest::ProgramTest {
 
  private slots:
   void orderClicksLeaveTheSettingsFileUntouched() {
-    {
-      store::Database db = store::Database::open(fx->path(paths::Database));
-      db.execute(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (3, 'Acme')"));
-      db.execute(QStringLiteral("INSERT INTO Workorders (WorkorderID, CustomerID) VALUES (7, 3), (8, 3)"));
-      db.close();
-    }
+    zbtest::rows::addCustomer(database(), {.id = 3, .company = "Acme"});
+    for (int order : {7, 8}) zbtest::rows::addOrder(database(), {.id = order, .customer = 3});
+    closeDatabase();
     MDIForm1().Show();
     QVERIFY(QTest::qWaitForWindowExposed(MDIForm1().window()));
     frmTree().UpdateTree();

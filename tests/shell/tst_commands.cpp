@@ -19,6 +19,7 @@
 #include "store/Database.h"
 #include "support/Files.h"
 #include "support/ProgramTest.h"
+#include "support/Rows.h"
 #include "support/TestMain.h"
 
 #include <QAbstractButton>
@@ -95,9 +96,9 @@ class TestCommands : public zbtest::ProgramTest {
 
   // An order of a customer, current on the panel.
   QString clickAnOrder() {
-    store::Database db = modMain::MainDB();
-    db.execute(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (1, 'Acme')"));
-    db.execute(QStringLiteral("INSERT INTO Workorders (WorkorderID, CustomerID) VALUES (7, 1)"));
+    const store::Database db = modMain::MainDB();
+    zbtest::rows::addCustomer(db, {.id = 1, .company = "Acme"});
+    zbtest::rows::addOrder(db, {.id = 7, .customer = 1});
     MDIForm1().UpdateTree();
     platform::TreeNode* order = frmTree().TvwCustomer->NodeByKey(QStringLiteral("ID7"));
     frmTree().TvwCustomer->setSelectedItem(order);
@@ -231,7 +232,10 @@ class TestCommands : public zbtest::ProgramTest {
     frmTree().ExpandAll();
     QVERIFY(frmTree().TvwCustomer->Node(1)->isExpanded());
     const qsizetype soundsBefore = fake().sounds().size();
+    const int rowTop = frmTree().LvwOrders->y();
     frmTree().cmdClear->click();
+    QTest::qWait(0);  // the layouts run
+    QCOMPARE(frmTree().LvwOrders->y(), rowTop);  // the hidden bar keeps its place
     QCOMPARE(fake().sounds().size(), soundsBefore + 1);  // the collapse's click
     QVERIFY(!frmTree().TvwCustomer->Node(1)->isExpanded());
     QCOMPARE(frmTree().LvwOrders->Count(), 0);
@@ -354,9 +358,10 @@ class TestCommands : public zbtest::ProgramTest {
     QFETCH(QString, pressedOn);
     QFETCH(bool, menu);
     startProgram();
-    store::Database db = modMain::MainDB();
-    db.execute(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (1, 'Acme'), (2, 'Bare')"));
-    db.execute(QStringLiteral("INSERT INTO Workorders (WorkorderID, CustomerID) VALUES (7, 1)"));
+    const store::Database db = modMain::MainDB();
+    zbtest::rows::addCustomer(db, {.id = 1, .company = "Acme"});
+    zbtest::rows::addCustomer(db, {.id = 2, .company = "Bare"});
+    zbtest::rows::addOrder(db, {.id = 7, .customer = 1});
     frmTree().UpdateTree();
     platform::TreeView* tree = frmTree().TvwCustomer.get();
     tree->Node(1)->setExpanded(true);

@@ -11,6 +11,7 @@
 #include "store/Database.h"
 #include "support/Grab.h"
 #include "support/ProgramTest.h"
+#include "support/Rows.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -27,8 +28,7 @@ class TestFrmMaintain : public zbtest::ProgramTest {
   // A customer written through a connection of its own, as another program would.
   static qint64 addCustomer(const QString& file, const QString& name) {
     auto db = store::Database::open(file);
-    db.execute(QStringLiteral("INSERT INTO Customers (CompanyName) VALUES (?)"), {name});
-    const qint64 id = db.lastInsertRowId();
+    const qint64 id = zbtest::rows::addCustomer(db, {.company = name});
     db.close();
     return id;
   }

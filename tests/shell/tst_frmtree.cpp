@@ -1,11 +1,11 @@
 // The navigation form: the tree and when it keeps its nodes, the current order's row and panel
 // and the panel's rows, and the progress number.
-#include "platform/Paths.h"
 #include "shell/MDIForm1.h"
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
 #include "store/Database.h"
 #include "support/ProgramTest.h"
+#include "support/Rows.h"
 #include "support/TestMain.h"
 
 #include <QMainWindow>
@@ -13,8 +13,9 @@
 
 namespace {
 
-using Money = qint64;  // ten-thousandths, as the database keeps it
-constexpr Money dollars(double d) { return static_cast<Money>(d * 10000 + (d < 0 ? -0.5 : 0.5)); }
+using zbtest::dollars;
+using zbtest::Money;
+namespace rows = zbtest::rows;
 
 struct Panel {
   QString amount, payments, tax, totalDue, remaining, caption;
@@ -24,29 +25,25 @@ struct Panel {
 
 class TestFrmTree : public zbtest::ProgramTest {
   Q_OBJECT
-  store::Database db;
 
-  void exec(const QString& sql, const store::Params& params = {}) { db.execute(sql, params); }
+  void exec(const QString& sql, const store::Params& params = {}) { database().execute(sql, params); }
   vb::Value statusOf(qint64 order) {
-    return db.scalar(QStringLiteral("SELECT Status FROM Workorders WHERE WorkorderID = ?"), {order});
+    return database().scalar(QStringLiteral("SELECT Status FROM Workorders WHERE WorkorderID = ?"), {order});
   }
   qint64 addOrder(qint64 customer, double taxRate, const vb::Value& status) {
-    exec(QStringLiteral("INSERT INTO Workorders (CustomerID, DateReceived, DateRequired, SalesTaxRate, Status) "
-                        "VALUES (?, '2024-07-04', '2024-07-11', ?, ?)"),
-         {customer, taxRate, status});
-    return db.lastInsertRowId();
+    return rows::addOrder(database(), {.customer = customer,
+                                       .received = "2024-07-04",
+                                       .required = "2024-07-11",
+                                       .taxRate = taxRate,
+                                       .status = status});
   }
   void addParts(qint64 order, qint64 quantity, Money price) {
-    exec(QStringLiteral("INSERT INTO [Workorder Parts] (WorkorderID, Quantity, UnitPrice) VALUES (?, ?, ?)"),
-         {order, quantity, price});
+    rows::addPartLine(database(), {.order = order, .quantity = quantity, .price = price});
   }
   void addLabour(qint64 order, double hours, Money rate) {
-    exec(QStringLiteral("INSERT INTO [Workorder Labor] (WorkorderID, BillableHours, BillingRate) VALUES (?, ?, ?)"),
-         {order, hours, rate});
+    rows::addLaborLine(database(), {.order = order, .hours = hours, .rate = rate});
   }
-  void addPayment(qint64 order, Money amount) {
-    exec(QStringLiteral("INSERT INTO Payments (WorkorderID, PaymentAmount) VALUES (?, ?)"), {order, amount});
-  }
+  void addPayment(qint64 order, Money amount) { rows::addPayment(database(), {.order = order, .amount = amount}); }
 
   // The frame shown with the navigation form in it; showing the frame activates the form.
   void start() {
@@ -84,10 +81,6 @@ class TestFrmTree : public zbtest::ProgramTest {
             t.Label10->text(), t.Label18->text(), t.Label20->text()};
   }
 
- protected:
-  void setUp() override { db = store::Database::open(fx->path(paths::Database)); }
-  void tearDown() override { db.close(); }
-
  private slots:
   void treeHoldsCustomersWithTheirOrders() {
     start();
@@ -96,7 +89,8 @@ class TestFrmTree : public zbtest::ProgramTest {
     QCOMPARE(MDIForm1().sbStatus->PanelText(2), QStringLiteral("Currently > 0 Customers"));
     QCOMPARE(MDIForm1().sbStatus->PanelText(3), QStringLiteral("Currently > 0 Workorders"));
 
-    exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (3, 'Acme'), (12, 'Bolt')"));
+    rows::addCustomer(database(), {.id = 3, .company = "Acme"});
+    rows::addCustomer(database(), {.id = 12, .company = "Bolt"});
     const qint64 a = addOrder(12, 0, vb::Value::Null());
     const qint64 b = addOrder(3, 0, vb::Value::Null());
     const qint64 orphan = addOrder(99, 0, vb::Value::Null());
@@ -176,7 +170,7 @@ class TestFrmTree : public zbtest::ProgramTest {
     QFETCH(int, status);
     QFETCH(bool, barShown);
 
-    exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (1, 'Acme Repairs')"));
+    rows::addCustomer(database(), {.id = 1, .company = "Acme Repairs"});
     const qint64 other = addOrder(1, 10, 50);  // same customer, no lines: must keep its number
     const qint64 order = addOrder(1, 10, 40);
     addParts(order, 2, dollars(10));
@@ -223,7 +217,7 @@ class TestFrmTree : public zbtest::ProgramTest {
   }
 
   void noCurrentOrderStopsEveryRefill() {
-    exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (1, 'Acme')"));
+    rows::addCustomer(database(), {.id = 1, .company = "Acme"});
     const qint64 order = addOrder(1, 10, vb::Value::Null());
     addParts(order, 1, dollars(10));
     addLabour(order, 1, dollars(10));
@@ -259,7 +253,7 @@ class TestFrmTree : public zbtest::ProgramTest {
   }
 
   void clickOnAVanishedOrderKeepsTheCurrentOne() {
-    exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (1, 'Acme')"));
+    rows::addCustomer(database(), {.id = 1, .company = "Acme"});
     const qint64 first = addOrder(1, 0, vb::Value::Null());
     const qint64 gone = addOrder(1, 0, vb::Value::Null());
     addParts(first, 1, dollars(10));
@@ -293,7 +287,8 @@ class TestFrmTree : public zbtest::ProgramTest {
   }
   void rebuildUndoesExpandAndSelection() {
     QFETCH(bool, write);
-    exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (1, 'Acme'), (2, 'Bolt')"));
+    rows::addCustomer(database(), {.id = 1, .company = "Acme"});
+    rows::addCustomer(database(), {.id = 2, .company = "Bolt"});
     const qint64 order = addOrder(1, 10, vb::Value::Null());
     addOrder(2, 10, vb::Value::Null());
     addParts(order, 1, dollars(10));
@@ -332,7 +327,7 @@ class TestFrmTree : public zbtest::ProgramTest {
   // The progress number of an order without payments is written once: clicking it again writes
   // nothing, so the next rebuild keeps the tree, and the bar still shows the number.
   void storedProgressIsNotWrittenAgain() {
-    exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (1, 'Acme')"));
+    rows::addCustomer(database(), {.id = 1, .company = "Acme"});
     const qint64 order = addOrder(1, 10, vb::Value::Null());
     addParts(order, 1, dollars(10));
     addLabour(order, 1, dollars(10));
@@ -372,14 +367,14 @@ class TestFrmTree : public zbtest::ProgramTest {
     QFETCH(QString, change);
     QFETCH(QStringList, expected);
     QFETCH(QStringList, expectedCounts);
-    exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (1, 'Acme')"));
+    rows::addCustomer(database(), {.id = 1, .company = "Acme"});
     QCOMPARE(addOrder(1, 0, vb::Value::Null()), qint64(1));
     start();
     frmTree().UpdateTree();  // a second rebuild on an unchanged file
     QCOMPARE(nodes(), QStringList({QStringLiteral("N11|Acme|"), QStringLiteral("ID1|Order 1|N11")}));
 
     if (change == QLatin1String("added"))
-      exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (2, 'Bolt')"));
+      rows::addCustomer(database(), {.id = 2, .company = "Bolt"});
     if (change == QLatin1String("renamed"))
       modMain::MainDB().execute(QStringLiteral("UPDATE Customers SET CompanyName = 'Acme Repairs' WHERE CustomerID = 1"));
     if (change == QLatin1String("deleted"))
@@ -428,14 +423,14 @@ class TestFrmTree : public zbtest::ProgramTest {
   }
 
   void frameRefreshBlanksOnlyTheLabels() {
-    exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (1, 'Acme')"));
+    rows::addCustomer(database(), {.id = 1, .company = "Acme"});
     const qint64 order = addOrder(1, 0, vb::Value::Null());
     addParts(order, 1, dollars(10));
     addLabour(order, 1, dollars(10));
     addPayment(order, dollars(5));
     start();
     click(QStringLiteral("ID%1").arg(order));
-    exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (2, 'Bolt')"));
+    rows::addCustomer(database(), {.id = 2, .company = "Bolt"});
 
     MDIForm1().UpdateTree();
     auto& t = frmTree();

@@ -6,6 +6,7 @@
 #include "store/Backup.h"
 #include "store/Database.h"
 #include "support/ProgramTest.h"
+#include "support/Rows.h"
 #include "support/TestMain.h"
 
 #include <QFile>
@@ -44,10 +45,9 @@ class TestMaintenanceCommands : public zbtest::ProgramTest {
     db.close();
     return n;
   }
-  void addCustomer() const {
-    auto db = store::Database::open(live());
-    db.execute(QStringLiteral("INSERT INTO Customers (CompanyName) VALUES ('Acme')"));
-    db.close();
+  void addCustomer() {
+    zbtest::rows::addCustomer(database(), {.company = "Acme"});
+    closeDatabase();
   }
 
  protected:

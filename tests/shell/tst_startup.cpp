@@ -19,6 +19,7 @@
 #include "support/Files.h"
 #include "support/Grab.h"
 #include "support/ProgramTest.h"
+#include "support/Rows.h"
 #include "support/TestMain.h"
 #include "support/Unwritable.h"
 
@@ -412,11 +413,8 @@ class TestStartup : public zbtest::ProgramTest {
     const QString backup = fx->path(paths::Backup);
     QFile::remove(backup);
     if (backupBlocked) QVERIFY(QDir().mkpath(backup));
-    {
-      store::Database db = store::Database::open(fx->path(paths::Database));
-      db.execute(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES (7, 'Kept Ltd')"));
-      db.close();
-    }
+    zbtest::rows::addCustomer(database(), {.id = 7, .company = "Kept Ltd"});
+    closeDatabase();
     startProgram();
     fx->fake().answerMsgBox(answer);
     if (backupBlocked) fx->fake().answerMsgBox(platform::vbOK);
@@ -476,14 +474,17 @@ class TestStartup : public zbtest::ProgramTest {
     QFETCH(QStringList, banners);
     QFETCH(QString, selected);
     if (filled) {
-      store::Database db = store::Database::open(fx->path(paths::Database));
-      db.execute(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES "
-                                "(1, 'Acme Repairs'), (2, 'Bolt ACME'), (3, 'Cog Works')"));
+      namespace rows = zbtest::rows;
+      rows::addCustomer(database(), {.id = 1, .company = "Acme Repairs"});
+      rows::addCustomer(database(), {.id = 2, .company = "Bolt ACME"});
+      rows::addCustomer(database(), {.id = 3, .company = "Cog Works"});
       for (int customer : {3, 3, 1})
-        db.execute(QStringLiteral("INSERT INTO Workorders (CustomerID, DateReceived, DateRequired, SalesTaxRate, "
-                                  "Status) VALUES (?, '2024-07-04', '2024-07-11', 0, 0)"),
-                   {customer});
-      db.close();
+        rows::addOrder(database(), {.customer = customer,
+                                    .received = "2024-07-04",
+                                    .required = "2024-07-11",
+                                    .taxRate = 0.0,
+                                    .status = 0});
+      closeDatabase();
     }
     startProgram();
     platform::TreeView* tree = frmTree().TvwCustomer.get();
