@@ -3,12 +3,13 @@
 // connection, a forward read of the same query whose six cells go as texts into a hidden,
 // unsorted list between BeginUpdate and EndUpdate with their amounts summed, plus one bare open
 // with the three reads of every open (the tab's reopen). Beside it: the fill against the forward
-// read alone and the bare open alone, the payments summary's load, and one "&Apply". Each
-// iteration times the window and its baseline one after the other, on the thread's CPU clock and
-// on the wall clock; a figure is the median of the iterations' ratios, with their min and max.
+// read alone and the bare open alone, the payments summary's load, and one "&Apply" against one
+// LoadPaymentList. Each figure times its subject and its floor one after the other in every
+// iteration (support/SideBySide.h).
 #include "support/Program.h"
 #include "support/QuietSeams.h"
 #include "support/Run.h"
+#include "support/SideBySide.h"
 
 #include "orders/frmPayments.h"
 #include "orders/frmViewPayments.h"
@@ -20,37 +21,13 @@
 #include "store/Database.h"
 #include "store/Payments.h"
 
-#include <QElapsedTimer>
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <vector>
 
 namespace {
 
-using bench::cpuNow;
-using bench::median;
-
 constexpr int kOrders = 50000;
-
-double wallNow() {
-  static QElapsedTimer clock;
-  if (!clock.isValid()) clock.start();
-  return static_cast<double>(clock.nsecsElapsed());
-}
-
-// One figure's iterations: the median of the ratios with their least and greatest.
-struct Spread {
-  std::vector<double> values;
-  void add(double v) { values.push_back(v); }
-  double mid() const { return median(values); }
-  double min() const { return values.empty() ? 0 : *std::min_element(values.begin(), values.end()); }
-  double max() const { return values.empty() ? 0 : *std::max_element(values.begin(), values.end()); }
-};
-void print(const char* what, const Spread& s, const char* goal) {
-  std::printf("  %-44s %5.2f (min %.2f, max %.2f)%s\n", what, s.mid(), s.min(), s.max(), goal);
-}
+bench::Figures g_figures;
 
 QString columnText(sqlite3_stmt* st, int c) {
   if (sqlite3_column_type(st, c) == SQLITE_NULL) return {};
@@ -82,142 +59,81 @@ vb::Currency readIntoList(sqlite3* db, platform::ListView& list) {
   return total;
 }
 
-struct TabFigures {
-  Spread cpu, wall, toRead, openShare;
-  double fillMs = 0, baselineMs = 0, readMs = 0, openMs = 0;
-  int rows = 0;
-};
-TabFigures g_tab;
-
-void BM_LoadPaymentList(benchmark::State& state) {
-  bench::Program program(bench::programFolder(kOrders, kOrders / 5));
-  auto& payments = ::frmPayments();
-  payments.Load();
+// The program on the sample with the payments window loaded hidden on an order in the middle,
+// and a hidden list of six columns for the floors.
+struct Setup {
+  bench::Program program{bench::programFolder(kOrders, kOrders / 5)};
   platform::ListView hidden;
-  for (const char* header : {"WOID", "CustomerName", "Date", "Payment Method", "Paid Amount", "Description"})
-    hidden.addColumn(QString::fromLatin1(header), 1400);
-  const QByteArray file = paths::inProgram(paths::Database).toUtf8();
-  const QByteArray sql = store::payments::listQuery().toUtf8();
-  std::vector<double> fills, baselines, reads, opens;
-  for (auto _ : state) {
-    double c = cpuNow(), w = wallNow();
-    payments.LoadPaymentList();
-    const double fillCpu = cpuNow() - c, fillWall = wallNow() - w;
-
-    sqlite3* db = modMain::MainDB().handle();
-    c = cpuNow(), w = wallNow();
-    benchmark::DoNotOptimize(readIntoList(db, hidden));
-    bench::openBare(file.constData());
-    const double baseCpu = cpuNow() - c, baseWall = wallNow() - w;
-
-    c = cpuNow();
-    benchmark::DoNotOptimize(bench::readForward(db, sql.constData()));
-    const double read = cpuNow() - c;
-    c = cpuNow();
-    bench::openBare(file.constData());
-    const double open = cpuNow() - c;
-
-    g_tab.cpu.add(fillCpu / baseCpu);
-    g_tab.wall.add(fillWall / baseWall);
-    g_tab.toRead.add(fillCpu / read);
-    g_tab.openShare.add(open / baseCpu);
-    fills.push_back(fillCpu / 1e6);
-    baselines.push_back(baseCpu / 1e6);
-    reads.push_back(read / 1e6);
-    opens.push_back(open / 1e6);
+  QByteArray file = paths::inProgram(paths::Database).toUtf8();
+  Setup() {
+    bench::selectOrder(QString::number(kOrders / 2));
+    ::frmPayments().Load();
+    for (const char* header : {"WOID", "CustomerName", "Date", "Payment Method", "Paid Amount", "Description"})
+      hidden.addColumn(QString::fromLatin1(header), 1400);
   }
-  g_tab.fillMs = median(fills);
-  g_tab.baselineMs = median(baselines);
-  g_tab.readMs = median(reads);
-  g_tab.openMs = median(opens);
-  g_tab.rows = payments.LvwPaymentList->Count();
-  state.counters["rows"] = g_tab.rows;
-  state.counters["ratio"] = g_tab.cpu.mid();
-}
-
-struct SummaryFigures {
-  Spread cpu;
-  double loadMs = 0, wallMs = 0;
-};
-SummaryFigures g_summary;
-
-// The load as "Payment summary View" runs it: two opens, the columns and the fill; against the
-// tab's baseline.
-void BM_SummaryLoad(benchmark::State& state) {
-  bench::Program program(bench::programFolder(kOrders, kOrders / 5));
-  auto& summary = ::frmViewPayments();
-  platform::ListView hidden;
-  for (int i = 0; i < 6; ++i) hidden.addColumn(QStringLiteral("c"), 1400);
-  const QByteArray file = paths::inProgram(paths::Database).toUtf8();
-  std::vector<double> loads, walls;
-  for (auto _ : state) {
-    double c = cpuNow(), w = wallNow();
-    summary.Load();
-    const double load = cpuNow() - c, wall = wallNow() - w;
-    state.PauseTiming();
-    summary.Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.ResumeTiming();
-    c = cpuNow();
+  void floor() {
     benchmark::DoNotOptimize(readIntoList(modMain::MainDB().handle(), hidden));
     bench::openBare(file.constData());
-    g_summary.cpu.add(load / (cpuNow() - c));
-    loads.push_back(load / 1e6);
-    walls.push_back(wall / 1e6);
   }
-  g_summary.loadMs = median(loads);
-  g_summary.wallMs = median(walls);
+};
+
+void BM_LoadPaymentList(benchmark::State& state) {
+  Setup s;
+  bench::Figure& f = g_figures.start(
+      "View Payments tab filled (LoadPaymentList + total), 50000 payments / forward read into a list + bare open", 1.5);
+  bench::alternate(state, f, [] { ::frmPayments().LoadPaymentList(); }, [&] { s.floor(); });
 }
 
-struct ApplyFigures {
-  Spread listShare;
-  double applyMs = 0, wallMs = 0;
-};
-ApplyFigures g_apply;
+void BM_LoadPaymentListToRead(benchmark::State& state) {
+  Setup s;
+  const QByteArray sql = store::payments::listQuery().toUtf8();
+  bench::Figure& f = g_figures.start("  the same tab / the forward read alone", 0);
+  bench::alternate(state, f, [] { ::frmPayments().LoadPaymentList(); },
+                   [&] { benchmark::DoNotOptimize(bench::readForward(modMain::MainDB().handle(), sql.constData())); });
+}
 
-// One "&Apply" of $10.00 on an order in the middle of the sample, the list's reload included.
+void BM_BareOpen(benchmark::State& state) {
+  Setup s;
+  bench::Figure& f = g_figures.start("  the bare open alone / the forward read into a list", 0);
+  bench::alternate(state, f, [&] { bench::openBare(s.file.constData()); },
+                   [&] { benchmark::DoNotOptimize(readIntoList(modMain::MainDB().handle(), s.hidden)); });
+}
+
+// The load as "Payment summary View" runs it (two opens, the columns, the fill), unloaded again
+// untimed before each iteration.
+void BM_SummaryLoad(benchmark::State& state) {
+  Setup s;
+  bench::Figure& f = g_figures.start("payments summary's load / the tab's floor", 0);
+  bench::alternate(
+      state, f, [] { ::frmViewPayments().Load(); }, [&] { s.floor(); },
+      [] {
+        ::frmViewPayments().Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      });
+}
+
+// One "&Apply" of $10.00, its list reload included, against one LoadPaymentList.
 void BM_Apply(benchmark::State& state) {
-  bench::Program program(bench::programFolder(kOrders, kOrders / 5));
-  bench::selectOrder(QString::number(kOrders / 2));
+  Setup s;
   auto& payments = ::frmPayments();
-  payments.Load();
-  std::vector<double> applies, walls;
-  for (auto _ : state) {
-    payments.cmdAdd_Click();
-    payments.dcbPaymentMeth->setText(QStringLiteral("Method 1"));
-    payments.Text4->setText(QStringLiteral("$10.00"));
-    double c = cpuNow(), w = wallNow();
-    payments.cmdSave_Click();
-    const double apply = cpuNow() - c, wall = wallNow() - w;
-    c = cpuNow();
-    payments.LoadPaymentList();
-    g_apply.listShare.add((cpuNow() - c) / apply);
-    applies.push_back(apply / 1e6);
-    walls.push_back(wall / 1e6);
-  }
-  g_apply.applyMs = median(applies);
-  g_apply.wallMs = median(walls);
-  state.counters["rows"] = payments.LvwPaymentList->Count();
+  bench::Figure& f = g_figures.start("one \"&Apply\" / one LoadPaymentList", 0);
+  bench::alternate(
+      state, f, [&] { payments.cmdSave_Click(); }, [&] { payments.LoadPaymentList(); },
+      [&] {
+        payments.cmdAdd_Click();
+        payments.dcbPaymentMeth->setText(QStringLiteral("Method 1"));
+        payments.Text4->setText(QStringLiteral("$10.00"));
+      });
 }
 
 BENCHMARK(BM_LoadPaymentList)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_LoadPaymentListToRead)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_BareOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_SummaryLoad)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_Apply)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench::runWithQt(argc, argv, [] {
-    std::printf("View Payments tab filled (LoadPaymentList + total), %d rows, %d orders:\n", g_tab.rows, kOrders);
-    print("against forward read into a list + bare open, CPU", g_tab.cpu, "  (goal: within 1.5)");
-    print("the same, wall", g_tab.wall, "");
-    print("against the forward read alone, CPU", g_tab.toRead, "  (reported)");
-    print("bare open's share of the baseline, CPU", g_tab.openShare, "  (reported)");
-    std::printf("  medians: fill %.1f ms, baseline %.1f ms, forward read %.1f ms, bare open %.2f ms\n", g_tab.fillMs,
-                g_tab.baselineMs, g_tab.readMs, g_tab.openMs);
-    std::printf("payments summary's load: %.1f ms CPU, %.1f ms wall (median)\n", g_summary.loadMs, g_summary.wallMs);
-    print("against the tab's baseline, CPU", g_summary.cpu, "  (reported)");
-    std::printf("one \"&Apply\": %.1f ms CPU, %.1f ms wall (median)\n", g_apply.applyMs, g_apply.wallMs);
-    print("a LoadPaymentList against it, CPU", g_apply.listShare, "  (reported)");
-  });
+  return bench::runWithQt(argc, argv, [] { g_figures.report(); });
 }
