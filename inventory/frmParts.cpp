@@ -40,6 +40,7 @@ namespace {
 const QString kMoney = QStringLiteral("$#,##0.00;(#,##0.00)");
 const QString kAdd = QStringLiteral("ADD");
 const QString kEdit = QStringLiteral("EDIT");
+const QString kFileName = QStringLiteral("FileName");  // the picture path's column
 const vb::Value kNoText{QString()};
 
 // While the boxes are filled from a row, the typing helpers stand still.
@@ -460,7 +461,7 @@ bool frmParts::insertPart() {
                               {QStringLiteral("UnitPrice"), Text4->text()},
                               {QStringLiteral("UnitsStock"), Text5->text()},
                               {QStringLiteral("PartCode"), Text6->text()},
-                              {QStringLiteral("FileName"), Text9->text()}});
+                              {kFileName, Text9->text()}});
     return true;
   } catch (const vb::Error&) {
     saveRefused();
@@ -609,7 +610,7 @@ void frmParts::cmdSaveBar_Click() {
     if (stored.isEmpty()) vb::raiseNoCurrentRecord();
     // No picture chosen: the stored path stays as it is.
     if (Text9->text().isEmpty()) Text9->setText(stored.toDisplayText());
-    else store::parts::setFileName(modMain::MainDB(), id, Text9->text());
+    else store::parts::update(modMain::MainDB(), id.toLong(), {{kFileName, Text9->text()}});
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
   }
@@ -624,7 +625,8 @@ void frmParts::cmdClearBar_Click() {
   vb::Value id;
   vb::ResumeNext([&] {
     id = shownPartId();
-    if (store::parts::setFileName(modMain::MainDB(), id, picture) == 0) vb::raiseNoCurrentRecord();
+    if (store::parts::update(modMain::MainDB(), id.toLong(), {{kFileName, picture}}) != store::parts::Update::Done)
+      vb::raiseNoCurrentRecord();
   });
   labelPath_ = picture;
   SavePartImageToDB();

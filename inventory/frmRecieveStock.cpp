@@ -290,7 +290,7 @@ void frmRecieveStock::cmdDelete_Click() {
   try {
     modMain::OpenDB();
     const vb::Value receipt = store::keyParam(Text10->text());
-    if (stored(store::receipts::reverse(connection_, receipt), kCannotRemove)) closeAndCount();
+    if (stored(store::receipts::remove(connection_, receipt), kCannotRemove)) closeAndCount();
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
   }

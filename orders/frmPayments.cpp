@@ -308,7 +308,7 @@ void frmPayments::stepStatus(orders::PaymentChange change) {
   const store::Result tax = store::orders::tax(db, order_);
   const vb::Currency total = tax.empty() ? vb::Currency() : tax.value(0, QStringLiteral("Grand Total")).toCurrency();
   const vb::Currency amount = vb::parseCurrency(Text4->text()).value_or(vb::Currency());
-  if (const auto next = orders::paymentStatus(change, status, amount, total)) store::orders::writeStatus(db, order_, *next);
+  if (const auto next = orders::paymentStatus(change, status, amount, total)) store::orders::update(db, order_, *next);
 }
 
 void frmPayments::SetStatusOnApply() { stepStatus(orders::PaymentChange::Apply); }

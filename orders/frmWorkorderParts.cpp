@@ -491,7 +491,7 @@ void frmWorkorderParts::cmdClose_Click() {
     say(QStringLiteral("You must select an order for the customer"));
   } else {
     bool added = false;
-    vb::ResumeNext([&] { added = store::orderlines::labor::insertOrderRowLine(modMain::MainDB(), order); });
+    vb::ResumeNext([&] { added = store::orderlines::labor::insert(modMain::MainDB(), store::orderlines::labor::OrderRowLine{order}); });
     if (added) orders::refreshNavigation();
   }
   Unload();

@@ -72,7 +72,7 @@ void frmEmployees::cmdUpdateNote_Click() {
 void frmEmployees::SaveEmployeeNote() {
   modMain::OpenDB();
   const vb::Value id = existingEmployee(Text7->text());
-  if (!id.isNull()) store::employees::saveNote(modMain::MainDB(), id, Text1->toPlainText());
+  if (!id.isNull()) store::employees::update(modMain::MainDB(), id, {{QStringLiteral("Notes"), Text1->toPlainText()}});
 }
 
 void frmEmployees::LoadEmployeeNote() {

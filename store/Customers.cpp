@@ -1,11 +1,9 @@
 #include "store/Customers.h"
 
-#include "store/Connection.h"
 #include "store/Keys.h"
 
-#include <memory>
+#include <iterator>
 #include <utility>
-#include <vector>
 
 namespace store::customers {
 
@@ -25,36 +23,25 @@ const QString& listQuery() {
 Result list(const Database& db) { return db.query(listQuery()); }
 
 void forEachListed(const Database& db, const std::function<void(const ListedRow&)>& row) {
-  sqlite3* h = db.handle();
-  const QByteArray sql = listQuery().toUtf8();
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(h, sql.constData(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK) detail::fail(h);
-  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> done(st, sqlite3_finalize);
+  // Each field with the name of its column, in the order the row gives them.
+  static const std::pair<QString, QString ListedRow::*> fields[] = {
+      {QStringLiteral("ContactFirstName"), &ListedRow::firstName},
+      {QStringLiteral("ContactLastName"), &ListedRow::lastName},
+      {QStringLiteral("BillingAddress"), &ListedRow::address},
+      {QStringLiteral("City"), &ListedRow::city},
+      {QStringLiteral("StateOrProvince"), &ListedRow::state},
+      {QStringLiteral("PostalCode"), &ListedRow::postalCode},
+      {QStringLiteral("PhoneNumber"), &ListedRow::phone},
+      {QStringLiteral("CompanyName"), &ListedRow::company},
+      {QStringLiteral("AccountNum"), &ListedRow::account},
+      {QStringLiteral("CustomerID"), &ListedRow::id}};
+  QStringList columns;
+  for (const auto& field : fields) columns << field.first;
   ListedRow cells;
-  // Each field with the place of its column, found by name once.
-  const std::pair<const char*, QString ListedRow::*> fields[] = {
-      {"ContactFirstName", &ListedRow::firstName}, {"ContactLastName", &ListedRow::lastName},
-      {"BillingAddress", &ListedRow::address},     {"City", &ListedRow::city},
-      {"StateOrProvince", &ListedRow::state},      {"PostalCode", &ListedRow::postalCode},
-      {"PhoneNumber", &ListedRow::phone},          {"CompanyName", &ListedRow::company},
-      {"AccountNum", &ListedRow::account},         {"CustomerID", &ListedRow::id}};
-  std::vector<std::pair<int, QString ListedRow::*>> places;
-  for (const auto& [name, field] : fields) {
-    int at = -1;
-    for (int c = 0; c < sqlite3_column_count(st); ++c)
-      if (qstricmp(sqlite3_column_name(st, c), name) == 0) at = c;
-    if (at < 0) vb::raiseFieldNotFound(QString::fromLatin1(name));
-    places.emplace_back(at, field);
-  }
-  int rc;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    for (const auto& [c, field] : places) {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-      cells.*field = text ? QString::fromUtf8(text, sqlite3_column_bytes(st, c)) : QString();
-    }
+  db.forEachRow(listQuery(), {}, columns, [&](const ForwardRow& r) {
+    for (std::size_t i = 0; i < std::size(fields); ++i) cells.*fields[i].second = r.text(i);
     row(cells);
-  }
-  if (rc != SQLITE_DONE) detail::fail(h);
+  });
 }
 
 qint64 insert(const Database& db, const FieldValues& fields) {

@@ -232,6 +232,41 @@ vb::Value Database::scalar(const QString& sql, const Params& params, Kind kind) 
   return r.rows[0][0];
 }
 
+void Database::forEachRow(const QString& sql, const Params& params, const QStringList& columns,
+                          const std::function<void(const ForwardRow&)>& row, const Kinds& kinds) const {
+  sqlite3* db = conn().handle();
+  const detail::Stmt st = detail::prepare(db, sql, params, nullptr);
+  const int n = sqlite3_column_count(st.get());
+  std::vector<std::pair<int, Kind>> places;
+  places.reserve(static_cast<std::size_t>(columns.size()));
+  for (const QString& wanted : columns) {
+    const QString name = detail::bareName(wanted);
+    int at = -1;
+    for (int c = 0; c < n && at < 0; ++c)
+      if (detail::text(sqlite3_column_name(st.get(), c)).compare(name, Qt::CaseInsensitive) == 0) at = c;
+    if (at < 0) vb::raiseFieldNotFound(name);
+    places.emplace_back(at, detail::declaredKind(kinds, name, detail::text(sqlite3_column_decltype(st.get(), at))));
+  }
+  const ForwardRow current(st.get(), places);
+  for (;;) {
+    const int rc = sqlite3_step(st.get());
+    if (rc == SQLITE_DONE) break;
+    if (rc != SQLITE_ROW) detail::fail(db);
+    row(current);
+  }
+}
+
+vb::Value ForwardRow::value(std::size_t wanted) const {
+  const auto& [column, kind] = places_.at(wanted);
+  return detail::read(st_, column, kind);
+}
+
+QString ForwardRow::text(std::size_t wanted) const {
+  const int column = places_.at(wanted).first;
+  const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(st_, column));
+  return utf8 ? QString::fromUtf8(utf8, sqlite3_column_bytes(st_, column)) : QString();
+}
+
 qint64 Database::lastInsertRowId() const { return sqlite3_last_insert_rowid(conn().handle()); }
 sqlite3* Database::handle() const { return conn().handle(); }
 

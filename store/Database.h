@@ -14,11 +14,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace store {
 
@@ -65,6 +67,22 @@ namespace detail {
 struct Connection;
 }
 
+// The current row of a query read forward (Database::forEachRow), holding the columns asked for
+// by name in the order they were named. Valid only inside the callback it is handed to.
+class ForwardRow {
+ public:
+  // The value as Database::query reads a column of that name.
+  vb::Value value(std::size_t wanted) const;
+  // The value as text without a Value in between: Null as empty text, a number as its digits.
+  QString text(std::size_t wanted) const;
+
+ private:
+  friend class Database;
+  ForwardRow(sqlite3_stmt* st, const std::vector<std::pair<int, Kind>>& places) : st_(st), places_(places) {}
+  sqlite3_stmt* st_;
+  const std::vector<std::pair<int, Kind>>& places_;  // each wanted column's place and kind
+};
+
 // A handle on an open connection. Copies share the connection; it is closed by close() or
 // when the last handle and the last record set opened on it are gone.
 class Database {
@@ -90,6 +108,12 @@ class Database {
   // The first column of the first row, read as `kind` unless that is Auto; Null when there is
   // no row.
   vb::Value scalar(const QString& sql, const Params& params = {}, Kind kind = Kind::Auto) const;
+  // Runs a query and hands its rows to `row` one at a time, forward only, none of them kept:
+  // for a list of thousands filled without holding its rows twice. `columns` names the columns
+  // the row gives, found by name once (case-insensitive; a missing one raises FieldNotFound).
+  // The statement is finalized before the call returns, also when `row` raises.
+  void forEachRow(const QString& sql, const Params& params, const QStringList& columns,
+                  const std::function<void(const ForwardRow&)>& row, const Kinds& kinds = {}) const;
   qint64 lastInsertRowId() const;
 
   // For the parts of store/ that need the C API itself (backup, blob I/O).

@@ -73,8 +73,4 @@ vb::Value note(const Database& db, const vb::Value& id) {
   return db.scalar(QStringLiteral("SELECT Notes FROM Employees WHERE EmployeeID = ?"), {id});
 }
 
-int saveNote(const Database& db, const vb::Value& id, const QString& text) {
-  return db.execute(QStringLiteral("UPDATE Employees SET Notes = ? WHERE EmployeeID = ?"), {text, id});
-}
-
 }  // namespace store::employees

@@ -19,14 +19,13 @@ QString ssnDigits(const QString& typed);
 // Adds an employee under the next key (never one used before); gives the key. The field
 // "SSNNumber" is stored as its digits.
 qint64 insert(const Database& db, const FieldValues& fields);
-// Writes the given fields of that employee; gives the rows changed (0 or 1).
+// Writes the given fields of that employee (the notes too: "Notes"); NoSuchRow when no row has
+// that key.
 Write update(const Database& db, const vb::Value& id, const FieldValues& fields);
 // Removes the employee's own row; its hours, deductions and labour lines stay.
 Write remove(const Database& db, const vb::Value& id);
 
 // The employee's notes (Null when the column is empty or there is no such employee).
 vb::Value note(const Database& db, const vb::Value& id);
-// Gives the rows changed: 0 when there is no such employee (no row is added).
-int saveNote(const Database& db, const vb::Value& id, const QString& text);
 
 }  // namespace store::employees

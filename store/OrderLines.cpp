@@ -135,7 +135,8 @@ Outcome remove(const Database& db, const vb::Value& lineId) {
   return changed > 0 ? Outcome::Done : Outcome::NoSuchLine;
 }
 
-bool insertOrderRowLine(const Database& db, const vb::Value& order) {
+bool insert(const Database& db, const OrderRowLine& line) {
+  const vb::Value& order = line.order;
   if (order.isNull() || order.isEmpty()) return false;
   const int added = db.execute(
       QStringLiteral("INSERT INTO [Workorder Labor] (WorkorderID, Comment, BillableHours, BillingRate) "

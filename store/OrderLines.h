@@ -66,9 +66,13 @@ struct Line {
 qint64 insert(const Database& db, const Line& line);
 Outcome update(const Database& db, const vb::Value& lineId, double hours);
 Outcome remove(const Database& db, const vb::Value& lineId);
-// Adds the line that gives a parts-only order its navigation row (comment " ", no employee,
-// no hours, no rate): only when the order has parts lines and no labour line. True when added.
-bool insertOrderRowLine(const Database& db, const vb::Value& order);
+// The line that gives a parts-only order its navigation row: comment " ", no employee, no hours,
+// no rate.
+struct OrderRowLine {
+  vb::Value order;
+};
+// Adds it only when the order has parts lines and no labour line. True when added.
+bool insert(const Database& db, const OrderRowLine& line);
 
 // The order's lines whose employee exists: WorkorderLaborID, WorkorderID, EmployeeID, FullName,
 // BillableHours, BillingRate, Total.

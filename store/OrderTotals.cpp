@@ -64,12 +64,12 @@ Result status(const Database& db, const vb::Value& id) {
                   {id});
 }
 
-bool writeStatus(const Database& db, const vb::Value& id, qint64 status) {
+Write update(const Database& db, const vb::Value& id, qint64 status) {
   // An unchanged number is not written again: a write would make the tree rebuild for nothing.
   if (db.execute(QStringLiteral("UPDATE Workorders SET Status = ? WHERE WorkorderID = ? AND Status IS NOT ?"),
                  {status, id, status}) > 0)
-    return true;
-  return !orders::status(db, id).empty();
+    return Write::Done;
+  return orders::status(db, id).empty() ? Write::NoSuchRow : Write::Done;
 }
 
 Result customers(const Database& db) {

@@ -1,8 +1,8 @@
 #pragma once
 // The navigation form's reads of one order: the order row (the order joined with its totals),
-// the tax and amounts due, the progress number, and the two lists the tree is built from.
-// Every id is bound; a Null id (the "(Null)" box) matches no row.
-#include "store/Database.h"
+// the tax and amounts due, the progress number (and its write), and the two lists the tree is
+// built from. Every id is bound; a Null id (the "(Null)" box) matches no row.
+#include "store/Table.h"
 
 namespace store::orders {
 
@@ -22,8 +22,8 @@ bool hasPayments(const Database& db, const vb::Value& id);
 
 // WorkorderID and Status of the order (no row when there is no such order).
 Result status(const Database& db, const vb::Value& id);
-// Stores the order's progress number; false when there is no such order.
-bool writeStatus(const Database& db, const vb::Value& id, qint64 status);
+// Stores the order's progress number; NoSuchRow when there is no such order.
+Write update(const Database& db, const vb::Value& id, qint64 status);
 
 // The tree's lists, in the order the database gives them.
 Result customers(const Database& db);

@@ -47,8 +47,4 @@ Write remove(const Database& db, const vb::Value& id) {
   return written(db.execute(QStringLiteral("DELETE FROM Parts WHERE PartID = ?"), {id}));
 }
 
-int setFileName(const Database& db, const vb::Value& id, const QString& path) {
-  return db.execute(QStringLiteral("UPDATE Parts SET FileName = ? WHERE PartID = ?"), {path, id});
-}
-
 }  // namespace store::parts

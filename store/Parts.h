@@ -26,14 +26,12 @@ vb::Value stock(const Database& db, const vb::Value& id);
 qint64 insert(const Database& db, const FieldValues& fields);
 
 enum class Update { Done, NoSuchPart, StockChanged };
-// Writes the fields of the part. With `stockWas`, the fields hold UnitsStock and are written
+// Writes the fields of the part (the picture path too: "FileName"). With `stockWas`, the fields hold UnitsStock and are written
 // only while the stored count still is that value (Null for none): else StockChanged and
 // nothing is written.
 Update update(const Database& db, qint64 id, const FieldValues& fields,
               const std::optional<vb::Value>& stockWas = std::nullopt);
 // Deletes the part; its order lines and receipts stay. NoSuchRow when no row has that key.
 Write remove(const Database& db, const vb::Value& id);
-// Writes the picture path of the part; NoSuchRow when no row has that key.
-int setFileName(const Database& db, const vb::Value& id, const QString& path);
 
 }  // namespace store::parts

@@ -39,7 +39,7 @@ StockResult insert(const Database& db, const Receipt& r) {
   return changeAndCommit(db, tx, partId, r.amount);
 }
 
-StockResult reverse(const Database& db, const vb::Value& receiptId) {
+StockResult remove(const Database& db, const vb::Value& receiptId) {
   if (receiptId.isNull() || receiptId.isEmpty()) return {Outcome::NoSuchReceipt, 0};
   Transaction tx(db);
   const Result stored = db.query(QStringLiteral("SELECT PartID, ReceivedAmount FROM StockTrack WHERE ID = ?"),

@@ -41,7 +41,7 @@ StockResult insert(const Database& db, const Receipt& receipt);
 // Deletes the receipt and takes its stored amount, rounded half away from zero, off the count
 // of its stored part (a negative amount adds). A Null id names no receipt; an amount beyond
 // MaxAmount either way (an older file's) is refused with OutOfRange.
-StockResult reverse(const Database& db, const vb::Value& receiptId);
+StockResult remove(const Database& db, const vb::Value& receiptId);
 
 // Every part in key order, for the receiving window's part picker: PartID, PartName, PartCode,
 // PartDescription, UnitsStock.

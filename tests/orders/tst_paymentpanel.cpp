@@ -7,6 +7,7 @@
 
 using zbtest::dollars;
 using zbtest::Money;
+namespace rows = zbtest::rows;
 
 namespace {
 enum class Change { Apply, Update, Delete };
@@ -18,12 +19,10 @@ class TestPaymentPanel : public zbtest::OrdersTest {
 
   // A payment as the window stores one: "Cash", a date and a time of day.
   void addFullPayment(qint64 order, Money amount) {
-    exec(QStringLiteral("INSERT INTO Payments (WorkorderID, PaymentMethodID, CustomerName, PaymentDate, "
-                        "PaymentTime, PaymentAmount) VALUES (?, 1, 'Acme Repairs', '2024-07-04', "
-                        "'1899-12-30 10:15:00', ?)"),
-         {order, amount});
+    rows::addPayment(db, {.order = order, .method = 1, .amount = amount, .customer = "Acme Repairs",
+                          .date = "2024-07-04", .time = "1899-12-30 10:15:00"});
   }
-  void addCash() { exec(QStringLiteral("INSERT INTO [Payment Methods] (PaymentMethodID, PaymentMethod) VALUES (1, 'Cash')")); }
+  void addCash() { rows::addPaymentMethod(db, {.id = 1}); }
   static forms::frmPayments& show() {
     frmPayments().Show();
     return frmPayments();
@@ -99,10 +98,8 @@ class TestPaymentPanel : public zbtest::OrdersTest {
     addPeople();
     addCash();
     const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 0.0);
-    exec(QStringLiteral("INSERT INTO [Workorder Parts] (WorkorderID, Quantity, UnitPrice) VALUES (?, 2, ?)"),
-         {order, dollars(20)});
-    exec(QStringLiteral("INSERT INTO [Workorder Labor] (WorkorderID, BillableHours, BillingRate) VALUES (?, 2, ?)"),
-         {order, dollars(30)});
+    rows::addPartLine(db, {.order = order, .quantity = 2, .price = dollars(20)});
+    rows::addLaborLine(db, {.order = order, .hours = 2, .rate = dollars(30)});
     for (const Money paid : {first, second})
       if (paid >= 0) addFullPayment(order, paid);
     start();
@@ -188,11 +185,9 @@ class TestPaymentPanel : public zbtest::OrdersTest {
     addCash();
     const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
     if (labourOnly)
-      exec(QStringLiteral("INSERT INTO [Workorder Labor] (WorkorderID, BillableHours, BillingRate) VALUES (?, 1, ?)"),
-           {order, dollars(20)});
+      rows::addLaborLine(db, {.order = order, .hours = 1, .rate = dollars(20)});
     else
-      exec(QStringLiteral("INSERT INTO [Workorder Parts] (WorkorderID, Quantity, UnitPrice) VALUES (?, 2, ?)"),
-           {order, dollars(10)});
+      rows::addPartLine(db, {.order = order, .quantity = 2, .price = dollars(10)});
     start();
     makeCurrent(order);
     show();

@@ -232,7 +232,10 @@ class TestCommands : public zbtest::ProgramTest {
     frmTree().ExpandAll();
     QVERIFY(frmTree().TvwCustomer->Node(1)->isExpanded());
     const qsizetype soundsBefore = fake().sounds().size();
+    const int rowTop = frmTree().LvwOrders->y();
     frmTree().cmdClear->click();
+    QTest::qWait(0);  // the layouts run
+    QCOMPARE(frmTree().LvwOrders->y(), rowTop);  // the hidden bar keeps its place
     QCOMPARE(fake().sounds().size(), soundsBefore + 1);  // the collapse's click
     QVERIFY(!frmTree().TvwCustomer->Node(1)->isExpanded());
     QCOMPARE(frmTree().LvwOrders->Count(), 0);

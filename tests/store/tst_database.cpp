@@ -425,6 +425,40 @@ class TestDatabase : public QObject {
     QCOMPARE(cp.rows[0][0], Value(qint64(0)));
   }
 
+  // The forward reader gives the named columns in the order named, read as a query reads them.
+  void forwardReadByName() {
+    Fixture fx;
+    const store::Database db = fx.open();
+    const QString sql = QStringLiteral("SELECT OrderID, Received, Price, Customer, Total FROM Orders "
+                                       "LEFT JOIN OrderTotals USING (OrderID, Customer) WHERE OrderID <= ? ORDER BY OrderID");
+    QStringList seen;
+    db.forEachRow(
+        sql, {Value(qint64(3))}, {QStringLiteral("customer"), QStringLiteral("[Price]"), QStringLiteral("Total")},
+        [&](const store::ForwardRow& r) {
+          seen << r.text(0) + QLatin1Char('|') + r.value(1).toText() + QLatin1Char('|') + r.value(2).toDisplayText() +
+                      QLatin1Char('|') + r.text(2);
+        },
+        {{QStringLiteral("Total"), store::Kind::Currency}});
+    QCOMPARE(seen, QStringList({QStringLiteral("Acme|12.5|12.5|125000"), QStringLiteral("Bolt|0.99|0.99|9900"),
+                                QStringLiteral("Cog|0||")}));
+  }
+
+  void forwardReadRefusals() {
+    Fixture fx;
+    const store::Database db = fx.open();
+    const QString sql = QStringLiteral("SELECT OrderID, Customer FROM Orders ORDER BY OrderID");
+    const auto nothing = [](const store::ForwardRow&) {};
+    QCOMPARE(zbtest::errorNumber([&] { db.forEachRow(sql, {}, {QStringLiteral("Quantity")}, nothing); }),
+             int(vb::err::ItemNotFound));
+    // A callback that raises ends the read; the statement is finalized all the same.
+    int rows = 0;
+    QVERIFY_THROWS_EXCEPTION(vb::Error, db.forEachRow(sql, {}, {QStringLiteral("OrderID")}, [&](const store::ForwardRow&) {
+      if (++rows == 2) vb::raise(vb::err::Sql, QStringLiteral("stop"));
+    }));
+    QCOMPARE(rows, 2);
+    QCOMPARE(sqlite3_next_stmt(db.handle(), nullptr), nullptr);
+  }
+
   void transactions() {
     Fixture fx;
     const store::Database db = fx.open();
