@@ -6,7 +6,6 @@ namespace store::parts {
 namespace {
 const QString kTable = QStringLiteral("Parts");
 const QString kKey = QStringLiteral("PartID");
-const Kinds kStockTotal = {{QStringLiteral("StockTotal"), Kind::Double}};
 
 vb::Value column(const Database& db, const QString& name, const vb::Value& id) {
   const Result r = db.query(QStringLiteral("SELECT %1 FROM Parts WHERE PartID = ?").arg(name), {id});
@@ -16,13 +15,13 @@ vb::Value column(const Database& db, const QString& name, const vb::Value& id) {
 
 const QString& listQuery() {
   static const QString sql = QStringLiteral(
-      "SELECT CategoryID, StockTotal.StockTotal, Parts.PartID, Parts.UnitsStock, Parts.PartName, "
+      "SELECT CategoryID, Parts.PartID, Parts.UnitsStock, Parts.PartName, "
       "Parts.PartDescription, Parts.UnitPrice, Parts.PartCode "
       "FROM Parts, StockTotal WHERE Parts.PartID = StockTotal.PartID ORDER BY Parts.PartID");
   return sql;
 }
 
-Result list(const Database& db) { return db.query(listQuery(), {}, kStockTotal); }
+Result list(const Database& db) { return db.query(listQuery()); }
 
 Result priceAndStock(const Database& db, const vb::Value& id) {
   return db.query(QStringLiteral("SELECT UnitPrice, UnitsStock FROM Parts WHERE PartID = ?"), {id});
