@@ -108,7 +108,6 @@ QWidget* frmParts::makeRecordFrame(QWidget* w) {
   auto* frame = new QGroupBox(w);
   auto* grid = new QGridLayout(frame);
   Adodc1 = new platform::DataControl(w);
-  Adodc1->setRecordSource(QStringLiteral("Categories"));
   const auto row = [&](int r, platform::Ctl<QLabel>& label, const QString& caption, QWidget* box) {
     label = new QLabel(caption, frame);
     grid->addWidget(label.get(), r, 0);

@@ -37,7 +37,6 @@ QWidget* frmPaymentMethod::createWindow() {
                                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   w->setWindowTitle(QStringLiteral("  Payment Methods"));
   Adodc1 = new platform::DataControl(w);
-  Adodc1->setRecordSource(QStringLiteral("SELECT `Payment Methods`.* FROM `Payment Methods`"));
   Adodc1->setProvider({kKey, kName, kCard}, [this] { return methods::list(connection_).rows; });
   connect(Adodc1.get(), &platform::DataControl::refreshed, this, [this] {
     DataList1->clear();

@@ -89,11 +89,9 @@ QWidget* frmWorkorders::createWindow() {
                                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   w->setWindowTitle(QStringLiteral("    "));
   rsCustName = new platform::DataControl(w);
-  rsCustName->setRecordSource(QStringLiteral("Select CustomerID, CompanyName From Customers"));
   rsCustName->setProvider({QStringLiteral("CustomerID"), QStringLiteral("CompanyName")},
                           [] { return store::orders::customers(modMain::MainDB()).rows; });
   rsEmpName = new platform::DataControl(w);
-  rsEmpName->setRecordSource(QStringLiteral("SELECT [EmployeeID], [FullName] FROM Employees"));
   rsEmpName->setProvider({QStringLiteral("EmployeeID"), QStringLiteral("FullName")},
                          [] { return store::workorders::employees(modMain::MainDB()).rows; });
 

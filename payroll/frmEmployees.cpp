@@ -54,7 +54,6 @@ QWidget* frmEmployees::makeEmployeeTab() {
   auto* tab = new QWidget;
   auto* grid = new QGridLayout(tab);
   employeeRows = new platform::DataControl(tab);
-  employeeRows->setRecordSource(QStringLiteral("Select * from Employees"));
   employeeRows->setProvider({QStringLiteral("EmployeeID"), QStringLiteral("FullName")},
                             [this] { return store::workorders::employees(connection_).rows; });
   dcbEmp = new platform::DataCombo(tab);

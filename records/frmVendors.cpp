@@ -41,7 +41,6 @@ QWidget* frmVendors::createWindow() {
                                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   w->setWindowTitle(QStringLiteral("    Vendor Accounts"));
   vendorRows = new platform::DataControl(w);
-  vendorRows->setRecordSource(QStringLiteral("Select * from Vendors"));
   vendorRows->setProvider({kKey, QStringLiteral("SupplierName"), QStringLiteral("AccountNum")},
                           [] { return store::vendors::picks(modMain::MainDB()).rows; });
   auto* outer = new QVBoxLayout(w);
