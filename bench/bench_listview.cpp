@@ -2,46 +2,21 @@
 // their sub-items to a hidden, unsorted list between BeginUpdate and EndUpdate, against the same
 // query read forward-only with each column into a QString. Reported beside it: the same fill into
 // a sorted list, and emptying the list, which a window's rebuild does first.
-#include "support/Generator.h"
+#include "support/ListSample.h"
 #include "support/Run.h"
 
 #include "platform/ListView.h"
 #include "store/Database.h"
 
-#include <QTemporaryDir>
-#include <array>
 #include <cstdio>
 #include <sqlite3.h>
 
 namespace {
 
-constexpr int Rows = 10000;
-constexpr std::array<const char*, 8> Columns = {"AccountNum", "CompanyName", "BillingAddress", "City",
-                                                "StateOrProvince", "PostalCode", "PhoneNumber",
-                                                "ContactLastName"};
-const char* const Sql =
-    "SELECT AccountNum, CompanyName, BillingAddress, City, StateOrProvince, PostalCode, PhoneNumber, "
-    "ContactLastName FROM Customers ORDER BY CustomerID";
-
-// A sample file of 10,000 customers whose 8 listed columns all hold text, made once per run.
-const store::Database& sample() {
-  static QTemporaryDir dir;
-  static store::Database db = [] {
-    const QString file = dir.filePath(QStringLiteral("db2.mdb"));
-    bench::Sizes s;
-    s.customers = Rows;
-    s.orders = 100;
-    s.parts = 100;
-    s.employees = 5;
-    if (!bench::copyShippedDatabase(file)) std::fputs("could not copy the shipped database\n", stderr);
-    store::Database d = store::Database::open(file);
-    bench::fill(d, bench::makeRows(s));
-    d.execute(QStringLiteral("UPDATE Customers SET BillingAddress = CustomerID || ' Main Street', "
-                             "StateOrProvince = 'IL'"));
-    return d;
-  }();
-  return db;
-}
+using bench::list::Rows;
+using bench::list::Sql;
+using bench::list::sample;
+using bench::list::setUp;
 
 double g_fill = 0, g_fillSorted = 0, g_read = 0, g_query = 0, g_clear = 0;
 
@@ -68,26 +43,6 @@ void BM_ReadForwardOnly(benchmark::State& state) {
   g_read = w.mean(state);
 }
 
-// The rows a window adds: the data layer's read, each row with its sub-items, the read released.
-void fill(platform::ListView& lvw, const store::Database& db) {
-  const store::Result r = db.query(QString::fromLatin1(Sql));
-  std::array<std::size_t, Columns.size()> at{};
-  for (std::size_t c = 0; c < Columns.size(); ++c)
-    at[c] = static_cast<std::size_t>(r.columnIndex(QString::fromLatin1(Columns[c])));
-  lvw.BeginUpdate();
-  for (const std::vector<vb::Value>& row : r.rows) {
-    platform::ListItem* item = lvw.Add(row[at[0]]);
-    for (std::size_t c = 1; c < Columns.size(); ++c) item->setSubItems(static_cast<int>(c), row[at[c]]);
-  }
-  lvw.EndUpdate();
-}
-
-// A list never shown, with the 8 columns.
-void setUp(platform::ListView& lvw) {
-  lvw.resize(800, 400);
-  for (const char* c : Columns) lvw.addColumn(QString::fromLatin1(c), 1200);
-}
-
 void fillTimed(benchmark::State& state, bool sorted, double& result) {
   const store::Database& db = sample();
   platform::ListView lvw;
@@ -97,7 +52,7 @@ void fillTimed(benchmark::State& state, bool sorted, double& result) {
   for (auto _ : state) {
     lvw.Clear();  // each fill starts on an empty list; emptying it is measured on its own below
     w.start();
-    fill(lvw, db);
+    bench::list::fill(lvw, db);
     w.stop();
   }
   result = w.mean(state);
@@ -115,7 +70,7 @@ void BM_ClearListView(benchmark::State& state) {
   setUp(lvw);
   bench::Stopwatch w;
   for (auto _ : state) {
-    fill(lvw, db);
+    bench::list::fill(lvw, db);
     w.start();
     lvw.Clear();
     w.stop();

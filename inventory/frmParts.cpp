@@ -272,11 +272,11 @@ void frmParts::FillPartList() {
   const int description = rows.columnIndex(QStringLiteral("PartDescription"));
   const int price = rows.columnIndex(QStringLiteral("UnitPrice"));
   const int stock = rows.columnIndex(QStringLiteral("UnitsStock"));
-  for (const auto& r : rows.rows) {
-    // A Null shows as an empty cell.
-    const auto cell = [&](int c) -> const vb::Value& {
-      const vb::Value& v = r[static_cast<std::size_t>(c)];
-      return v.isNull() ? kNoText : v;
+  for (auto& r : rows.rows) {
+    // A Null shows as an empty cell; the rest are handed over, not copied.
+    const auto cell = [&](int c) -> vb::Value {
+      vb::Value& v = r[static_cast<std::size_t>(c)];
+      return v.isNull() ? kNoText : std::move(v);
     };
     platform::ListItem* it = list->Add(cell(id));
     it->setSubItems(7, cell(category));

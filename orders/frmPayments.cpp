@@ -1,6 +1,7 @@
 #include "orders/frmPayments.h"
 
 #include "orders/frmPaymentMethod.h"
+#include "orders/frmViewPayments.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
@@ -9,6 +10,7 @@
 #include "platform/Placement.h"
 #include "platform/RecordMoves.h"
 #include "platform/Seams.h"
+#include "records/frmCompanySetup.h"
 #include "shell/MDIForm1.h"
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
@@ -49,6 +51,7 @@ QWidget* frmPayments::createWindow() {
   auto* outer = new QVBoxLayout(w);
   SSTab1 = new QTabWidget(w);
   SSTab1->addTab(makeFields(SSTab1.get()), QStringLiteral("Payments   "));
+  SSTab1->addTab(makeList(SSTab1.get()), QStringLiteral("View Payments"));
   outer->addWidget(SSTab1.get());
   outer->addWidget(makeButtons(w));
   Text9 = new QLineEdit(w);
@@ -99,6 +102,7 @@ QWidget* frmPayments::makeButtons(QWidget* w) {
   auto* bar = new QWidget(w);
   auto* grid = new QGridLayout(bar);
   Command1 = new QPushButton(QStringLiteral("&Add Payment Method"), bar);
+  cmdPaySum = new QPushButton(QStringLiteral("View Payment Summary"), bar);
   cmdAdd = new QPushButton(QStringLiteral("&Add"), bar);
   cmdSave = new QPushButton(QStringLiteral("&Apply"), bar);
   cmdCancel = new QPushButton(QStringLiteral("&Cancel"), bar);
@@ -120,6 +124,7 @@ QWidget* frmPayments::makeButtons(QWidget* w) {
     cmdBrowse.set(i, new QPushButton(QString::fromLatin1(arrows[i]), bar));
     grid->addWidget(cmdBrowse[i], 1, static_cast<int>(i));
   }
+  grid->addWidget(cmdPaySum.get(), 1, c - 2);
   grid->addWidget(cmdClose.get(), 1, c - 1);
   return bar;
 }
@@ -130,6 +135,7 @@ void frmPayments::connectControls() {
            {cmdEdit.get(), &frmPayments::cmdEdit_Click},     {cmdUpdate.get(), &frmPayments::cmdUpdate_Click},
            {cmdCancel.get(), &frmPayments::cmdCancel_Click}, {cmdDelete.get(), &frmPayments::cmdDelete_Click},
            {cmdRequery.get(), &frmPayments::cmdRequery_Click}, {Command1.get(), &frmPayments::Command1_Click},
+           {cmdPaySum.get(), &frmPayments::cmdPaySum_Click},
            {cmdClose.get(), &frmPayments::cmdClose_Click}})
     connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
   for (int i = 0; i < 4; ++i)
@@ -138,9 +144,12 @@ void frmPayments::connectControls() {
 
 // ---- load and unload ----
 
+// The shown payment's own customer name replaces the panel's.
 void frmPayments::Form_Load() {
-  vb::ResumeNext([&] { followCurrentOrder(); });
   vb::ResumeNext([&] { Text13->setText(::frmTree().customerShown().trimmed()); });
+  vb::ResumeNext([&] { followCurrentOrder(); });
+  setUpListView();
+  LoadPaymentList();
   LockPaymentFields();
   SetBrowseButtons();
   cmdUpdate->setVisible(false);
@@ -220,7 +229,8 @@ void frmPayments::UnlockPaymentFields() { lockFields(false); }
 // "&Apply" only adds: it is enabled by "&Add" alone.
 void frmPayments::SetBrowseButtons() {
   editing_ = false;
-  for (QPushButton* b : {cmdAdd.get(), cmdRequery.get(), cmdDelete.get(), cmdEdit.get()}) b->setEnabled(true);
+  for (QPushButton* b : {cmdAdd.get(), cmdRequery.get(), cmdDelete.get(), cmdEdit.get(), cmdClear.get()})
+    b->setEnabled(true);
   for (std::size_t i = 0; i < 4; ++i) cmdBrowse[i]->setEnabled(true);
   cmdSave->setEnabled(false);
   cmdCancel->setEnabled(false);
@@ -228,8 +238,10 @@ void frmPayments::SetBrowseButtons() {
   cmdUpdate->setVisible(false);
 }
 
+// "Clear" removes as "&Delete" does, so it waits with it for the edit to end.
 void frmPayments::SetEditButtons() {
-  for (QPushButton* b : {cmdAdd.get(), cmdRequery.get(), cmdDelete.get(), cmdEdit.get()}) b->setEnabled(false);
+  for (QPushButton* b : {cmdAdd.get(), cmdRequery.get(), cmdDelete.get(), cmdEdit.get(), cmdClear.get()})
+    b->setEnabled(false);
   for (std::size_t i = 0; i < 4; ++i) cmdBrowse[i]->setEnabled(false);
   cmdSave->setEnabled(true);
   cmdCancel->setEnabled(true);
@@ -367,6 +379,7 @@ void frmPayments::cmdSave_Click() {
   refreshPanel();
   SetBrowseButtons();
   LockPaymentFields();
+  LoadPaymentList();
 }
 
 void frmPayments::cmdEdit_Click() {
@@ -398,6 +411,7 @@ void frmPayments::cmdUpdate_Click() {
   refreshPanel();
   SetBrowseButtons();
   LockPaymentFields();
+  LoadPaymentList();
 }
 
 void frmPayments::cmdCancel_Click() {
@@ -420,21 +434,26 @@ void frmPayments::cmdDelete_Click() {
     if (platform::MsgBox(QStringLiteral("Are you sure you want to Remove ? This Payment"), platform::vbYesNo,
                          QStringLiteral("Confirm")) != platform::vbYes)
       return;
-    const qint64 key = Text9->text().toLongLong();
-    ClearPaymentFields();
-    const payments::Outcome outcome = payments::remove(modMain::MainDB(), key);
-    requeryAt(vb::Value::Null());
-    LockPaymentFields();
-    if (outcome == payments::Outcome::Done) vb::ResumeNext([&] { SetStatusOnDelete(); });
-    refreshPanel();
+    removePayments({vb::Value(Text9->text().toLongLong())});
   } catch (const vb::Error&) {
   }
+}
+
+void frmPayments::removePayments(const std::vector<vb::Value>& ids) {
+  ClearPaymentFields();
+  const payments::Outcome outcome = payments::remove(modMain::MainDB(), ids);
+  requeryAt(vb::Value::Null());
+  LockPaymentFields();
+  LoadPaymentList();
+  if (outcome == payments::Outcome::Done) vb::ResumeNext([&] { SetStatusOnDelete(); });
+  refreshPanel();
 }
 
 void frmPayments::cmdRequery_Click() {
   try {
     requeryAt(Text9->text().isEmpty() ? vb::Value::Null() : vb::Value(Text9->text().toLongLong()));
     ::frmTree().FillListView();
+    LoadPaymentList();
   } catch (const vb::Error&) {
   }
 }
@@ -463,6 +482,19 @@ void frmPayments::cmdBrowse_Click(int index) {
 void frmPayments::Command1_Click() {
   modMain::PlayWave(paths::inProgram(paths::StartSound), 0, modMain::SND_ASYNC_FILENAME);
   ::frmPaymentMethod().Show();
+}
+
+// A summary that cannot be shown offers the company setup.
+void frmPayments::cmdPaySum_Click() {
+  try {
+    modMain::PlayWave(paths::inProgram(paths::StartSound), 0, modMain::SND_ASYNC_FILENAME);
+    ::frmViewPayments().Show();
+  } catch (const vb::Error&) {
+    if (platform::MsgBox(QStringLiteral("The Summary Cannot Be Viewed At This Time, Please make sure you have setup up "
+                                        "your company, Would You like to do this now?"),
+                         platform::vbYesNo, QStringLiteral("Yes")) == platform::vbYes)
+      ::frmCompanySetup().Show();
+  }
 }
 
 void frmPayments::cmdClose_Click() {

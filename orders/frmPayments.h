@@ -1,11 +1,13 @@
 #pragma once
 // The payments window: the payments of one order (its order label), added, applied, edited,
 // updated and deleted, each change stepping the order's progress number and refreshing the
-// navigation form's panel. "&Add" follows the navigation form's current order.
+// navigation form's panel. "&Add" follows the navigation form's current order. Its second tab
+// lists every payment of every order (frmPaymentsList.cpp).
 #include "orders/PaymentStatus.h"
 #include "platform/DataCombo.h"
 #include "platform/DataControl.h"
 #include "platform/Form.h"
+#include "platform/ListView.h"
 #include "store/Payments.h"
 #include "store/Recordset.h"
 
@@ -39,6 +41,7 @@ class frmPayments : public platform::Form {
   platform::Ctl<QLineEdit> Text4{this};   // amount
   platform::Ctl<QLineEdit> Text9{this};   // hidden: the shown payment's key
   platform::Ctl<QPushButton> Command1{this};  // "&Add Payment Method"
+  platform::Ctl<QPushButton> cmdPaySum{this};  // "View Payment Summary"
   platform::Ctl<QPushButton> cmdAdd{this};
   platform::Ctl<QPushButton> cmdSave{this};  // "&Apply"
   platform::Ctl<QPushButton> cmdCancel{this};
@@ -48,6 +51,13 @@ class frmPayments : public platform::Form {
   platform::Ctl<QPushButton> cmdUpdate{this};
   platform::CtlArray<QPushButton, 4> cmdBrowse{this};
   platform::Ctl<QPushButton> cmdClose{this};
+
+  // The "View Payments" tab.
+  platform::Ctl<platform::ListView> LvwPaymentList{this};
+  platform::Ctl<QLineEdit> Text11{this};  // the total of the listed amounts, locked
+  platform::Ctl<QLabel> Label8{this};     // the search's caption, then its result
+  platform::Ctl<QLineEdit> Text10{this};  // the search text
+  platform::Ctl<QPushButton> cmdClear{this};
 
   // The order's payments in key order; its current row is the payment shown.
   store::Recordset rs;
@@ -66,6 +76,12 @@ class frmPayments : public platform::Form {
   void SetStatusOnUpdate();
   void SetStatusOnDelete();
 
+  void setUpListView();
+  // The list read again, then its total.
+  void LoadPaymentList();
+  void GetPaymentTotal();
+  void FindCustomerPayment();
+
   void cmdAdd_Click();
   void cmdSave_Click();
   void cmdEdit_Click();
@@ -75,6 +91,9 @@ class frmPayments : public platform::Form {
   void cmdRequery_Click();
   void cmdBrowse_Click(int index);
   void Command1_Click();
+  void cmdPaySum_Click();
+  // Removes the payments of the window's order (after a Yes); the list is read again either way.
+  void cmdClear_Click();
   void cmdClose_Click();
 
  protected:
@@ -85,6 +104,7 @@ class frmPayments : public platform::Form {
  private:
   QWidget* makeFields(QWidget* w);
   QWidget* makeButtons(QWidget* w);
+  QWidget* makeList(QWidget* w);
   void connectControls();
   void lockFields(bool locked);
   // Reads the order's payments again and stands on the payment with that key, else the first.
@@ -96,6 +116,9 @@ class frmPayments : public platform::Form {
   std::optional<store::payments::Payment> typed();
   void stepStatus(orders::PaymentChange change);
   void refreshPanel();
+  // The "&Delete" sequence for these payments of the set: fields emptied, removal, the set read
+  // again on its first payment, the list, one step down, the panel.
+  void removePayments(const std::vector<vb::Value>& ids);
   void showStoreOutcome(store::payments::Outcome outcome);
 
   vb::Value order_;     // the window's order; Null for none

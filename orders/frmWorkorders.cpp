@@ -270,11 +270,13 @@ void frmWorkorders::CloseConnection() {
 
 // A failing step ends the load there.
 void frmWorkorders::Form_Load() {
+  orderRead_ = store::ChangeMark();
+  customersRead_ = store::ChangeMark();
   try {
     OpenConnection();
     // The order the first activation shows, not every order: the load stays cheap on a large file.
     vb::ResumeNext([&] { openCurrentOrder(); });
-    dcbCustName->Refresh();
+    fillCustomerPicker();
     rsEmpName->Refresh();
     LockOrderFields();
     const auto remaining = ::frmTree().remainingShown();
@@ -315,7 +317,7 @@ void frmWorkorders::Form_Unload(bool& cancel) {
   (void)cancel;
   vb::ResumeNext([] { ::frmTree().UpdateTree(); });
   vb::ResumeNext([&] { CloseConnection(); });
-  rsOrder = store::Recordset();
+  closeOrder();
   platform::Screen::setMousePointer(platform::vbDefault);
   ::frmTree().focusTree();
 }
@@ -337,7 +339,27 @@ void frmWorkorders::LOrder() {
 }
 
 void frmWorkorders::openCurrentOrder() {
-  rsOrder = store::workorders::order(modMain::MainDB(), ::frmTree().currentOrderKey());
+  const store::Database& db = modMain::MainDB();
+  orderRead_.markRead(db, [&] { rsOrder = store::workorders::order(db, ::frmTree().currentOrderKey()); });
+}
+
+void frmWorkorders::closeOrder() {
+  orderRead_ = store::ChangeMark();
+  rsOrder = store::Recordset();
+}
+
+void frmWorkorders::requeryOrderIfChanged() {
+  const store::Database& db = modMain::MainDB();
+  if (!orderRead_.current(db)) orderRead_.markRead(db, [&] { rsOrder.Requery(); });
+}
+
+void frmWorkorders::fillCustomerPicker() {
+  customersRead_.markRead(modMain::MainDB(), [&] { dcbCustName->Refresh(); });
+}
+
+void frmWorkorders::refreshCustomerPickerIfChanged() {
+  Load();  // a load fills the picker
+  if (!customersRead_.current(modMain::MainDB())) fillCustomerPicker();
 }
 
 void frmWorkorders::fillFromOrder() {
@@ -429,7 +451,7 @@ void frmWorkorders::cmdRefresh_Click() { ::frmProgress().Show(); }
 
 void frmWorkorders::cmdClose_Click() {
   modMain::PlayClickSound();
-  rsOrder = store::Recordset();
+  closeOrder();
   Unload();
 }
 

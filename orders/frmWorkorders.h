@@ -7,6 +7,7 @@
 #include "platform/DataControl.h"
 #include "platform/DatePicker.h"
 #include "platform/Form.h"
+#include "store/ChangeMark.h"
 #include "store/Database.h"
 #include "store/Recordset.h"
 #include "store/Table.h"
@@ -72,6 +73,11 @@ class frmWorkorders : public platform::Form {
   void SetPaymentsLabels(const QString& label7, const QString& label10);
 
   void LOrder();
+  // The customers' progress box's step: the order set read again and the customer picker filled
+  // again only when the database changed since they were last read. The picker's refresh loads
+  // the window hidden when it is not loaded.
+  void requeryOrderIfChanged();
+  void refreshCustomerPickerIfChanged();
   void SetBrowseMode(bool browse);
   void LockOrderFields();
   void UnlockOrderFields();
@@ -108,6 +114,8 @@ class frmWorkorders : public platform::Form {
   void connectButtons();
   void showStatus();
   void openCurrentOrder();  // rsOrder on the navigation form's current order
+  void closeOrder();
+  void fillCustomerPicker();
   void fillFromOrder();
   // The fields a save or an update writes; false when a value cannot be stored.
   bool orderFields(bool withRate, store::FieldValues& fields);
@@ -118,6 +126,9 @@ class frmWorkorders : public platform::Form {
 
   store::Database connection_;
   bool browsing_ = true;  // false while adding or editing
+  // Taken before the last read of rsOrder and of the customer picker's rows; none when not read.
+  store::ChangeMark orderRead_;
+  store::ChangeMark customersRead_;
 };
 
 }  // namespace forms

@@ -126,32 +126,36 @@ class ListModel : public QAbstractTableModel {
 
 // ---- ListItem ----
 
-ListItem::ListItem(ListView& view, QString text, const QIcon& icon) : view_(view), icon_(icon) {
+ListItem::ListItem(ListView& view, vb::Value text, const QIcon& icon) : view_(view), icon_(icon) {
+  if (text.isNull()) vb::raiseInvalidUseOfNull();
   cells_.resize(static_cast<std::size_t>(std::max(1, view.ColumnCount())));
   cells_[0] = std::move(text);
 }
 
 QString ListItem::text(int column) const {
-  return column >= 0 && column < static_cast<int>(cells_.size()) ? cells_[static_cast<std::size_t>(column)]
-                                                                   : QString();
+  if (column < 0 || column >= static_cast<int>(cells_.size())) return QString();
+  vb::Value& cell = cells_[static_cast<std::size_t>(column)];
+  if (cell.type() != vb::VType::Text && !cell.isEmpty()) cell = vb::Value(cell.toText());
+  return cell.toText();
 }
 
-void ListItem::setCell(int column, QString text) {
+void ListItem::setCell(int column, vb::Value v) {
+  if (v.isNull()) vb::raiseInvalidUseOfNull();
   if (column >= static_cast<int>(cells_.size())) cells_.resize(static_cast<std::size_t>(column) + 1);
-  cells_[static_cast<std::size_t>(column)] = std::move(text);
+  cells_[static_cast<std::size_t>(column)] = std::move(v);
   view_.cellChanged(*this, column);
 }
 
-void ListItem::setText(const vb::Value& v) { setCell(0, v.toText()); }
+void ListItem::setText(vb::Value v) { setCell(0, std::move(v)); }
 
 QString ListItem::SubItems(int i) const {
   if (i < 1 || i >= view_.ColumnCount()) vb::raiseInvalidPropertyValue();
   return text(i);
 }
 
-void ListItem::setSubItems(int i, const vb::Value& v) {
+void ListItem::setSubItems(int i, vb::Value v) {
   if (i < 1 || i >= view_.ColumnCount()) vb::raiseInvalidPropertyValue();
-  setCell(i, v.toText());
+  setCell(i, std::move(v));
 }
 
 int ListItem::Index() const { return view_.rowOf(*this) + 1; }
@@ -258,8 +262,8 @@ void ListView::applyColumns() {
   if (ColumnCount() == 0) setColumnHidden(0, false);
 }
 
-ListItem* ListView::Add(const vb::Value& text, const QIcon& smallIcon) {
-  std::unique_ptr<ListItem> made(new ListItem(*this, text.toText(), smallIcon));  // Null raises first
+ListItem* ListView::Add(vb::Value text, const QIcon& smallIcon) {
+  std::unique_ptr<ListItem> made(new ListItem(*this, std::move(text), smallIcon));  // Null raises first
   ListItem* item = made.get();
   const bool wasEmpty = items_.empty();
   if (sorted_ && updating_) {

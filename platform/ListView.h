@@ -29,11 +29,11 @@ class ListItem {
  public:
   // The item's text: column 1.
   QString Text() const { return text(0); }
-  // Assigning Null raises "Invalid use of Null"; other values are written as their text.
-  void setText(const vb::Value& v);
+  // Assigning Null raises "Invalid use of Null"; other values are shown as their text.
+  void setText(vb::Value v);
   // SubItems(i) is column i + 1. An index below 1 or past the last column raises 380.
   QString SubItems(int i) const;
-  void setSubItems(int i, const vb::Value& v);
+  void setSubItems(int i, vb::Value v);
   // The cell of a column counted from 0 (0 is the item's text); empty when never written.
   QString text(int column) const;
   // 1-based position in the list as shown.
@@ -49,13 +49,15 @@ class ListItem {
  private:
   friend class ListView;
   friend class ListModel;
-  ListItem(ListView& view, QString text, const QIcon& icon);
-  void setCell(int column, QString text);
+  ListItem(ListView& view, vb::Value text, const QIcon& icon);
+  void setCell(int column, vb::Value v);
 
   ListView& view_;
   int row_ = 0;          // its place as last numbered; see ListView::rowOf
   quint64 placed_ = 0;   // when it took its place in a sorted list: rows of equal text keep that order
-  std::vector<QString> cells_;
+  // Each cell as it was given; a number or date becomes its text when first read, so a fill
+  // of thousands of rows makes texts only for the rows shown, sorted or searched.
+  mutable std::vector<vb::Value> cells_;
   QIcon icon_;
   QString tag_;
 };
@@ -81,7 +83,7 @@ class ListView : public QTreeView {
   // ---- ListItems ----
   // Adds a row at the end (or, while the list is sorted, at its place in the order).
   // The first row added to a list without a selected row becomes the selected row.
-  ListItem* Add(const vb::Value& text, const QIcon& smallIcon = {});
+  ListItem* Add(vb::Value text, const QIcon& smallIcon = {});
   int Count() const { return static_cast<int>(items_.size()); }
   // ListItems(i), 1-based; raises 35600 "Index out of bounds".
   ListItem* Item(int index) const;

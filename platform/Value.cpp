@@ -12,7 +12,7 @@ namespace {
 
 const QDate kOleEpoch(1899, 12, 30);
 
-[[noreturn]] void nullUse() { raise(err::InvalidUseOfNull, QStringLiteral("Invalid use of Null")); }
+[[noreturn]] void nullUse() { raiseInvalidUseOfNull(); }
 [[noreturn]] void mismatch() { raise(err::TypeMismatch, QStringLiteral("Type mismatch")); }
 
 // The original's date serial: whole days since 12/30/1899, the time as a fraction of a day

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <utility>
 #include <variant>
 
 namespace vb {
@@ -21,6 +22,7 @@ class Value {
   Value(Currency v) : v_(v) {}
   Value(bool v) : v_(v) {}
   Value(const QString& v) : v_(v) {}
+  Value(QString&& v) : v_(std::move(v)) {}
   Value(const char* v) : v_(QString::fromUtf8(v)) {}
   Value(const QDateTime& v) : v_(v) {}
   Value(const QDate& v) : v_(QDateTime(v, QTime(0, 0), Qt::UTC)) {}

@@ -75,6 +75,9 @@ constexpr long TransferError = 35764;  // every failed transfer of the updater
 [[noreturn]] inline void raiseInvalidPropertyValue() {
   raise(err::InvalidPropertyValue, QStringLiteral("Invalid property value"));
 }
+[[noreturn]] inline void raiseInvalidUseOfNull() {
+  raise(err::InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+}
 [[noreturn]] inline void raiseObjectNotSet() {
   raise(err::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
 }

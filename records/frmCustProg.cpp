@@ -44,18 +44,19 @@ void frmCustProg::showCaptions() {
 
 // After the step's yield, so what the user did between steps is seen. A customers window that
 // was closed meanwhile is not loaded again; the orders window's picker loads that window hidden,
-// so its order requery works from the next step on.
+// so its order requery works from the next step on. What nothing changed since its last read is
+// kept, shown as a fresh read shows it.
 void frmCustProg::afterYield(int step) {
   (void)step;
   vb::ResumeNext([] { ::frmTree().FillListView(); });
   vb::ResumeNext([] { ::frmTree().UpdateTree(); });
   vb::ResumeNext([] {
-    if (frmCustomers::isOpen()) ::frmCustomers().LoadCustomerListView();
+    if (frmCustomers::isOpen()) ::frmCustomers().refreshCustomerList();
   });
   vb::ResumeNext([] {
-    if (::frmWorkorders().isLoaded()) ::frmWorkorders().rsOrder.Requery();
+    if (::frmWorkorders().isLoaded()) ::frmWorkorders().requeryOrderIfChanged();
   });
-  vb::ResumeNext([] { ::frmWorkorders().dcbCustName->Refresh(); });
+  vb::ResumeNext([] { ::frmWorkorders().refreshCustomerPickerIfChanged(); });
 }
 
 void frmCustProg::followUp() {

@@ -147,6 +147,7 @@ void frmCustomers::connectControls() {
     connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
   connect(lvwCustomer.get(), &platform::ListView::ItemClick, this,
           [this](platform::ListItem* item) { lvwCustomer_ItemClick(item); });
+  connect(lvwCustomer.get(), &platform::ListView::ColumnClick, this, [this](int) { listMark_ = store::ChangeMark(); });
   connect(txtFind.get(), &QLineEdit::returnPressed, this, [this] { FindCustomerAccount(); });
   connect(txtState.get(), &QLineEdit::textChanged, this,
           [this] { modMain::AutoTab(txtState.get(), txtZip.get()); });
@@ -227,18 +228,32 @@ void frmCustomers::LoadCustomerListView() {
     item->setSubItems(9, r.lastName);
     item->setSubItems(10, r.id);
   };
+  const store::Database& db = modMain::MainDB();
   try {
-    store::customers::forEachListed(modMain::MainDB(), fill);
+    listMark_.markRead(db, [&] { store::customers::forEachListed(db, fill); });
   } catch (const vb::Error&) {
     list->EndUpdate();
     throw;
   }
   list->EndUpdate();
-  if (list->Count() >= 1) {
-    platform::ListItem* first = list->Item(1);
-    list->setSelectedItem(first);
-    lvwCustomer_ItemClick(first);
+  showFirstRow();
+}
+
+void frmCustomers::refreshCustomerList() {
+  if (!listMark_.current(modMain::MainDB())) {
+    LoadCustomerListView();
+    return;
   }
+  if (lvwCustomer->Count() >= 1) lvwCustomer->Item(1)->EnsureVisible();  // a fill shows the top
+  showFirstRow();
+}
+
+void frmCustomers::showFirstRow() {
+  platform::ListView* list = lvwCustomer.get();
+  if (list->Count() < 1) return;
+  platform::ListItem* first = list->Item(1);
+  list->setSelectedItem(first);
+  lvwCustomer_ItemClick(first);
 }
 
 void frmCustomers::lvwCustomer_ItemClick(platform::ListItem* item) {
@@ -343,6 +358,7 @@ store::FieldValues frmCustomers::customerFields() {
 void frmCustomers::cmdSave_Click() {
   if (!ValidateCustomer()) return;
   platform::ListItem* added = nullptr;
+  listMark_ = store::ChangeMark();  // the list shows the save's row, stored or refused
   try {
     if (mode == kAdd) {
       const qint64 key = store::customers::insert(connection_, customerFields());
@@ -402,6 +418,7 @@ void frmCustomers::cmdDelete_Click() {
     return;
   }
   // Removing the selected row selects the one that takes its place, or the new last row.
+  listMark_ = store::ChangeMark();
   lvwCustomer->Remove(item->Index());
   if (lvwCustomer->Count() == 0) ClearCustomerFields();
   else lvwCustomer_ItemClick(lvwCustomer->SelectedItem());

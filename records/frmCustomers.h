@@ -6,6 +6,7 @@
 #include "platform/Form.h"
 #include "platform/ListView.h"
 #include "platform/Registry.h"
+#include "store/ChangeMark.h"
 #include "store/Database.h"
 #include "store/Table.h"
 
@@ -52,6 +53,10 @@ class frmCustomers : public platform::Form {
   bool unsaved = false;
 
   void LoadCustomerListView();
+  // The progress box's step: the list read again only when the database or the list itself
+  // changed since its last fill; else shown as a fill leaves it (row 1 of the current sort
+  // selected, in view and in the record boxes).
+  void refreshCustomerList();
   void SetBrowseMode(bool browse);
   // Off while the progress box counts: no command and no row click; on again: the browse state.
   void setCommandsEnabled(bool enabled);
@@ -84,9 +89,13 @@ class frmCustomers : public platform::Form {
   void FillCustomerItem(platform::ListItem& item);
   store::FieldValues customerFields();
   QList<QLineEdit*> recordBoxes();
+  void showFirstRow();
 
   store::Database connection_;
   bool activated_ = false;
+  // Taken before the last complete fill; none once the list itself changed (a save's row, a
+  // delete, a new sort).
+  store::ChangeMark listMark_;
   QIcon custs_;
 };
 

@@ -62,6 +62,10 @@ QWidget* frmTree::createWindow() {
   outer->addLayout(right, 1);
   PB = new XP_ProgressBar(w);
   PB->setFixedSize(twips(1500), twips(250));
+  // Hidden (Clear Views, an order without a row) it keeps its place: the row and panel stay put.
+  QSizePolicy keepPlace = PB->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  PB->setSizePolicy(keepPlace);
   right->addWidget(PB.get(), 0, Qt::AlignRight);
   LvwOrders = new platform::ListView(w);
   LvwOrders->setFixedHeight(twips(900));

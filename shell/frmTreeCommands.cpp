@@ -4,6 +4,7 @@
 #include "inventory/frmParts.h"
 #include "orders/frmPaymentMethod.h"
 #include "orders/frmPayments.h"
+#include "orders/frmViewPayments.h"
 #include "orders/frmWorkorderLabor.h"
 #include "orders/frmWorkorderParts.h"
 #include "orders/frmWorkorders.h"
@@ -304,14 +305,18 @@ void frmTree::showMaintain() { ::frmMaintain().Show(); }
 
 void frmTree::showAbout() { ::frmAbout().Show(); }
 
+namespace {
 // A window that cannot be shown says why; the program goes on.
-void frmTree::showBilling() {
+void showOrSay(platform::Form& window) {
   try {
-    ::frmBilling().Show();
+    window.Show();
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
   }
 }
+}  // namespace
+
+void frmTree::showBilling() { showOrSay(::frmBilling()); }
 
 void frmTree::showWorkorderParts() { ::frmWorkorderParts().Show(); }
 void frmTree::showWorkorderLabor() { ::frmWorkorderLabor().Show(); }
@@ -319,7 +324,6 @@ void frmTree::showPayments() { ::frmPayments().Show(); }
 void frmTree::showPaymentsFocused() { ::frmPayments().Show(); }
 void frmTree::showPaymentMethod() { ::frmPaymentMethod().Show(); }
 
-// Filled where the payments summary is built.
-void frmTree::showViewPayments() {}
+void frmTree::showViewPayments() { showOrSay(::frmViewPayments()); }
 
 }  // namespace forms

@@ -18,4 +18,19 @@ bool ChangeMark::sameAs(const ChangeMark& other) const {
   return ownChanges_ == other.ownChanges_ && otherCommits_ == other.otherCommits_;
 }
 
+bool ChangeMark::current(const Database& db) const {
+  try {
+    return sameAs(of(db));
+  } catch (const vb::Error&) {
+    return false;
+  }
+}
+
+void ChangeMark::markRead(const Database& db, const std::function<void()>& read) {
+  *this = ChangeMark();
+  const ChangeMark before = of(db);
+  read();
+  *this = before;
+}
+
 }  // namespace store

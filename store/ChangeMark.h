@@ -5,6 +5,7 @@
 // another connection, or on one that is gone, never equals.
 #include "store/Database.h"
 
+#include <functional>
 #include <memory>
 
 namespace store {
@@ -17,6 +18,12 @@ class ChangeMark {
   static ChangeMark of(const Database& db);
 
   bool sameAs(const ChangeMark& other) const;
+  // Whether nothing was written on `db`'s file since this mark was taken on it; false when no
+  // mark can be taken now.
+  bool current(const Database& db) const;
+  // Runs `read` and then holds the mark taken just before it, so a write during the read shows
+  // as a change; holds no mark when `read` raises (the error goes on to the caller).
+  void markRead(const Database& db, const std::function<void()>& read);
 
  private:
   std::weak_ptr<detail::Connection> connection_;

@@ -105,10 +105,30 @@ Outcome update(const Database& db, const vb::Value& id, const Payment& payment, 
   return Outcome::Done;
 }
 
-Outcome remove(const Database& db, const vb::Value& id) {
-  return db.execute(QStringLiteral("DELETE FROM Payments WHERE PaymentID = ?"), {id}) ? Outcome::Done
-                                                                                      : Outcome::NoSuchPayment;
+Outcome remove(const Database& db, const vb::Value& id) { return remove(db, std::vector<vb::Value>{id}); }
+
+Outcome remove(const Database& db, const std::vector<vb::Value>& ids) {
+  Transaction t(db);
+  int removed = 0;
+  for (const vb::Value& id : ids)
+    removed += db.execute(QStringLiteral("DELETE FROM Payments WHERE PaymentID = ?"), {id});
+  t.commit();
+  return removed > 0 ? Outcome::Done : Outcome::NoSuchPayment;
 }
+
+const QString& listQuery() {
+  static const QString sql = QStringLiteral(
+      "SELECT Payments.WorkorderID, Workorders.CustomerID, Customers.CompanyName, Payments.PaymentDate, "
+      "Payments.PaymentAmount, [Payment Methods].PaymentMethodID, [Payment Methods].PaymentMethod, Payments.Item "
+      "FROM Payments, Workorders, Customers, [Payment Methods] "
+      "WHERE Payments.WorkorderID = Workorders.WorkorderID "
+      "AND Workorders.CustomerID = Customers.CustomerID "
+      "AND Payments.PaymentMethodID = [Payment Methods].PaymentMethodID "
+      "ORDER BY Payments.PaymentID");
+  return sql;
+}
+
+Result list(const Database& db) { return db.query(listQuery()); }
 
 bool hasLines(const Database& db, const vb::Value& order) {
   return !db.scalar(QStringLiteral("SELECT 1 WHERE EXISTS (SELECT 1 FROM [Workorder Parts] WHERE WorkorderID = ?) "

@@ -64,7 +64,16 @@ Outcome insert(const Database& db, const Payment& payment);
 // Rewrites every field but the order; the card number only when `withCardNumber`.
 Outcome update(const Database& db, const vb::Value& id, const Payment& payment, bool withCardNumber);
 Outcome remove(const Database& db, const vb::Value& id);
+// Removes these payments in one transaction; NoSuchPayment when none of them was there.
+Outcome remove(const Database& db, const std::vector<vb::Value>& ids);
 // Whether the order has a parts or a labour line (something to pay for).
 bool hasLines(const Database& db, const vb::Value& order);
+
+// Every payment whose order, customer and method exist, by key (the payments list and the
+// summary): WorkorderID, CustomerID, CompanyName, PaymentDate, PaymentAmount, PaymentMethodID,
+// PaymentMethod, Item.
+Result list(const Database& db);
+// The list's query text, for a reader that walks it row by row itself (the benchmark).
+const QString& listQuery();
 
 }  // namespace store::payments

@@ -1,6 +1,6 @@
 #pragma once
-// Fixture rows for the stock windows: parts and vendors (support/Rows.h) and receipts written
-// through a connection of the test's own, and what the tables hold afterwards.
+// Fixture rows for the stock windows: parts, vendors and receipts written through a connection
+// of the test's own (support/Rows.h), and what the tables hold afterwards.
 #include "store/Database.h"
 #include "support/Rows.h"
 
@@ -21,11 +21,18 @@ struct StockRows {
   }
   qint64 receipt(const vb::Value& partId, const vb::Value& vendor, const vb::Value& amount,
                  const QString& date = QStringLiteral("2024-03-01")) const {
-    db.execute(QStringLiteral("INSERT INTO StockTrack (PartID, PartCode, PartName, PartDescription, StockDate, "
-                              "ReceivedAmount, Vendor, VendorAcctNum) "
-                              "VALUES (?, 'C' || ?, 'Part ' || ?, 'About ' || ?, ?, ?, ?, 'ACCT-' || ?)"),
-               {partId, partId, partId, partId, date, amount, vendor, partId});
-    return db.lastInsertRowId();
+    // The part's copied values name it; all Null without a part.
+    const auto named = [&](const QString& prefix) {
+      return partId.isNull() ? vb::Value::Null() : vb::Value(prefix + partId.toText());
+    };
+    return rows::addReceipt(db, {.part = partId,
+                                 .code = named(QStringLiteral("C")),
+                                 .name = named(QStringLiteral("Part ")),
+                                 .description = named(QStringLiteral("About ")),
+                                 .date = date,
+                                 .amount = amount,
+                                 .vendor = vendor,
+                                 .vendorAccount = named(QStringLiteral("ACCT-"))});
   }
   vb::Value units(qint64 partId) const {
     return db.scalar(QStringLiteral("SELECT UnitsStock FROM Parts WHERE PartID = ?"), {partId});

@@ -2,9 +2,9 @@
 // delete question, the search of the list, and its Close beside the products window.
 #include "inventory/frmCategories.h"
 #include "inventory/frmParts.h"
-#include "platform/Paths.h"
 #include "store/Database.h"
 #include "support/ProgramTest.h"
+#include "support/Rows.h"
 #include "support/TestMain.h"
 
 #include <QTest>
@@ -25,9 +25,11 @@ class TestCategories : public zbtest::ProgramTest {
 
   forms::frmCategories& win() { return frmCategories(); }
   void addCategories() {
-    db.execute(QStringLiteral("INSERT INTO Categories (CategoryID, CategoryName, CategoryDecsription) VALUES "
-                              "(1, 'Valves', 'Brass valves'), (2, 'Pumps', 'Water pumps and seals'), "
-                              "(5, 'Hoses', 'Rubber hoses'), (7, 'Tools', '')"));
+    namespace rows = zbtest::rows;
+    rows::addCategory(db, {.id = 1, .name = "Valves", .description = "Brass valves"});
+    rows::addCategory(db, {.id = 2, .name = "Pumps", .description = "Water pumps and seals"});
+    rows::addCategory(db, {.id = 5, .name = "Hoses", .description = "Rubber hoses"});
+    rows::addCategory(db, {.id = 7, .name = "Tools", .description = QString()});
   }
   Shown shown() {
     return {win().txtFields0->text(), win().txtFields1->text(), win().txtFields2->toPlainText()};
@@ -227,8 +229,8 @@ class TestCategories : public zbtest::ProgramTest {
   }
 
   void nullValuesShowEmpty() {
-    db.execute(QStringLiteral("INSERT INTO Categories (CategoryID, CategoryName, CategoryDecsription) VALUES "
-                              "(3, NULL, NULL), (4, 'Belts', NULL)"));
+    zbtest::rows::addCategory(db, {.id = 3, .name = vb::Value::Null(), .description = vb::Value::Null()});
+    zbtest::rows::addCategory(db, {.id = 4, .name = "Belts", .description = vb::Value::Null()});
     win().Show();
     QCOMPARE(shown(), (Shown{"3", "", ""}));
     QCOMPARE(listed(), (QStringList{"3||", "4|Belts|"}));

@@ -35,15 +35,16 @@ class TestParts : public zbtest::ProgramTest {
 
   forms::frmParts& win() { return frmParts(); }
   void addParts() {
-    db.execute(QStringLiteral("INSERT INTO Categories (CategoryID, CategoryName) VALUES (1, 'Valves'), (2, 'Pumps')"));
     namespace rows = zbtest::rows;
+    rows::addCategory(db, {.id = 1, .name = "Valves"});
+    rows::addCategory(db, {.id = 2, .name = "Pumps"});
     rows::addPart(db, {.id = 1, .category = 1, .name = "Valve Seat", .description = "Brass seat",
                        .price = zbtest::dollars(12.5), .stock = 4, .code = "1001"});
     rows::addPart(db, {.id = 2, .category = 2, .name = "Valves", .description = "Set of valves",
                        .price = zbtest::dollars(3), .stock = 10, .code = "1002"});
     rows::addPart(db, {.id = 3, .category = 2, .name = "Pump", .description = "Water pump",
                        .price = zbtest::dollars(80), .stock = 2, .code = "1003"});
-    db.execute(QStringLiteral("INSERT INTO StockTrack (PartID, ReceivedAmount) VALUES (3, 2)"));
+    rows::addReceipt(db, {.part = 3, .amount = 2});
     rows::addPartLine(db, {.order = 1, .part = 3, .quantity = 1});
   }
   Row shown() {

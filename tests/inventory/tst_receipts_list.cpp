@@ -3,7 +3,6 @@
 #include "StockRows.h"
 #include "inventory/frmRecieveStock.h"
 #include "inventory/frmViewStock.h"
-#include "platform/Paths.h"
 #include "shell/MDIForm1.h"
 #include "shell/frmTree.h"
 #include "support/ProgramTest.h"

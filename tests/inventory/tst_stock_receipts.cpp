@@ -1,10 +1,9 @@
 // A receipt and a reversal are each stored together with their change of the part's count, or
 // not at all.
 #include "StockRows.h"
-#include "platform/Paths.h"
 #include "store/StockReceipts.h"
 #include "support/Errors.h"
-#include "support/Fixture.h"
+#include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
 #include <QTest>
@@ -13,7 +12,7 @@
 using store::receipts::Outcome;
 Q_DECLARE_METATYPE(Outcome)
 
-class TestStockReceipts : public QObject {
+class TestStockReceipts : public zbtest::ProgramTest {
   Q_OBJECT
 
   static store::receipts::Receipt receiptOf(qint64 partId, qint64 amount) {
@@ -23,8 +22,7 @@ class TestStockReceipts : public QObject {
 
  private slots:
   void receiptIsStoredWithItsCount() {
-    zbtest::ProgramFixture fx;
-    const zbtest::StockRows rows{store::Database::open(fx.path(paths::Database))};
+    const zbtest::StockRows rows{database()};
     rows.part(4, QStringLiteral("Widget"), QStringLiteral("555"), QStringLiteral("Blue"), qint64(7));
     const auto result = store::receipts::insert(rows.db, receiptOf(4, 5));
     QCOMPARE(result.outcome, Outcome::Done);
@@ -51,8 +49,7 @@ class TestStockReceipts : public QObject {
   void receiptRaisesACountBelowZero() {
     QFETCH(qint64, count);
     QFETCH(qint64, after);
-    zbtest::ProgramFixture fx;
-    const zbtest::StockRows rows{store::Database::open(fx.path(paths::Database))};
+    const zbtest::StockRows rows{database()};
     rows.part(4, QStringLiteral("Widget"), QStringLiteral("555"), {}, count);
     const auto result = store::receipts::insert(rows.db, receiptOf(4, 3));
     QCOMPARE(result.outcome, Outcome::Done);
@@ -69,8 +66,7 @@ class TestStockReceipts : public QObject {
   }
   void refusedCountLeavesNoReceipt() {
     QFETCH(QString, refusal);
-    zbtest::ProgramFixture fx;
-    const zbtest::StockRows rows{store::Database::open(fx.path(paths::Database))};
+    const zbtest::StockRows rows{database()};
     rows.part(4, QStringLiteral("Widget"), QStringLiteral("555"), {}, qint64(7));
     if (refusal == "gone") rows.db.execute(QStringLiteral("DELETE FROM Parts"));
     if (refusal == "trigger") rows.refuseStockChanges();
@@ -99,8 +95,7 @@ class TestStockReceipts : public QObject {
   void reversalTakesTheStoredAmount() {
     QFETCH(QVariant, amount);
     QFETCH(qint64, after);
-    zbtest::ProgramFixture fx;
-    const zbtest::StockRows rows{store::Database::open(fx.path(paths::Database))};
+    const zbtest::StockRows rows{database()};
     rows.part(4, QStringLiteral("Widget"), QStringLiteral("555"), {}, qint64(10));
     const qint64 id = rows.receipt(qint64(4), QStringLiteral("Acme"),
                                    amount.isValid() ? vb::Value(amount.toDouble()) : vb::Value::Null());
@@ -125,8 +120,7 @@ class TestStockReceipts : public QObject {
     QFETCH(QString, refusal);
     QFETCH(Outcome, outcome);
     QFETCH(qint64, units);
-    zbtest::ProgramFixture fx;
-    const zbtest::StockRows rows{store::Database::open(fx.path(paths::Database))};
+    const zbtest::StockRows rows{database()};
     rows.part(4, QStringLiteral("Widget"), QStringLiteral("555"), {}, qint64(refusal == "small" ? 3 : 10));
     const qint64 id = rows.receipt(refusal == "no part" ? vb::Value::Null() : vb::Value(qint64(4)),
                                    QStringLiteral("Acme"), 5.0);
@@ -152,8 +146,7 @@ class TestStockReceipts : public QObject {
   }
   void outOfRangeAmountIsNotReversed() {
     QFETCH(double, amount);
-    zbtest::ProgramFixture fx;
-    const zbtest::StockRows rows{store::Database::open(fx.path(paths::Database))};
+    const zbtest::StockRows rows{database()};
     rows.part(4, QStringLiteral("Widget"), QStringLiteral("555"), {}, qint64(10));
     const qint64 id = rows.receipt(qint64(4), QStringLiteral("Acme"), amount);
     const auto result = store::receipts::remove(rows.db, vb::Value(id));
@@ -164,8 +157,7 @@ class TestStockReceipts : public QObject {
   }
 
   void refusedReversalByTriggerKeepsTheReceipt() {
-    zbtest::ProgramFixture fx;
-    const zbtest::StockRows rows{store::Database::open(fx.path(paths::Database))};
+    const zbtest::StockRows rows{database()};
     rows.part(4, QStringLiteral("Widget"), QStringLiteral("555"), {}, qint64(10));
     const qint64 id = rows.receipt(qint64(4), QStringLiteral("Acme"), 5.0);
     rows.refuseStockChanges();

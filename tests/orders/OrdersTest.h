@@ -88,6 +88,24 @@ class OrdersTest : public ProgramTest {
     open();
     return order;
   }
+  // What the navigation panel shows, with its bar and the number of order rows; a change of an
+  // order's lines or payments leaves it as a click on that order shows it.
+  QStringList panel() {
+    auto& t = frmTree();
+    return {t.lblName->text(),
+            t.Label2->text(),
+            t.Label24->text(),
+            t.Label7->text(),
+            t.Label17->text(),
+            t.Label10->text(),
+            t.Label8->text(),
+            t.Label18->text(),
+            t.Label20->text(),
+            t.Label18->palette().color(QPalette::WindowText).name(),
+            QString::number(t.PB->Value()),
+            t.PB->isHidden() ? QStringLiteral("bar hidden") : QStringLiteral("bar shown"),
+            QString::number(t.LvwOrders->Count())};
+  }
   // The user comes back to the window from the navigation form.
   void comeBack() {
     fx->registry().activate(&frmTree());

@@ -9,23 +9,6 @@ using zbtest::Money;
 class TestOrderLinesPanel : public zbtest::OrderLinesTest {
   Q_OBJECT
 
-  QStringList panel() {
-    auto& t = frmTree();
-    return {t.lblName->text(),
-            t.Label2->text(),
-            t.Label24->text(),
-            t.Label7->text(),
-            t.Label17->text(),
-            t.Label10->text(),
-            t.Label8->text(),
-            t.Label18->text(),
-            t.Label20->text(),
-            t.Label18->palette().color(QPalette::WindowText).name(),
-            QString::number(t.PB->Value()),
-            t.PB->isHidden() ? QStringLiteral("bar hidden") : QStringLiteral("bar shown"),
-            QString::number(t.LvwOrders->Count())};
-  }
-
  private slots:
   void panelAfterEachChange_data() {
     QTest::addColumn<QString>("change");

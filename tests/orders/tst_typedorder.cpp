@@ -32,12 +32,6 @@ class TestTypedOrder : public zbtest::OrdersTest {
     focusOn(w().window(), &w());
   }
 
-  // The window system makes the window the active one; the registry hears of it through the focus.
-  void focusOn(QWidget* window, platform::Form* activated) {
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QTRY_COMPARE(fx->registry().lastActive(), activated);
-  }
   void awayAndBack() {
     focusOn(MDIForm1().window(), &frmTree());
     focusOn(w().window(), &w());

@@ -30,8 +30,8 @@ class TestFrmCheck : public zbtest::ProgramTest {
     QVERIFY(modMain::OpenDB());
     zbtest::rows::addEmployee(db, {.name = "Ann Lee", .rate = zbtest::dollars(15.55)});
     zbtest::rows::addEmployee(db, {.name = "Bob Hall", .rate = zbtest::dollars(10)});
-    db.execute(QStringLiteral("INSERT INTO EmpsTimeTable (EmployeeID, Mon, Tues) VALUES (1, 8, 8)"));
-    db.execute(QStringLiteral("INSERT INTO Tax (EmpID, fedtax) VALUES (1, 88000)"));
+    zbtest::rows::addTimeSheet(db, {.employee = 1, .mon = 8, .tues = 8});
+    zbtest::rows::addDeductions(db, {.employee = 1, .federal = zbtest::dollars(8.8)});
   }
 
   static forms::frmEmployees& employees() { return frmEmployees(); }

@@ -2,7 +2,6 @@
 // split into overtime, the deductions under their two named captions, and the net pay; the
 // refusals that store nothing.
 #include "payroll/frmEmployees.h"
-#include "platform/Paths.h"
 #include "platform/Profile.h"
 #include "shell/modMain.h"
 #include "store/Database.h"
@@ -35,9 +34,14 @@ class TestTimeSheet : public zbtest::ProgramTest {
     return zbtest::rows::addEmployee(db, {.name = name, .rate = zbtest::dollars(15.55)});
   }
   void addWeek(qint64 id, const QList<double>& days) {
-    db.execute(QStringLiteral("INSERT INTO EmpsTimeTable (EmployeeID, Mon, Tues, Wed, Thurs, Fri, Sat, Sun) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-               {id, days[0], days[1], days[2], days[3], days[4], days[5], days[6]});
+    zbtest::rows::addTimeSheet(db, {.employee = id,
+                                    .mon = days[0],
+                                    .tues = days[1],
+                                    .wed = days[2],
+                                    .thurs = days[3],
+                                    .fri = days[4],
+                                    .sat = days[5],
+                                    .sun = days[6]});
   }
   qint64 rows(const QString& table, const QString& key, qint64 id) {
     return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, key), {id}).toLong();
@@ -131,7 +135,7 @@ class TestTimeSheet : public zbtest::ProgramTest {
   void changeHoursAndTheFortyHourCheck() {
     const qint64 id = addEmployee(QStringLiteral("Ann Lee"));
     addWeek(id, {1, 1, 1, 1, 1, 0, 0});
-    db.execute(QStringLiteral("INSERT INTO Tax (EmpID, statetax) VALUES (?, ?)"), {id, qint64(1000000)});
+    zbtest::rows::addDeductions(db, {.employee = id, .state = zbtest::dollars(100)});
     open();
     pick(QStringLiteral("Ann Lee"));
     QCOMPARE(win().Text16->text(), QStringLiteral("5"));
@@ -212,7 +216,7 @@ class TestTimeSheet : public zbtest::ProgramTest {
   void newSheetOverAnExistingOne() {
     const qint64 id = addEmployee(QStringLiteral("Ann Lee"));
     addWeek(id, {8, 8, 8, 8, 8, 0, 0});
-    db.execute(QStringLiteral("INSERT INTO Tax (EmpID, fedtax, exemptions) VALUES (?, ?, 2)"), {id, qint64(250000)});
+    zbtest::rows::addDeductions(db, {.employee = id, .federal = zbtest::dollars(25), .exemptions = 2});
     open();
     pick(QStringLiteral("Ann Lee"));
     QCOMPARE(win().Text24->text(), QStringLiteral("$25.00"));
@@ -305,7 +309,7 @@ class TestTimeSheet : public zbtest::ProgramTest {
   void cancelEntries() {
     const qint64 id = addEmployee(QStringLiteral("Ann Lee"));
     addWeek(id, {8, 8, 8, 8, 8, 0, 0});
-    db.execute(QStringLiteral("INSERT INTO Tax (EmpID) VALUES (?)"), {id});
+    zbtest::rows::addDeductions(db, {.employee = id});
     open();
     pick(QStringLiteral("Ann Lee"));
     win().cmdEditHours->click();

@@ -17,6 +17,7 @@
 using namespace platform;
 
 using ListStep = std::function<void(ListView&)>;
+Q_DECLARE_METATYPE(vb::Value)
 Q_DECLARE_METATYPE(ListStep)
 
 namespace {
@@ -128,6 +129,32 @@ class TestListView : public QObject {
     QCOMPARE(zbtest::errorNumber(calls[which]), error);
     QCOMPARE(item->SubItems(1), QStringLiteral("a"));  // nothing was written
     if (which == 7) QCOMPARE(lvw->Count(), 1);
+  }
+
+  // A cell given a value shows, sorts and is found by that value's text.
+  void cellsShowTheirValuesText_data() {
+    QTest::addColumn<vb::Value>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole number") << vb::Value(qint64(4417)) << "4417";
+    QTest::newRow("double") << vb::Value(37.5) << "37.5";
+    QTest::newRow("currency") << vb::Value(vb::Currency::fromTicks(123450)) << "12.345";
+    QTest::newRow("date") << vb::Value(QDate(2024, 7, 4)) << "7/4/2024";
+    QTest::newRow("flag") << vb::Value(true) << "True";
+    QTest::newRow("text") << vb::Value(QStringLiteral("Acme")) << "Acme";
+  }
+  void cellsShowTheirValuesText() {
+    QFETCH(vb::Value, value);
+    QFETCH(QString, text);
+    auto lvw = makeList({{"2", "b", "x", "k2"}});
+    ListItem* item = lvw->Add(value);
+    item->setSubItems(1, value);
+    QCOMPARE(item->Text(), text);
+    QCOMPARE(item->SubItems(1), text);
+    QCOMPARE(shown(*lvw).last(), text + QLatin1Char('|') + text + QStringLiteral("||"));
+    QCOMPARE(lvw->FindItem(text), item);
+    lvw->SortByColumn(2);
+    const bool before = text.compare(QLatin1String("b"), Qt::CaseInsensitive) < 0;
+    QCOMPARE(keys(*lvw), before ? QStringList({text, QStringLiteral("2")}) : QStringList({QStringLiteral("2"), text}));
   }
 
   // A share is of the width the rows have beside the vertical bar.

@@ -10,6 +10,7 @@
 #include "support/Files.h"
 #include "support/Grab.h"
 #include "support/ProgramTest.h"
+#include "support/Rows.h"
 #include "support/TestMain.h"
 
 #include <QImage>
@@ -31,11 +32,13 @@ class TestCompany : public zbtest::ProgramTest {
   }
 
   qint64 addCompany(const QString& name, const vb::Value& fax = QStringLiteral("555-0199")) {
-    db.execute(QStringLiteral("INSERT INTO CompanySetup (CompanyName, Address, PhoneNumber, FaxNumber, SalesTaxRate, "
-                              "DefaultInvoiceDescription, DefaultPaymentTerms) VALUES (?, ?, ?, ?, 7.5, ?, 'Net 30')"),
-               {name, QStringLiteral("1 Main St\nSpringfield"), QStringLiteral("555-0100"), fax,
-                QStringLiteral("Thanks from ") + name});
-    return db.lastInsertRowId();
+    return zbtest::rows::addCompany(db, {.name = name,
+                                         .address = QStringLiteral("1 Main St\nSpringfield"),
+                                         .phone = QStringLiteral("555-0100"),
+                                         .fax = fax,
+                                         .taxRate = 7.5,
+                                         .invoiceText = QStringLiteral("Thanks from ") + name,
+                                         .terms = "Net 30"});
   }
   store::Result company(qint64 id) {
     return db.query(QStringLiteral("SELECT * FROM CompanySetup WHERE SetupID = ?"), {id});

@@ -3,7 +3,6 @@
 // customers written through the test's own connection (support/Rows.h), and the window's list
 // and stored rows read back.
 #include "orders/frmWorkorders.h"
-#include "platform/Paths.h"
 #include "records/frmCustProg.h"
 #include "records/frmCustomers.h"
 #include "shell/MDIForm1.h"

@@ -250,6 +250,89 @@ class TestCustomerBoxes : public zbtest::CustomersTest {
     QCOMPARE(pickerNames(), QStringList({"Acme Two", "Bolt"}));
   }
 
+  // After every step, read again or kept, the list shows row 1 of its sort selected and in the
+  // record boxes, whatever was selected or typed before the step's refresh.
+  void eachStepShowsRowOneOfTheSort() {
+    addThreeCustomers();
+    start();
+    auto& f = frmCustomers();
+    f.lvwCustomer->SortByColumn(2);
+    f.lvwCustomer->SortByColumn(2);  // by name, descending: Cole first
+    QStringList afterStep;
+    int step = 0;
+    fake().onDoEvents([&] {
+      if (!frmCustProg().isLoaded() || frmCustProg().PB->Value() == step) return;
+      if (step > 0) afterStep << selectedName() + QLatin1Char('/') + f.txtCompanyName->text();
+      step = frmCustProg().PB->Value();
+      f.lvwCustomer->setSelectedItem(f.lvwCustomer->Item(3));
+      f.txtCompanyName->setText(QStringLiteral("typed"));
+    });
+    f.cmdUpdate->click();
+    f.txtCity->setText(QStringLiteral("Ames"));
+    f.cmdSave->click();
+    QCOMPARE(step, 100);
+    afterStep << selectedName() + QLatin1Char('/') + f.txtCompanyName->text();
+    QCOMPARE(afterStep.size(), 100);
+    QCOMPARE(afterStep.count(QStringLiteral("Cole/Cole")), 100);
+    QCOMPARE(f.lvwCustomer->Item(3)->SubItems(1), QStringLiteral("Acme"));
+    QCOMPARE(f.lvwCustomer->Item(3)->SubItems(3), QStringLiteral("Ames"));
+  }
+
+  // The added row as the list reads it from the file: the phone formatted, the account's copy in
+  // its hidden column, the key stored.
+  void addedRowIsShownAsStoredAfterTheCount() {
+    addCustomer(QStringLiteral("Acme"), QStringLiteral("Adams"), QStringLiteral("5"));
+    start();
+    auto& f = frmCustomers();
+    fake().scriptRnd(0.5);
+    f.cmdAdd->click();
+    f.txtCompanyName->setText(QStringLiteral("Newco"));
+    f.txtLast->setText(QStringLiteral("Nash"));
+    f.txtPhone->setText(QStringLiteral("5559876543"));
+    f.cmdSave->click();
+    QVERIFY(!frmCustProg().isLoaded());
+    const qint64 key = db.scalar(QStringLiteral("SELECT CustomerID FROM Customers WHERE CompanyName = 'Newco'")).toLong();
+    const QStringList rows = listed();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[1], QStringLiteral("4999999|Newco|||||555-987-6543|4999999| |Nash|%1").arg(key));
+    QCOMPARE(selectedName(), QStringLiteral("Acme"));
+  }
+
+  // A count that follows a refused edit reads the list again, though nothing was written: the
+  // refused row gives way to the stored values.
+  void countAfterARefusedEditShowsTheStoredRow() {
+    addCustomer(QStringLiteral("Acme"), QStringLiteral("Adams"), QStringLiteral("5"));
+    start();
+    auto& f = frmCustomers();
+    refuse("UPDATE");
+    recordBanner();
+    frmCustProg().Show();  // one count, so that the list was read since the write of the trigger
+    saveRename(QStringLiteral("Renamed"));
+    QCOMPARE(f.lvwCustomer->Item(1)->SubItems(1), QStringLiteral("Renamed"));
+    frmCustProg().Show();
+    QCOMPARE(f.lvwCustomer->Item(1)->SubItems(1), QStringLiteral("Acme"));
+    QCOMPARE(f.txtCompanyName->text(), QStringLiteral("Acme"));
+  }
+
+  // The orders window's order, changed by another program while the box counts, is read again.
+  void ordersWindowReadsTheOrderWrittenElsewhere() {
+    const qint64 a = addCustomer(QStringLiteral("Acme"), QStringLiteral("Adams"), QStringLiteral("5"));
+    const qint64 order = addOrder(a);
+    start();
+    frmTree().txtWorkorderID->setText(QString::number(order));
+    frmWorkorders().Load();
+    QVERIFY(frmWorkorders().rsOrder.Fields(QStringLiteral("PurchaseOrderNumber")).isNull());
+    bool written = false;
+    fake().onDoEvents([&] {
+      if (written || !frmCustProg().isLoaded() || frmCustProg().PB->Value() < 50) return;
+      written = true;
+      exec(QStringLiteral("UPDATE Workorders SET PurchaseOrderNumber = 'P-9' WHERE WorkorderID = ?"), {order});
+    });
+    saveRename(QStringLiteral("Acme Two"));
+    QVERIFY(written);
+    QCOMPARE(frmWorkorders().rsOrder.Fields(QStringLiteral("PurchaseOrderNumber")).toText(), QStringLiteral("P-9"));
+  }
+
   void progressBoxRefreshesTheOrdersWindow() {
     addCustomer(QStringLiteral("Acme"), QStringLiteral("Adams"), QStringLiteral("5"));
     start();

@@ -1,6 +1,5 @@
 // The vendors window: the pick, add and save with its required boxes, edit and update, delete,
 // cancel, and what a refused write leaves.
-#include "platform/Paths.h"
 #include "records/frmVendors.h"
 #include "shell/modMain.h"
 #include "store/Database.h"

@@ -3,7 +3,6 @@
 #include "platform/Profile.h"
 #include "shell/MDIForm1.h"
 #include "shell/frmTree.h"
-#include "store/Database.h"
 #include "support/Files.h"
 #include "support/ProgramTest.h"
 #include "support/Rows.h"

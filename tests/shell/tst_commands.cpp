@@ -157,7 +157,7 @@ class TestCommands : public zbtest::ProgramTest {
     row("mnuAddPayment1", Kind::Menu, "mnuAddPayment1", "Apply Payment To Order", "frmPayments", Heard::Click);
     row("mnuPaymentAdd", Kind::Menu, "mnuPaymentAdd", "Open Payments", "frmPayments", Heard::Click);
     row("mnuPaymentMeth", Kind::Menu, "mnuPaymentMeth", "Payment Methods", "frmPaymentMethod", Heard::Click);
-    row("mnuPaySum", Kind::Menu, "mnuPaySum", "Payment summary View", "", Heard::Nothing);
+    row("mnuPaySum", Kind::Menu, "mnuPaySum", "Payment summary View", "frmViewPayments", Heard::Nothing);
     row("mnuAddPart", Kind::ContextMenu, "mnuAddPart", "Add Item To Order", "frmWorkorderParts", Heard::Click);
     row("mnnuAddLabor", Kind::ContextMenu, "mnnuAddLabor", "Add Labor To Order", "frmWorkorderLabor", Heard::Click);
     row("mnuAddPayment", Kind::ContextMenu, "mnuAddPayment", "Apply Payment", "frmPayments", Heard::Click);
@@ -232,7 +232,10 @@ class TestCommands : public zbtest::ProgramTest {
     frmTree().ExpandAll();
     QVERIFY(frmTree().TvwCustomer->Node(1)->isExpanded());
     const qsizetype soundsBefore = fake().sounds().size();
+    const int rowTop = frmTree().LvwOrders->y();
     frmTree().cmdClear->click();
+    QTest::qWait(0);  // the layouts run
+    QCOMPARE(frmTree().LvwOrders->y(), rowTop);  // the hidden bar keeps its place
     QCOMPARE(fake().sounds().size(), soundsBefore + 1);  // the collapse's click
     QVERIFY(!frmTree().TvwCustomer->Node(1)->isExpanded());
     QCOMPARE(frmTree().LvwOrders->Count(), 0);

@@ -10,6 +10,7 @@
 #include "store/Database.h"
 #include "support/Grab.h"
 #include "support/ProgramTest.h"
+#include "support/Rows.h"
 #include "support/TestMain.h"
 
 #include <QCryptographicHash>
@@ -76,7 +77,7 @@ QStringList categories(const QString& path) {
 
 void addCategory(const QString& path, const QString& name) {
   store::Database db = store::Database::open(path);
-  db.execute(QStringLiteral("INSERT INTO Categories (CategoryName) VALUES (?)"), {vb::Value(name)});
+  zbtest::rows::addCategory(db, {.name = name});
   db.close();
 }
 

@@ -1,6 +1,5 @@
 // The navigation form: the tree and when it keeps its nodes, the current order's row and panel
 // and the panel's rows, and the progress number.
-#include "platform/Paths.h"
 #include "shell/MDIForm1.h"
 #include "shell/frmTree.h"
 #include "shell/modMain.h"

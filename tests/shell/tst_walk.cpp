@@ -1,10 +1,13 @@
 // A new user's first round through the navigation form's own buttons and menus: a customer, a
 // product category and a part with stock, an employee, then an order of that customer, which
-// the tree and the panel then show, filled with a parts line and a labour line.
+// the tree and the panel then show, filled with a parts line and a labour line, then a payment
+// method and a first payment, which the panel then shows.
 #include "inventory/frmCategories.h"
 #include "inventory/frmParts.h"
 #include "orders/frmAddLabor.h"
 #include "orders/frmAddPart.h"
+#include "orders/frmPaymentMethod.h"
+#include "orders/frmPayments.h"
 #include "orders/frmWorkorderLabor.h"
 #include "orders/frmWorkorderParts.h"
 #include "orders/frmWorkorders.h"
@@ -31,6 +34,7 @@ class TestWalk : public zbtest::ProgramTest {
     fake().setClockStep(1000);  // the progress boxes' waits end at once
     db = database();
   }
+
 
  private slots:
   void aNewUsersFirstOrder() {
@@ -151,6 +155,53 @@ class TestWalk : public zbtest::ProgramTest {
     QCOMPARE(tree.txtWorkorderID->text(), order.toText());
     QCOMPARE(tree.Label20->text(), QStringLiteral("Amount Remaining"));
     QVERIFY(tree.Label7->text().contains(QStringLiteral("37.50")));
+    QCOMPARE(tree.Label18->text(), QStringLiteral(" $40.31"));  // with 7.5% tax
+
+    // A payment method, through the menu "Payments", "Payment Methods".
+    tree.menuItem(QStringLiteral("mnuPaymentMeth"))->trigger();
+    forms::frmPaymentMethod& methods = frmPaymentMethod();
+    QVERIFY(methods.Visible());
+    QCOMPARE(methods.Label2->text(), QStringLiteral("0 Existing Categories"));
+    methods.cmdAdd->click();
+    QTest::keyClicks(methods.Text1.get(), QStringLiteral("Cash"));
+    methods.cmdUpdate->click();
+    QCOMPARE(methods.Label2->text(), QStringLiteral("1 Existing Categories"));
+    QCOMPARE(read(QStringLiteral("SELECT COUNT(*) FROM [Payment Methods] WHERE PaymentMethod = 'Cash'")).toLong(), 1);
+    methods.cmdClose->click();
+
+    // $20.00 in cash, through " &Open Payments". The amount typed first without the method: its
+    // box, and the focus going to the frame and back as the box closes, keep what is typed.
+    tree.Command5->click();
+    forms::frmPayments& payments = frmPayments();
+    QVERIFY(payments.Visible());
+    QCOMPARE(payments.Label4->text(), QStringLiteral("  ") + order.toText());
+    QCOMPARE(payments.Label10->text(), QStringLiteral(" Remaining >  $40.31"));
+    fx->registry().followWindowFocus();
+    focusOn(payments.window(), &payments);
+    payments.cmdAdd->click();
+    QCOMPARE(payments.Text13->text(), QStringLiteral("Walk Hardware"));
+    QTest::keyClicks(payments.Text4.get(), QStringLiteral("$20.00"));
+    fake().answerMsgBox(platform::vbOK);
+    payments.cmdSave->click();
+    QCOMPARE(fake().prompts(), QStringList{QStringLiteral("You must enter the type of payment and the amount")});
+    focusOn(MDIForm1().window(), &frmTree());
+    focusOn(payments.window(), &payments);
+    QCOMPARE(payments.Text4->text(), QStringLiteral("$20.00"));
+    QVERIFY(payments.cmdSave->isEnabled());
+    payments.dcbPaymentMeth->setCurrentIndex(payments.dcbPaymentMeth->findText(QStringLiteral("Cash")));
+    payments.cmdSave->click();
+    QCOMPARE(fake().prompts().size(), 1);
+    QCOMPARE(read(QStringLiteral("SELECT COUNT(*) FROM Payments WHERE WorkorderID = ? AND CustomerName = 'Walk Hardware'"),
+                  {order}).toLong(), 1);
+    QCOMPARE(read(QStringLiteral("SELECT Status FROM Workorders WHERE WorkorderID = ?"), {order}).toLong(), 16);
+    QCOMPARE(payments.Label10->text(), QStringLiteral(" Remaining >  $20.31"));
+    payments.cmdClose->click();
+
+    // The panel shows the payment and what is still to be paid.
+    QCOMPARE(tree.Label8->text(), QStringLiteral(" $20.00"));
+    QCOMPARE(tree.Label18->text(), QStringLiteral(" $20.31"));
+    QCOMPARE(tree.Label20->text(), QStringLiteral("Amount Remaining"));
+    QCOMPARE(tree.PB->Value(), 16);
     QVERIFY(fake().unscripted().isEmpty());
   }
 };

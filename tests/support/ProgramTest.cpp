@@ -1,8 +1,10 @@
 #include "support/ProgramTest.h"
 
 #include "platform/Paths.h"
+#include "platform/Registry.h"
 
 #include <QTest>
+#include <QWidget>
 
 namespace zbtest {
 
@@ -24,6 +26,12 @@ void ProgramTest::cleanup() {
     fx.reset();
     QVERIFY2(unscripted.isEmpty(), qPrintable(unscripted.join('\n')));
   }
+}
+
+void ProgramTest::focusOn(QWidget* window, platform::Form* activated) {
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window));
+  QTRY_COMPARE(fx->registry().lastActive(), activated);
 }
 
 }  // namespace zbtest

@@ -10,6 +10,11 @@
 #include <QObject>
 #include <optional>
 
+class QWidget;
+namespace platform {
+class Form;
+}
+
 namespace zbtest {
 
 class ProgramTest : public QObject {
@@ -25,6 +30,9 @@ class ProgramTest : public QObject {
   void closeDatabase() {
     if (database_.isOpen()) database_.close();
   }
+  // The window system makes the window the active one; with the registry following the focus
+  // (`followWindowFocus`), it hears of it and `activated` becomes the last active window.
+  void focusOn(QWidget* window, platform::Form* activated);
 
   std::optional<ProgramFixture> fx;
 

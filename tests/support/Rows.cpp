@@ -86,7 +86,10 @@ qint64 addPayment(const store::Database& db, const Payment& p) {
   return add(db, QStringLiteral("Payments"),
              {{QStringLiteral("WorkorderID"), p.order},
               {QStringLiteral("PaymentMethodID"), p.method},
-              {QStringLiteral("PaymentAmount"), money(p.amount)}});
+              {QStringLiteral("PaymentAmount"), money(p.amount)},
+              {QStringLiteral("CustomerName"), p.customer},
+              {QStringLiteral("PaymentDate"), p.date},
+              {QStringLiteral("PaymentTime"), p.time}});
 }
 
 qint64 addPaymentMethod(const store::Database& db, const PaymentMethod& m) {
@@ -118,6 +121,56 @@ qint64 addVendor(const store::Database& db, const Vendor& v) {
               {QStringLiteral("Phone"), v.phone},
               {QStringLiteral("Fax"), v.fax},
               {QStringLiteral("Notes"), v.notes}});
+}
+
+qint64 addCategory(const store::Database& db, const Category& c) {
+  return add(db, QStringLiteral("Categories"),
+             {{QStringLiteral("CategoryID"), c.id},
+              {QStringLiteral("CategoryName"), c.name},
+              {QStringLiteral("CategoryDecsription"), c.description}});
+}
+
+qint64 addReceipt(const store::Database& db, const Receipt& r) {
+  return add(db, QStringLiteral("StockTrack"),
+             {{QStringLiteral("PartID"), r.part},
+              {QStringLiteral("PartCode"), r.code},
+              {QStringLiteral("PartName"), r.name},
+              {QStringLiteral("PartDescription"), r.description},
+              {QStringLiteral("StockDate"), r.date},
+              {QStringLiteral("ReceivedAmount"), r.amount},
+              {QStringLiteral("Vendor"), r.vendor},
+              {QStringLiteral("VendorAcctNum"), r.vendorAccount}});
+}
+
+qint64 addTimeSheet(const store::Database& db, const TimeSheet& t) {
+  return add(db, QStringLiteral("EmpsTimeTable"),
+             {{QStringLiteral("EmployeeID"), t.employee},
+              {QStringLiteral("Mon"), t.mon},
+              {QStringLiteral("Tues"), t.tues},
+              {QStringLiteral("Wed"), t.wed},
+              {QStringLiteral("Thurs"), t.thurs},
+              {QStringLiteral("Fri"), t.fri},
+              {QStringLiteral("Sat"), t.sat},
+              {QStringLiteral("Sun"), t.sun}});
+}
+
+qint64 addDeductions(const store::Database& db, const Deductions& d) {
+  return add(db, QStringLiteral("Tax"),
+             {{QStringLiteral("EmpID"), d.employee},
+              {QStringLiteral("statetax"), money(d.state)},
+              {QStringLiteral("fedtax"), money(d.federal)},
+              {QStringLiteral("exemptions"), d.exemptions}});
+}
+
+qint64 addCompany(const store::Database& db, const Company& c) {
+  return add(db, QStringLiteral("CompanySetup"),
+             {{QStringLiteral("CompanyName"), c.name},
+              {QStringLiteral("Address"), c.address},
+              {QStringLiteral("PhoneNumber"), c.phone},
+              {QStringLiteral("FaxNumber"), c.fax},
+              {QStringLiteral("SalesTaxRate"), c.taxRate},
+              {QStringLiteral("DefaultInvoiceDescription"), c.invoiceText},
+              {QStringLiteral("DefaultPaymentTerms"), c.terms}});
 }
 
 }  // namespace zbtest::rows

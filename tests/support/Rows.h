@@ -60,6 +60,9 @@ struct Payment {
   vb::Value order{};
   vb::Value method{};
   vb::Value amount{};  // money
+  vb::Value customer{};
+  vb::Value date{};  // "2024-07-04" or a QDate
+  vb::Value time{};  // a time of day on day zero, "1899-12-30 10:15:00"
 };
 
 struct PaymentMethod {
@@ -87,6 +90,41 @@ struct Vendor {
   vb::Value address{}, phone{}, fax{}, notes{};
 };
 
+struct Category {
+  vb::Value id{};
+  vb::Value name = "Valves";
+  vb::Value description{};
+};
+
+// A stock receipt: the part's and vendor's values as copied at the time.
+struct Receipt {
+  vb::Value part{};
+  vb::Value code{}, name{}, description{};
+  vb::Value date{};
+  vb::Value amount{};
+  vb::Value vendor{}, vendorAccount{};
+};
+
+// An employee's week of hours (EmpsTimeTable).
+struct TimeSheet {
+  vb::Value employee{};
+  vb::Value mon{}, tues{}, wed{}, thurs{}, fri{}, sat{}, sun{};
+};
+
+// An employee's deductions (Tax).
+struct Deductions {
+  vb::Value employee{};
+  vb::Value state{}, federal{};  // money
+  vb::Value exemptions{};
+};
+
+struct Company {
+  vb::Value name = "Zelto Repairs";
+  vb::Value address{}, phone{}, fax{};
+  vb::Value taxRate{};  // percent
+  vb::Value invoiceText{}, terms{};
+};
+
 qint64 addCustomer(const store::Database& db, const Customer& c = {});
 qint64 addEmployee(const store::Database& db, const Employee& e = {});
 qint64 addOrder(const store::Database& db, const Order& o = {});
@@ -96,6 +134,11 @@ qint64 addPayment(const store::Database& db, const Payment& p);
 qint64 addPaymentMethod(const store::Database& db, const PaymentMethod& m = {});
 qint64 addPart(const store::Database& db, const Part& p = {});
 qint64 addVendor(const store::Database& db, const Vendor& v = {});
+qint64 addCategory(const store::Database& db, const Category& c = {});
+qint64 addReceipt(const store::Database& db, const Receipt& r);
+qint64 addTimeSheet(const store::Database& db, const TimeSheet& t);
+qint64 addDeductions(const store::Database& db, const Deductions& d);
+qint64 addCompany(const store::Database& db, const Company& c = {});
 
 }  // namespace rows
 }  // namespace zbtest

@@ -1,0 +1,73 @@
+#include "orders/frmViewPayments.h"
+
+#include "orders/PaymentList.h"
+#include "platform/Placement.h"
+#include "platform/Twips.h"
+#include "shell/frmTree.h"
+#include "shell/modMain.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using platform::twips;
+
+forms::frmViewPayments& frmViewPayments() { return platform::registry().form<forms::frmViewPayments>(); }
+
+namespace forms {
+
+namespace {
+constexpr orders::PaymentColumn kColumns[] = {{"ID", 0},           {"CustomerName", 2500},
+                                              {"Date", 2000},      {"Payment Method", 2000},
+                                              {"Paid Amount", 2000}, {"Paid Product", 2000}};
+}  // namespace
+
+frmViewPayments::frmViewPayments() : Form(QStringLiteral("frmViewPayments")) {}
+
+QWidget* frmViewPayments::createWindow() {
+  auto* w = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  w->setWindowTitle(QStringLiteral("Payment Summary View"));
+  auto* outer = new QVBoxLayout(w);
+  LvwPaymentDtl = new platform::ListView(w);
+  LvwPaymentDtl->setMinimumSize(twips(10800), twips(5400));
+  outer->addWidget(LvwPaymentDtl.get(), 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  cmdClose = new QPushButton(QStringLiteral("&Close"), w);
+  cmdClose->setMinimumWidth(twips(1440));
+  buttons->addWidget(cmdClose.get());
+  outer->addLayout(buttons);
+  connect(cmdClose.get(), &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+  w->adjustSize();
+  w->setFixedSize(w->sizeHint());
+  platform::centreOn(w, nullptr);
+  return w;
+}
+
+void frmViewPayments::Form_Load() {
+  modMain::OpenDB();
+  modMain::openDBOrSay();
+  try {
+    setUpListView();
+    LoadPayList();
+  } catch (const vb::Error&) {
+    Unload();  // so that the next showing reads again
+    throw;
+  }
+}
+
+void frmViewPayments::setUpListView() { orders::setUpPaymentColumns(*LvwPaymentDtl, kColumns); }
+
+void frmViewPayments::LoadPayList() { orders::loadPayments(*LvwPaymentDtl); }
+
+void frmViewPayments::cmdClose_Click() {
+  modMain::PlayClickSound();
+  Unload();
+}
+
+void frmViewPayments::Form_Unload(bool& cancel) {
+  (void)cancel;
+  ::frmTree().focusTree();
+}
+
+}  // namespace forms

@@ -1,0 +1,115 @@
+// The payments summary: every payment whose order, customer and method exist, read once while
+// it stays open; a failed load from the payments window asks about the company setup, and from
+// the menu says why.
+#include "OrdersTest.h"
+#include "orders/frmPayments.h"
+#include "orders/frmViewPayments.h"
+#include "records/frmCompanySetup.h"
+#include "support/ListRows.h"
+#include "support/TestMain.h"
+
+#include <QAction>
+
+using zbtest::dollars;
+
+class TestFrmViewPayments : public zbtest::OrdersTest {
+  Q_OBJECT
+
+  const QString question = QStringLiteral(
+      "The Summary Cannot Be Viewed At This Time, Please make sure you have setup up your company, Would You like "
+      "to do this now?");
+
+  qint64 order = 0;
+
+  // An order of Acme Repairs with a Cash payment of $10.00 and a refund of $12.50, made current.
+  void onePaidOrder() {
+    addPeople();
+    order = addOrder(1, 1, QStringLiteral("30 Days"), 0.0);
+    addLines(order);
+    exec(QStringLiteral("INSERT INTO [Payment Methods] (PaymentMethodID, PaymentMethod) VALUES (1, 'Cash')"));
+    exec(QStringLiteral("INSERT INTO Payments (WorkorderID, PaymentMethodID, PaymentAmount, PaymentDate, Item) "
+                        "VALUES (?, 1, ?, '2024-07-04', 'Brakes'), (?, 1, ?, '2024-07-05', NULL), (?, 9, ?, NULL, NULL)"),
+         {order, dollars(10), order, dollars(-12.5), order, dollars(3)});
+    start();
+    makeCurrent(order);
+  }
+  static QStringList rows() { return zbtest::listRows(*frmViewPayments().LvwPaymentDtl); }
+  // The payments window open on the order, then the methods table dropped by another hand.
+  forms::frmPayments& paymentsWindowThenNoMethods() {
+    onePaidOrder();
+    frmPayments().Show();
+    exec(QStringLiteral("DROP TABLE [Payment Methods]"));
+    return frmPayments();
+  }
+  QStringList refusalsThenNotOpened() {
+    const QStringList boxes = fake().prompts();
+    if (boxes.size() < 3) return boxes;
+    return {boxes[0] == boxes[1] && boxes[0].startsWith(QStringLiteral("Cannot open database")) ? "refused twice"
+                                                                                                 : boxes[0],
+            boxes[2]};
+  }
+
+ private slots:
+  void listsEveryPaymentOnceWhileOpen() {
+    onePaidOrder();
+    const QStringList heard = fake().sounds();
+    frmTree().menuItem(QStringLiteral("mnuPaySum"))->trigger();
+    auto& v = frmViewPayments();
+    QVERIFY(v.Visible());
+    QCOMPARE(v.Caption(), QStringLiteral("Payment Summary View"));
+    QCOMPARE(v.LvwPaymentDtl->ColumnText(6), QStringLiteral("Paid Product"));
+    QCOMPARE(v.LvwPaymentDtl->columnWidthTwips(1), 0);
+    QCOMPARE(rows(), (QStringList{QStringLiteral("%1|Acme Repairs|7/4/2024|Cash|$10.00|Brakes").arg(order),
+                                  QStringLiteral("%1|Acme Repairs|7/5/2024|Cash|(12.50)|").arg(order)}));
+    QCOMPARE(fake().sounds(), heard);
+    exec(QStringLiteral("INSERT INTO Payments (WorkorderID, PaymentMethodID, PaymentAmount) VALUES (?, 1, ?)"),
+         {order, dollars(1)});
+    frmTree().menuItem(QStringLiteral("mnuPaySum"))->trigger();
+    QCOMPARE(v.LvwPaymentDtl->Count(), 2);  // shown again: brought forward only
+    QTest::mouseClick(v.cmdClose.get(), Qt::LeftButton);
+    QVERIFY(!v.isLoaded());
+    frmTree().menuItem(QStringLiteral("mnuPaySum"))->trigger();
+    QCOMPARE(frmViewPayments().LvwPaymentDtl->Count(), 3);
+    QVERIFY(fake().prompts().isEmpty());
+  }
+
+  void fromThePaymentsWindowAFailureOffersTheCompanySetup_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes") << int(platform::vbYes);
+    QTest::newRow("no") << int(platform::vbNo);
+  }
+  void fromThePaymentsWindowAFailureOffersTheCompanySetup() {
+    QFETCH(int, answer);
+    auto& f = paymentsWindowThenNoMethods();
+    const QStringList heard = fake().sounds();
+    fake().answerMsgBoxes({platform::vbOK, platform::vbOK, platform::vbOK, answer});
+    QTest::mouseClick(f.cmdPaySum.get(), Qt::LeftButton);
+    QCOMPARE(fake().sounds(), heard + QStringList{fx->path(paths::StartSound)});
+    QCOMPARE(refusalsThenNotOpened(),
+             (QStringList{QStringLiteral("refused twice"), QStringLiteral("Database could not be openend !")}));
+    QCOMPARE(fake().prompts().size(), 4);
+    QCOMPARE(fake().msgBoxes().last().prompt, question);
+    QCOMPARE(fake().msgBoxes().last().title, QStringLiteral("Yes"));
+    QCOMPARE(fake().msgBoxes().last().buttons, int(platform::vbYesNo));
+    QVERIFY(!frmViewPayments().isLoaded());
+    QCOMPARE(frmCompanySetup().Visible(), answer == platform::vbYes);
+  }
+
+  // The menu has no question of its own: the failure's description in an OK box.
+  void fromTheMenuAFailureIsSaid() {
+    paymentsWindowThenNoMethods();
+    const QStringList heard = fake().sounds();
+    fake().answerMsgBoxes({platform::vbOK, platform::vbOK, platform::vbOK, platform::vbOK});
+    frmTree().menuItem(QStringLiteral("mnuPaySum"))->trigger();
+    QCOMPARE(refusalsThenNotOpened(),
+             (QStringList{QStringLiteral("refused twice"), QStringLiteral("Database could not be openend !")}));
+    QCOMPARE(fake().prompts().size(), 4);
+    QVERIFY2(fake().prompts().last().contains(QStringLiteral("Payment Methods")), qPrintable(fake().prompts().last()));
+    QCOMPARE(fake().msgBoxes().last().buttons, int(platform::vbOKOnly));
+    QVERIFY(!frmViewPayments().isLoaded());
+    QCOMPARE(fake().sounds(), heard);
+  }
+};
+
+ZB_TEST_CLASS(TestFrmViewPayments)
+#include "tst_frmviewpayments.moc"

@@ -1,0 +1,196 @@
+// The payments window's "View Payments" tab: every payment whose order, customer and method
+// exist, its total after each fill, the sort by a header click, the search, and "Clear" for the
+// window's own order only.
+#include "OrdersTest.h"
+#include "orders/frmPayments.h"
+#include "support/ListRows.h"
+#include "support/TestMain.h"
+
+#include <QHeaderView>
+
+using zbtest::dollars;
+using zbtest::Money;
+
+class TestPaymentList : public zbtest::OrdersTest {
+  Q_OBJECT
+
+  qint64 first = 0, second = 0;
+
+  // Order `first` of Acme Repairs ($100.00, no tax) made current at progress 20, order `second`
+  // of Bolt & Co; methods Cash (1) and Card (2).
+  void twoOrders() {
+    addPeople();
+    first = addOrder(1, 1, QStringLiteral("30 Days"), 0.0);
+    exec(QStringLiteral("INSERT INTO [Workorder Parts] (WorkorderID, Quantity, UnitPrice) VALUES (?, 2, ?)"),
+         {first, dollars(50)});
+    second = addOrder(2, 2, QStringLiteral("30 Days"), 0.0);
+    exec(QStringLiteral("INSERT INTO [Payment Methods] (PaymentMethodID, PaymentMethod) VALUES (1, 'Cash'), (2, 'Card')"));
+    start();
+    makeCurrent(first);
+    exec(QStringLiteral("UPDATE Workorders SET Status = 20 WHERE WorkorderID = ?"), {first});
+  }
+  void pay(qint64 order, qint64 method, Money amount, const QString& item = QString()) {
+    exec(QStringLiteral("INSERT INTO Payments (WorkorderID, PaymentMethodID, PaymentAmount, PaymentDate, Item) "
+                        "VALUES (?, ?, ?, '2024-07-04', ?)"),
+         {order, method, amount, item.isEmpty() ? vb::Value::Null() : vb::Value(item)});
+  }
+  static forms::frmPayments& show() {
+    frmPayments().Show();
+    return frmPayments();
+  }
+  static QStringList rows() { return zbtest::listRows(*frmPayments().LvwPaymentList); }
+  static QStringList amounts() {
+    platform::ListView* list = frmPayments().LvwPaymentList.get();
+    QStringList out;
+    for (int i = 1; i <= list->Count(); ++i) out << list->Item(i)->SubItems(4);
+    return out;
+  }
+  static void clickHeader(int column) {
+    QHeaderView* header = frmPayments().LvwPaymentList->header();
+    const int section = column - 1;
+    const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+  }
+
+ private slots:
+  void listsEveryPaymentWithItsOrderCustomerAndMethod() {
+    twoOrders();
+    pay(first, 1, dollars(10), QStringLiteral("Deposit"));
+    pay(second, 2, dollars(1000));
+    pay(second, 77, dollars(7));  // its method is gone
+    pay(9999, 1, dollars(3));     // its order is gone
+    const qint64 orphan = addOrder(99, 1, QStringLiteral("30 Days"), 0.0);
+    pay(orphan, 1, dollars(5));   // its customer is gone
+    auto& f = show();
+    QCOMPARE(f.SSTab1->tabText(1), QStringLiteral("View Payments"));
+    QCOMPARE(rows(), (QStringList{QStringLiteral("%1|Acme Repairs|7/4/2024|Cash|$10.00|Deposit").arg(first),
+                                  QStringLiteral("%1|Bolt & Co|7/4/2024|Card|$1,000.00|").arg(second)}));
+    QCOMPARE(f.Text11->text(), QStringLiteral("$1,010.00"));
+    QCOMPARE(f.LvwPaymentList->ColumnText(5), QStringLiteral("Paid Amount"));
+    QCOMPARE(f.LvwPaymentList->columnWidthTwips(1), 0);
+    QVERIFY(fake().prompts().isEmpty());
+  }
+
+  // A reopen that fails says so after the open's own description; the rows read are listed.
+  void aFailedReopenStillListsTheRows() {
+    twoOrders();
+    pay(second, 2, dollars(40));
+    auto& f = show();
+    exec(QStringLiteral("DROP TABLE EmpsTimeTable"));
+    fake().answerMsgBoxes({platform::vbOK, platform::vbOK});
+    QTest::mouseClick(f.cmdRequery.get(), Qt::LeftButton);
+    const QStringList boxes = fake().prompts();
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes[0].startsWith(QStringLiteral("Cannot open database")), qPrintable(boxes[0]));
+    QCOMPARE(boxes[1], QStringLiteral("Could not connect database"));
+    QCOMPARE(f.LvwPaymentList->Count(), 1);
+    QCOMPARE(f.Text11->text(), QStringLiteral("$40.00"));
+  }
+
+  // The list and its total follow an applied payment and a delete.
+  void theTotalFollowsEachChange() {
+    twoOrders();
+    pay(second, 2, dollars(200));
+    auto& f = show();
+    QCOMPARE(f.Text11->text(), QStringLiteral("$200.00"));
+    QTest::mouseClick(f.cmdAdd.get(), Qt::LeftButton);
+    f.dcbPaymentMeth->setText(QStringLiteral("Cash"));
+    f.Text4->setText(QStringLiteral("$25.50"));
+    QTest::mouseClick(f.cmdSave.get(), Qt::LeftButton);
+    QCOMPARE(f.LvwPaymentList->Count(), 2);
+    QCOMPARE(f.Text11->text(), QStringLiteral("$225.50"));
+    fake().answerMsgBox(platform::vbYes);
+    QTest::mouseClick(f.cmdDelete.get(), Qt::LeftButton);
+    QCOMPARE(f.LvwPaymentList->Count(), 1);
+    QCOMPARE(f.Text11->text(), QStringLiteral("$200.00"));
+  }
+
+  // By text: $1,000.00 before $200.00, then the other way round.
+  void aHeaderClickSortsByText() {
+    twoOrders();
+    pay(first, 1, dollars(200));
+    pay(second, 1, dollars(1000));
+    pay(second, 2, dollars(35));
+    show();
+    QCOMPARE(amounts(), (QStringList{"$200.00", "$1,000.00", "$35.00"}));
+    clickHeader(5);
+    QCOMPARE(amounts(), (QStringList{"$1,000.00", "$200.00", "$35.00"}));
+    clickHeader(5);
+    QCOMPARE(amounts(), (QStringList{"$35.00", "$200.00", "$1,000.00"}));
+  }
+
+  void theSearchSaysWhatItFound_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("row");  // the selected row, 0 for none
+    QTest::newRow("a customer") << QStringLiteral("bolt") << QStringLiteral("Customer Payment Found") << 2;
+    QTest::newRow("a method") << QStringLiteral("Card") << QStringLiteral("Customer Payment Found") << 2;
+    QTest::newRow("part of a word") << QStringLiteral("Bol") << QStringLiteral("Customer Payment Not Found") << 0;
+    QTest::newRow("the hidden order key only") << QString() << QStringLiteral("Customer Payment Not Found") << 0;
+    QTest::newRow("nobody") << QStringLiteral("Nobody") << QStringLiteral("Customer Payment Not Found") << 0;
+  }
+  void theSearchSaysWhatItFound() {
+    QFETCH(QString, text);
+    QFETCH(QString, label);
+    QFETCH(int, row);
+    twoOrders();
+    pay(first, 1, dollars(10));
+    pay(second, 2, dollars(20));
+    auto& f = show();
+    f.SSTab1->setCurrentIndex(1);
+    f.LvwPaymentList->setSelectedItem(nullptr);
+    f.Text10->setText(text.isEmpty() ? QString::number(second) : text);
+    QTest::keyClick(f.Text10.get(), Qt::Key_Return);
+    QCOMPARE(f.Label8->text(), label);
+    platform::ListItem* selected = f.LvwPaymentList->SelectedItem();
+    QCOMPARE(selected ? selected->Index() : 0, row);
+  }
+
+  // Yes removes the payments of the window's order in one go and steps it down once; another
+  // order's payments stay, and the list is read again whatever the answer.
+  void clearRemovesOnlyTheWindowsOrder_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes") << int(platform::vbYes);
+    QTest::newRow("no") << int(platform::vbNo);
+  }
+  void clearRemovesOnlyTheWindowsOrder() {
+    QFETCH(int, answer);
+    twoOrders();
+    pay(first, 1, dollars(10));
+    pay(first, 2, dollars(15));
+    pay(second, 1, dollars(40));
+    auto& f = show();
+    QCOMPARE(f.Text4->text(), QStringLiteral("$10.00"));
+    pay(second, 2, dollars(5));  // by another hand, after the list was read
+    fake().answerMsgBox(answer);
+    QTest::mouseClick(f.cmdClear.get(), Qt::LeftButton);
+    QCOMPARE(fake().msgBoxes().size(), 1);
+    QCOMPARE(fake().msgBoxes().first().prompt, QStringLiteral("Are you sure you want to Remove ? All Payments"));
+    QCOMPARE(fake().msgBoxes().first().title, QStringLiteral("Confirm"));
+    QCOMPARE(count(QStringLiteral("Payments"), second), 2);
+    const bool yes = answer == platform::vbYes;
+    QCOMPARE(count(QStringLiteral("Payments"), first), yes ? 0 : 2);
+    // Stepped down to 11, then the panel's refresh stores 10 for an order without payments.
+    QCOMPARE(cell(first, QStringLiteral("Status")).toLong(), yes ? 10 : 20);
+    QCOMPARE(f.LvwPaymentList->Count(), yes ? 2 : 4);
+    QCOMPARE(f.Text11->text(), yes ? QStringLiteral("$45.00") : QStringLiteral("$70.00"));
+    QCOMPARE(f.Text4->text(), yes ? QString() : QStringLiteral("$10.00"));
+  }
+
+  void clearWithNoPaymentShownAndWhileAdding() {
+    twoOrders();
+    pay(second, 1, dollars(40));
+    auto& f = show();
+    fake().answerMsgBox(platform::vbOK);
+    QTest::mouseClick(f.cmdClear.get(), Qt::LeftButton);
+    QCOMPARE(fake().prompts(), QStringList{QStringLiteral("No record selected to delete")});
+    QCOMPARE(count(QStringLiteral("Payments"), second), 1);
+    QTest::mouseClick(f.cmdAdd.get(), Qt::LeftButton);
+    QVERIFY(!f.cmdClear->isEnabled());
+    QTest::mouseClick(f.cmdCancel.get(), Qt::LeftButton);
+    QVERIFY(f.cmdClear->isEnabled());
+  }
+};
+
+ZB_TEST_CLASS(TestPaymentList)
+#include "tst_paymentlist.moc"
