@@ -38,7 +38,6 @@ forms::frmParts& frmParts() { return platform::registry().form<forms::frmParts>(
 namespace forms {
 
 namespace {
-const QString kMoney = QStringLiteral("$#,##0.00;(#,##0.00)");
 const QString kAdd = QStringLiteral("ADD");
 const QString kEdit = QStringLiteral("EDIT");
 const QString kFileName = QStringLiteral("FileName");  // the picture path's column
@@ -276,7 +275,7 @@ void frmParts::FillPartList() {
     it->setSubItems(2, cell(code));
     it->setSubItems(3, cell(name));
     it->setSubItems(4, cell(description));
-    it->setSubItems(5, vb::Format(r[static_cast<std::size_t>(price)], kMoney));
+    it->setSubItems(5, vb::Format(r[static_cast<std::size_t>(price)], vb::MoneyFormat));
     it->setSubItems(6, cell(stock));
   }
   list->EndUpdate();
@@ -326,7 +325,7 @@ void frmParts::GetTotal() {
       return;
     }
     const vb::Currency value = vb::Currency::fromTicks(price.toCurrency().ticks * stock.toLong());
-    Text8->setText(QStringLiteral(" ") + vb::Format(vb::Value(value), kMoney));
+    Text8->setText(QStringLiteral(" ") + vb::Format(vb::Value(value), vb::MoneyFormat));
   });
 }
 
