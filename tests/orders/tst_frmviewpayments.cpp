@@ -26,10 +26,11 @@ class TestFrmViewPayments : public zbtest::OrdersTest {
     addPeople();
     order = addOrder(1, 1, QStringLiteral("30 Days"), 0.0);
     addLines(order);
-    exec(QStringLiteral("INSERT INTO [Payment Methods] (PaymentMethodID, PaymentMethod) VALUES (1, 'Cash')"));
-    exec(QStringLiteral("INSERT INTO Payments (WorkorderID, PaymentMethodID, PaymentAmount, PaymentDate, Item) "
-                        "VALUES (?, 1, ?, '2024-07-04', 'Brakes'), (?, 1, ?, '2024-07-05', NULL), (?, 9, ?, NULL, NULL)"),
-         {order, dollars(10), order, dollars(-12.5), order, dollars(3)});
+    namespace rows = zbtest::rows;
+    rows::addPaymentMethod(db, {.id = 1, .name = "Cash"});
+    rows::addPayment(db, {.order = order, .method = 1, .amount = dollars(10), .date = "2024-07-04", .item = "Brakes"});
+    rows::addPayment(db, {.order = order, .method = 1, .amount = dollars(-12.5), .date = "2024-07-05"});
+    rows::addPayment(db, {.order = order, .method = 9, .amount = dollars(3)});  // no date, no item
     start();
     makeCurrent(order);
   }
@@ -62,8 +63,7 @@ class TestFrmViewPayments : public zbtest::OrdersTest {
     QCOMPARE(rows(), (QStringList{QStringLiteral("%1|Acme Repairs|7/4/2024|Cash|$10.00|Brakes").arg(order),
                                   QStringLiteral("%1|Acme Repairs|7/5/2024|Cash|(12.50)|").arg(order)}));
     QCOMPARE(fake().sounds(), heard);
-    exec(QStringLiteral("INSERT INTO Payments (WorkorderID, PaymentMethodID, PaymentAmount) VALUES (?, 1, ?)"),
-         {order, dollars(1)});
+    zbtest::rows::addPayment(db, {.order = order, .method = 1, .amount = dollars(1)});
     frmTree().menuItem(QStringLiteral("mnuPaySum"))->trigger();
     QCOMPARE(v.LvwPaymentDtl->Count(), 2);  // shown again: brought forward only
     QTest::mouseClick(v.cmdClose.get(), Qt::LeftButton);

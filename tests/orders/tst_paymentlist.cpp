@@ -21,18 +21,20 @@ class TestPaymentList : public zbtest::OrdersTest {
   void twoOrders() {
     addPeople();
     first = addOrder(1, 1, QStringLiteral("30 Days"), 0.0);
-    exec(QStringLiteral("INSERT INTO [Workorder Parts] (WorkorderID, Quantity, UnitPrice) VALUES (?, 2, ?)"),
-         {first, dollars(50)});
+    zbtest::rows::addPartLine(db, {.order = first, .quantity = 2, .price = dollars(50)});
     second = addOrder(2, 2, QStringLiteral("30 Days"), 0.0);
-    exec(QStringLiteral("INSERT INTO [Payment Methods] (PaymentMethodID, PaymentMethod) VALUES (1, 'Cash'), (2, 'Card')"));
+    zbtest::rows::addPaymentMethod(db, {.id = 1, .name = "Cash"});
+    zbtest::rows::addPaymentMethod(db, {.id = 2, .name = "Card"});
     start();
     makeCurrent(first);
     exec(QStringLiteral("UPDATE Workorders SET Status = 20 WHERE WorkorderID = ?"), {first});
   }
   void pay(qint64 order, qint64 method, Money amount, const QString& item = QString()) {
-    exec(QStringLiteral("INSERT INTO Payments (WorkorderID, PaymentMethodID, PaymentAmount, PaymentDate, Item) "
-                        "VALUES (?, ?, ?, '2024-07-04', ?)"),
-         {order, method, amount, item.isEmpty() ? vb::Value::Null() : vb::Value(item)});
+    zbtest::rows::addPayment(db, {.order = order,
+                                  .method = method,
+                                  .amount = amount,
+                                  .date = "2024-07-04",
+                                  .item = item.isEmpty() ? vb::Value::Null() : vb::Value(item)});
   }
   static forms::frmPayments& show() {
     frmPayments().Show();

@@ -89,7 +89,8 @@ qint64 addPayment(const store::Database& db, const Payment& p) {
               {QStringLiteral("PaymentAmount"), money(p.amount)},
               {QStringLiteral("CustomerName"), p.customer},
               {QStringLiteral("PaymentDate"), p.date},
-              {QStringLiteral("PaymentTime"), p.time}});
+              {QStringLiteral("PaymentTime"), p.time},
+              {QStringLiteral("Item"), p.item}});
 }
 
 qint64 addPaymentMethod(const store::Database& db, const PaymentMethod& m) {

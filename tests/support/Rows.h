@@ -63,6 +63,7 @@ struct Payment {
   vb::Value customer{};
   vb::Value date{};  // "2024-07-04" or a QDate
   vb::Value time{};  // a time of day on day zero, "1899-12-30 10:15:00"
+  vb::Value item{};
 };
 
 struct PaymentMethod {
