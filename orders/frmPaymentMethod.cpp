@@ -3,7 +3,6 @@
 #include "orders/frmPayments.h"
 #include "platform/MousePointer.h"
 #include "platform/MsgBox.h"
-#include "platform/Paths.h"
 #include "platform/Placement.h"
 #include "platform/RecordMoves.h"
 #include "platform/Twips.h"
@@ -138,7 +137,7 @@ QWidget* frmPaymentMethod::makeNavigationBar(QWidget* w) {
 
 void frmPaymentMethod::Form_Load() {
   try {
-    connection_ = store::Database::open(paths::inProgram(paths::Database));
+    modMain::openOwnConnection(connection_);
     requery();
     showCount();
   } catch (const vb::Error&) {
@@ -149,8 +148,7 @@ void frmPaymentMethod::Form_Load() {
 void frmPaymentMethod::Form_Unload(bool& cancel) {
   (void)cancel;
   rs = store::Recordset();
-  vb::ResumeNext([&] { connection_.close(); });
-  connection_ = store::Database();
+  vb::ResumeNext([&] { modMain::closeOwnConnection(connection_); });
   adding_ = false;
   platform::Screen::setMousePointer(platform::vbDefault);
 }
