@@ -217,6 +217,15 @@ void frmVendors::ClearVendorFields() {
   dcbVendor->setText(QString());
 }
 
+void frmVendors::browseStored(const vb::Value& key) {
+  try {
+    SetBrowseButtons();
+    LockVendorFields();
+    showVendor(key);
+  } catch (const vb::Error&) {
+  }
+}
+
 void frmVendors::showVendor(const vb::Value& key) {
   rs.Requery();
   vendorRows->Refresh();
@@ -294,12 +303,7 @@ void frmVendors::cmdSave_Click() {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
     return;
   }
-  try {
-    SetBrowseButtons();
-    LockVendorFields();
-    showVendor(key);
-  } catch (const vb::Error&) {
-  }
+  browseStored(key);
 }
 
 // ---- edit and update ----
@@ -326,12 +330,7 @@ void frmVendors::cmdUpdate_Click() {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
     return;
   }
-  try {
-    SetBrowseButtons();
-    LockVendorFields();
-    showVendor(key);
-  } catch (const vb::Error&) {
-  }
+  browseStored(key);
 }
 
 // ---- delete, cancel, close ----
