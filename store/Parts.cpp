@@ -6,7 +6,6 @@ namespace store::parts {
 namespace {
 const QString kTable = QStringLiteral("Parts");
 const QString kKey = QStringLiteral("PartID");
-const Kinds kStockTotal = {{QStringLiteral("StockTotal"), Kind::Double}};
 
 // The one value of a read of one part: Empty when there is no such part.
 vb::Value firstValue(const Result& r) { return r.empty() ? vb::Value() : r.rows.front().front(); }
@@ -14,13 +13,13 @@ vb::Value firstValue(const Result& r) { return r.empty() ? vb::Value() : r.rows.
 
 const QString& listQuery() {
   static const QString sql = QStringLiteral(
-      "SELECT CategoryID, StockTotal.StockTotal, Parts.PartID, Parts.UnitsStock, Parts.PartName, "
+      "SELECT CategoryID, Parts.PartID, Parts.UnitsStock, Parts.PartName, "
       "Parts.PartDescription, Parts.UnitPrice, Parts.PartCode "
       "FROM Parts, StockTotal WHERE Parts.PartID = StockTotal.PartID ORDER BY Parts.PartID");
   return sql;
 }
 
-Result list(const Database& db) { return db.query(listQuery(), {}, kStockTotal); }
+Result list(const Database& db) { return db.query(listQuery()); }
 
 Result priceAndStock(const Database& db, const vb::Value& id) {
   return db.query(QStringLiteral("SELECT UnitPrice, UnitsStock FROM Parts WHERE PartID = ?"), {id});
