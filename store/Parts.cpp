@@ -7,10 +7,8 @@ namespace {
 const QString kTable = QStringLiteral("Parts");
 const QString kKey = QStringLiteral("PartID");
 
-vb::Value column(const Database& db, const QString& name, const vb::Value& id) {
-  const Result r = db.query(QStringLiteral("SELECT %1 FROM Parts WHERE PartID = ?").arg(name), {id});
-  return r.empty() ? vb::Value() : r.rows.front().front();
-}
+// The one value of a read of one part: Empty when there is no such part.
+vb::Value firstValue(const Result& r) { return r.empty() ? vb::Value() : r.rows.front().front(); }
 }  // namespace
 
 const QString& listQuery() {
@@ -27,9 +25,13 @@ Result priceAndStock(const Database& db, const vb::Value& id) {
   return db.query(QStringLiteral("SELECT UnitPrice, UnitsStock FROM Parts WHERE PartID = ?"), {id});
 }
 
-vb::Value fileName(const Database& db, const vb::Value& id) { return column(db, QStringLiteral("FileName"), id); }
+vb::Value fileName(const Database& db, const vb::Value& id) {
+  return firstValue(db.query(QStringLiteral("SELECT FileName FROM Parts WHERE PartID = ?"), {id}));
+}
 
-vb::Value stock(const Database& db, const vb::Value& id) { return column(db, QStringLiteral("UnitsStock"), id); }
+vb::Value stock(const Database& db, const vb::Value& id) {
+  return firstValue(db.query(QStringLiteral("SELECT UnitsStock FROM Parts WHERE PartID = ?"), {id}));
+}
 
 qint64 insert(const Database& db, const FieldValues& fields) { return insertWithNextKey(db, kTable, kKey, fields); }
 
