@@ -108,8 +108,13 @@ void BM_Parts(benchmark::State& state) {
     store::Result rows = store::parts::list(parts.connection());
     q += cpuNow() - t;
     t = cpuNow();
+    const auto at = [&rows](const char* name) {
+      return static_cast<std::size_t>(rows.columnIndex(QString::fromLatin1(name)));
+    };
+    const std::size_t category = at("CategoryID"), id = at("PartID"), stock = at("UnitsStock"), name = at("PartName"),
+                      description = at("PartDescription"), price = at("UnitPrice"), code = at("PartCode");
     std::vector<QString> money;
-    for (auto& row : rows.rows) money.push_back(vb::Format(row[6], QStringLiteral("$#,##0.00;(#,##0.00)")));
+    for (auto& row : rows.rows) money.push_back(vb::Format(row[price], QStringLiteral("$#,##0.00;(#,##0.00)")));
     f += cpuNow() - t;
     t = cpuNow();
     parts.lvwParts->Clear();
@@ -118,13 +123,13 @@ void BM_Parts(benchmark::State& state) {
     parts.lvwParts->BeginUpdate();
     for (std::size_t i = 0; i < rows.rows.size(); ++i) {
       auto& row = rows.rows[i];
-      platform::ListItem* it = parts.lvwParts->Add(row[2].toDisplayText());
-      it->setSubItems(7, row[0].toDisplayText());
-      it->setSubItems(2, row[7].toDisplayText());
-      it->setSubItems(3, row[4].toDisplayText());
-      it->setSubItems(4, row[5].toDisplayText());
+      platform::ListItem* it = parts.lvwParts->Add(row[id].toDisplayText());
+      it->setSubItems(7, row[category].toDisplayText());
+      it->setSubItems(2, row[code].toDisplayText());
+      it->setSubItems(3, row[name].toDisplayText());
+      it->setSubItems(4, row[description].toDisplayText());
       it->setSubItems(5, money[i]);
-      it->setSubItems(6, row[3].toDisplayText());
+      it->setSubItems(6, row[stock].toDisplayText());
     }
     parts.lvwParts->EndUpdate();
     l += cpuNow() - t;

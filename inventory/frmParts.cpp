@@ -5,6 +5,7 @@
 #include "inventory/frmPartErr.h"
 #include "inventory/frmPartProg.h"
 #include "inventory/frmPrint.h"
+#include "labels/window/frmBar.h"
 #include "platform/Registry.h"
 #include "platform/Clock.h"
 #include "platform/Focus.h"
@@ -37,19 +38,10 @@ forms::frmParts& frmParts() { return platform::registry().form<forms::frmParts>(
 namespace forms {
 
 namespace {
-const QString kMoney = QStringLiteral("$#,##0.00;(#,##0.00)");
 const QString kAdd = QStringLiteral("ADD");
 const QString kEdit = QStringLiteral("EDIT");
 const QString kFileName = QStringLiteral("FileName");  // the picture path's column
 const vb::Value kNoText{QString()};
-
-// While the boxes are filled from a row, the typing helpers stand still.
-struct Filling {
-  Filling() { modMain::FillingFields() = true; }
-  ~Filling() { modMain::FillingFields() = false; }
-  Filling(const Filling&) = delete;
-  Filling& operator=(const Filling&) = delete;
-};
 
 // A count the stock column takes: a whole number from 0 up.
 bool isStockCount(const QString& text) {
@@ -108,7 +100,6 @@ QWidget* frmParts::makeRecordFrame(QWidget* w) {
   auto* frame = new QGroupBox(w);
   auto* grid = new QGridLayout(frame);
   Adodc1 = new platform::DataControl(w);
-  Adodc1->setRecordSource(QStringLiteral("Categories"));
   const auto row = [&](int r, platform::Ctl<QLabel>& label, const QString& caption, QWidget* box) {
     label = new QLabel(caption, frame);
     grid->addWidget(label.get(), r, 0);
@@ -147,7 +138,7 @@ QWidget* frmParts::makeRecordFrame(QWidget* w) {
 QWidget* frmParts::makeLabelFrame(QWidget* w) {
   Frame1 = new QGroupBox(QStringLiteral("Bar Label"), w);
   auto* v = new QVBoxLayout(Frame1.get());
-  imgPhoto = new LabelBox(Frame1.get());
+  imgPhoto = new platform::LabelBox(Frame1.get());
   imgPhoto->setFixedSize(twips(4575), twips(1335));
   v->addWidget(imgPhoto.get());
   auto* grid = new QGridLayout;
@@ -284,7 +275,7 @@ void frmParts::FillPartList() {
     it->setSubItems(2, cell(code));
     it->setSubItems(3, cell(name));
     it->setSubItems(4, cell(description));
-    it->setSubItems(5, vb::Format(r[static_cast<std::size_t>(price)], kMoney));
+    it->setSubItems(5, vb::Format(r[static_cast<std::size_t>(price)], vb::MoneyFormat));
     it->setSubItems(6, cell(stock));
   }
   list->EndUpdate();
@@ -299,7 +290,7 @@ void frmParts::showItem(platform::ListItem* item) {
   if (!item) return;
   labelPath_.clear();
   {
-    Filling filling;
+    const modMain::Filling filling;
     vb::ResumeNext([&] { Text1->setText(item->Text()); });
     vb::ResumeNext([&] { DataCombo1->setBoundText(item->SubItems(7)); });
     vb::ResumeNext([&] { Text2->setText(item->SubItems(3)); });
@@ -334,7 +325,7 @@ void frmParts::GetTotal() {
       return;
     }
     const vb::Currency value = vb::Currency::fromTicks(price.toCurrency().ticks * stock.toLong());
-    Text8->setText(QStringLiteral(" ") + vb::Format(vb::Value(value), kMoney));
+    Text8->setText(QStringLiteral(" ") + vb::Format(vb::Value(value), vb::MoneyFormat));
   });
 }
 
@@ -365,7 +356,7 @@ void frmParts::setLabelButtons(bool enabled) {
 }
 
 void frmParts::ClearPartFields() {
-  Filling filling;
+  const modMain::Filling filling;
   Text2->clear();
   Text3->clear();
   Text4->clear();
@@ -389,8 +380,7 @@ void frmParts::cmdAdd_Click() {
   Text6->setReadOnly(false);
   vb::ResumeNext([&] { platform::SetFocus(Text6.get()); });
   Text9->setText(paths::inProgram(paths::DefaultPicture));
-  platform::Randomize();
-  Text6->setText(QString::number(static_cast<qint64>(std::floor(999999999.0 * platform::Rnd()))));
+  Text6->setText(platform::drawKeyNumber(999999999.0));
   Text6->setReadOnly(true);
 }
 
@@ -408,7 +398,7 @@ void frmParts::cmdUpdate_Click() {
     const vb::Value stored = store::parts::stock(modMain::MainDB(), shownPartId());
     if (stored.isEmpty()) return;
     stockRead_ = stored;
-    Filling filling;
+    const modMain::Filling filling;
     Text5->setText(stored.toDisplayText());
   });
   stockShown_ = Text5->text();

@@ -2,10 +2,10 @@
 // The products window: the parts list over StockTotal, one part in the record frame with its
 // category and stock value, add (a drawn SKU), edit, save, delete, search, and the "Bar Label"
 // frame with the part's picture. Closing it drops the instance: the next opening starts afresh.
-#include "labels/window/frmBar.h"
 #include "platform/DataCombo.h"
 #include "platform/DataControl.h"
 #include "platform/Form.h"
+#include "platform/LabelBox.h"
 #include "platform/ListView.h"
 #include "store/Database.h"
 
@@ -46,7 +46,7 @@ class frmParts : public platform::Form {
   platform::Ctl<QLabel> Label8{this};    // hidden: the banners' text
   platform::Ctl<QPushButton> cmdCats{this};
   platform::Ctl<QGroupBox> Frame1{this};
-  platform::Ctl<LabelBox> imgPhoto{this};
+  platform::Ctl<platform::LabelBox> imgPhoto{this};
   platform::Ctl<QPushButton> cmdNewLabel{this};
   platform::Ctl<QPushButton> cmdPrint{this};
   platform::Ctl<QPushButton> cmdAddLabel{this};

@@ -28,7 +28,7 @@ QWidget* frmPrint::createWindow() {
   QPalette pal = w->palette();
   pal.setColor(QPalette::Window, pal.color(QPalette::Base));  // the window colour
   w->setPalette(pal);
-  imgPhoto = new LabelBox(w);
+  imgPhoto = new platform::LabelBox(w);
   imgPhoto->setGeometry(QRect(QPoint(margin, margin), picture));
   cmdPrint = new QPushButton(QStringLiteral("&Print Bar Code"), w);
   cmdPrint->setGeometry(QRect(QPoint((w->width() - button.width()) / 2, picture.height() + 2 * margin), button));

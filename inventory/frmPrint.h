@@ -1,8 +1,8 @@
 #pragma once
 // The print window of a product's label picture: a copy of the products window's picture, and
 // a button that hides itself and sends the window's own image to the printer.
-#include "labels/window/frmBar.h"
 #include "platform/Form.h"
+#include "platform/LabelBox.h"
 
 #include <QPushButton>
 
@@ -12,7 +12,7 @@ class frmPrint : public platform::Form {
   Q_OBJECT
  public:
   frmPrint();
-  platform::Ctl<LabelBox> imgPhoto{this};
+  platform::Ctl<platform::LabelBox> imgPhoto{this};
   platform::Ctl<QPushButton> cmdPrint{this};
 
   void cmdPrint_Click();

@@ -1,6 +1,7 @@
 #include "labels/Code128.h"
 
-#include "labels/Ansi.h"
+#include "labels/Arithmetic.h"
+#include "platform/Ansi.h"
 #include "labels/Code128Layout.h"
 
 #include <QColor>
@@ -218,7 +219,7 @@ qint32 captionFontHeight(const BarcodeRecord& p, const DeviceContext& dc) {
 
 QFont captionFont(const BarcodeRecord& p, const DeviceContext& dc) {
   // The face name field holds 30 characters; a longer name is cut.
-  QFont font(labels::toAnsi(p.FontName).left(30));
+  QFont font(platform::toAnsi(p.FontName).left(30));
   font.setPixelSize(int(std::clamp<qint64>(captionPixels(p, dc), 1, kMaxFontPixels)));
   font.setWeight((p.FontStyle & StyleBold) ? QFont::Bold : QFont::Normal);
   font.setItalic(p.FontStyle & StyleItalic);

@@ -1,6 +1,7 @@
 #include "labels/Code128Layout.h"
 
-#include "labels/Ansi.h"
+#include "labels/Arithmetic.h"
+#include "platform/Ansi.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -71,7 +72,7 @@ Code128Layout layoutCode128(const BarcodeRecord& p, const FontMeasures& font,
   const qint64 W = measured.width;
   const qint64 H = measured.height;
   const bool top = p.CaptionPos == PosTop;
-  const QString caption = labels::toAnsi(p.Caption);
+  const QString caption = platform::toAnsi(p.Caption);
   const qint64 TH = font.height;
   const qint64 IL = font.internalLeading;
   const qint64 L = p.Left, T = p.Top, m = p.ModuleWidth, BH = p.BarHeight, G = p.CaptionGap;
@@ -116,7 +117,7 @@ Code128Layout layoutCode128(const BarcodeRecord& p, const FontMeasures& font,
     if (p.CaptionAlign == AlignJustify) {
       // Justified: the encoded text, not the caption, spread over the caption's width.
       out.characterExtra = justifiedSpacing(c.right - c.left, p.Data.size(), font.averageCharWidth);
-      out.captionText = labels::toAnsi(p.Data);
+      out.captionText = platform::toAnsi(p.Data);
       c.right = c.left + lineWidth(font, withoutMnemonics(out.captionText), out.characterExtra);
       c.bottom = c.top + TH;
     }

@@ -1,6 +1,6 @@
 #include "labels/Code39.h"
 
-#include "labels/Ansi.h"
+#include "labels/Arithmetic.h"
 
 #include <QFontMetrics>
 #include <QPainter>

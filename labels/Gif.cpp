@@ -1,6 +1,6 @@
 #include "labels/Gif.h"
 
-#include "labels/Ansi.h"
+#include "labels/Arithmetic.h"
 #include "labels/Code128.h"
 #include "labels/LabelFiles.h"
 #include "labels/SizedWriter.h"

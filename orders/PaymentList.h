@@ -16,13 +16,10 @@ struct PaymentColumn {
 // Replaces the list's columns: the order key, customer, date, method, amount and description.
 void setUpPaymentColumns(platform::ListView& list, std::span<const PaymentColumn, 6> columns);
 
-// Empties the list, reads every listed payment, reopens the database ("Could not connect
-// database" when that fails; the rows read are listed all the same) and adds one row per
-// payment, the amount as "$#,##0.00;(#,##0.00)". A query that cannot be read raises with the
-// list left empty.
-void loadPayments(platform::ListView& list);
-
-// The sum of the amount cells that read as money.
-vb::Currency amountsListed(const platform::ListView& list);
+// Empties the list, adds one row per listed payment (the amount as "$#,##0.00;(#,##0.00)"),
+// then reopens the database ("Could not connect database" when that fails; the rows read stay
+// listed). Gives the sum of the amounts as their cells show them. A query that cannot be read
+// raises with the list left empty.
+vb::Currency loadPayments(platform::ListView& list);
 
 }  // namespace orders

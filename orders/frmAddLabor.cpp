@@ -13,7 +13,6 @@ forms::frmAddLabor& frmAddLabor() { return platform::registry().form<forms::frmA
 namespace forms {
 
 namespace {
-const QString kMoney = QStringLiteral("$#,##0.00;(#,##0.00)");
 constexpr int kName = 1, kRate = 3;  // sub-items
 }  // namespace
 
@@ -62,7 +61,7 @@ void frmAddLabor::LoadEmpList() {
     platform::ListItem* it = list->Add(orders::cellText(cell("EmployeeID")));
     it->setSubItems(1, orders::cellText(cell("FullName")));
     it->setSubItems(2, orders::cellText(cell("ContactPhone")));
-    it->setSubItems(3, vb::Format(cell("BillingRate"), kMoney));
+    it->setSubItems(3, vb::Format(cell("BillingRate"), vb::MoneyFormat));
     it->setSubItems(4, shownSsn(orders::cellText(cell("SSNNumber"))));
   }
   list->EndUpdate();

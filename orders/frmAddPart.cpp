@@ -13,7 +13,6 @@ forms::frmAddPart& frmAddPart() { return platform::registry().form<forms::frmAdd
 namespace forms {
 
 namespace {
-const QString kMoney = QStringLiteral("$#,##0.00;(#,##0.00)");
 constexpr int kName = 1, kDescription = 2, kPrice = 3, kStock = 4;  // sub-items
 }  // namespace
 
@@ -57,7 +56,7 @@ void frmAddPart::LoadPartList() {
     platform::ListItem* it = list->Add(cell(id));
     it->setSubItems(kName, cell(name));
     it->setSubItems(kDescription, cell(description));
-    it->setSubItems(kPrice, vb::Format(r[static_cast<std::size_t>(price)], kMoney));
+    it->setSubItems(kPrice, vb::Format(r[static_cast<std::size_t>(price)], vb::MoneyFormat));
     it->setSubItems(kStock, cell(stock));
   }
   list->EndUpdate();

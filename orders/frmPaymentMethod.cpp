@@ -3,7 +3,6 @@
 #include "orders/frmPayments.h"
 #include "platform/MousePointer.h"
 #include "platform/MsgBox.h"
-#include "platform/Paths.h"
 #include "platform/Placement.h"
 #include "platform/RecordMoves.h"
 #include "platform/Twips.h"
@@ -37,7 +36,6 @@ QWidget* frmPaymentMethod::createWindow() {
                                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   w->setWindowTitle(QStringLiteral("  Payment Methods"));
   Adodc1 = new platform::DataControl(w);
-  Adodc1->setRecordSource(QStringLiteral("SELECT `Payment Methods`.* FROM `Payment Methods`"));
   Adodc1->setProvider({kKey, kName, kCard}, [this] { return methods::list(connection_).rows; });
   connect(Adodc1.get(), &platform::DataControl::refreshed, this, [this] {
     DataList1->clear();
@@ -139,7 +137,7 @@ QWidget* frmPaymentMethod::makeNavigationBar(QWidget* w) {
 
 void frmPaymentMethod::Form_Load() {
   try {
-    connection_ = store::Database::open(paths::inProgram(paths::Database));
+    modMain::openOwnConnection(connection_);
     requery();
     showCount();
   } catch (const vb::Error&) {
@@ -150,8 +148,7 @@ void frmPaymentMethod::Form_Load() {
 void frmPaymentMethod::Form_Unload(bool& cancel) {
   (void)cancel;
   rs = store::Recordset();
-  vb::ResumeNext([&] { connection_.close(); });
-  connection_ = store::Database();
+  vb::ResumeNext([&] { modMain::closeOwnConnection(connection_); });
   adding_ = false;
   platform::Screen::setMousePointer(platform::vbDefault);
 }

@@ -46,7 +46,6 @@ QWidget* frmPayments::createWindow() {
                                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   w->setWindowTitle(QStringLiteral("    Payments"));
   Adodc1 = new platform::DataControl(w);
-  Adodc1->setRecordSource(QStringLiteral("[Payment Methods]"));
   Adodc1->setProvider({QStringLiteral("PaymentMethodID"), QStringLiteral("PaymentMethod"), QStringLiteral("CreditCard")},
                       [] { return payments::methods::list(modMain::MainDB()).rows; });
   auto* outer = new QVBoxLayout(w);

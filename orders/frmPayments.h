@@ -77,9 +77,8 @@ class frmPayments : public platform::Form {
   void SetStatusOnDelete();
 
   void setUpListView();
-  // The list read again, then its total.
+  // The list read again, and the total of its amounts in Text11.
   void LoadPaymentList();
-  void GetPaymentTotal();
   void FindCustomerPayment();
 
   void cmdAdd_Click();

@@ -49,14 +49,11 @@ QWidget* frmPayments::makeList(QWidget* w) {
 
 void frmPayments::setUpListView() { orders::setUpPaymentColumns(*LvwPaymentList, kColumns); }
 
-// A list that cannot be read stays empty; its total follows it.
+// A list that cannot be read stays empty; the total follows what is listed.
 void frmPayments::LoadPaymentList() {
-  vb::ResumeNext([&] { orders::loadPayments(*LvwPaymentList); });
-  vb::ResumeNext([&] { GetPaymentTotal(); });
-}
-
-void frmPayments::GetPaymentTotal() {
-  Text11->setText(vb::Format(vb::Value(orders::amountsListed(*LvwPaymentList)), QStringLiteral("$#,##0.00;(#,##0.00)")));
+  vb::Currency total;
+  vb::ResumeNext([&] { total = orders::loadPayments(*LvwPaymentList); });
+  vb::ResumeNext([&] { Text11->setText(vb::Format(vb::Value(total), QStringLiteral("$#,##0.00;(#,##0.00)"))); });
 }
 
 void frmPayments::FindCustomerPayment() {

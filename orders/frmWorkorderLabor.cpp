@@ -34,7 +34,6 @@ using orders::lockedBox;
 using orders::say;
 
 namespace {
-const QString kMoney = QStringLiteral("$#,##0.00;(#,##0.00)");
 const QString kLineGone = QStringLiteral("This labor line no longer exists");
 constexpr int kNameColumn = 3, kTotalColumn = 6;  // sub-items
 
@@ -210,8 +209,8 @@ void frmWorkorderLabor::LoadOrderLabor() {
     it->setSubItems(2, orders::cellText(cell("EmployeeID")));
     it->setSubItems(3, orders::cellText(cell("FullName")));
     it->setSubItems(4, orders::cellText(cell("BillableHours")));
-    it->setSubItems(5, vb::Format(cell("BillingRate"), kMoney));
-    it->setSubItems(6, vb::Format(cell("Total"), kMoney));
+    it->setSubItems(5, vb::Format(cell("BillingRate"), vb::MoneyFormat));
+    it->setSubItems(6, vb::Format(cell("Total"), vb::MoneyFormat));
   }
   list->EndUpdate();
   platform::DoEvents();
@@ -298,9 +297,9 @@ void frmWorkorderLabor::LvwLabor_Click() {
   EmployeeID->setText(orders::cellText(cell("EmployeeID")));
   Text2->setText(orders::cellText(cell("FullName")));
   Comment->setPlainText(orders::cellText(cell("Comment")));
-  BillingRate->setText(vb::Format(cell("BillingRate"), kMoney));
+  BillingRate->setText(vb::Format(cell("BillingRate"), vb::MoneyFormat));
   BillableHours->setText(orders::cellText(cell("BillableHours")));
-  Text7->setText(vb::Format(cell("Total"), kMoney));
+  Text7->setText(vb::Format(cell("Total"), vb::MoneyFormat));
   setLineLoaded(true);
 }
 

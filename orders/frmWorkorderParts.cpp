@@ -33,7 +33,6 @@ using orders::lockedBox;
 using orders::say;
 
 namespace {
-const QString kMoney = QStringLiteral("$#,##0.00;(#,##0.00)");
 const QString kCount = QStringLiteral("0;0");
 const QString kNoOrder = QStringLiteral("You must select an order first");
 const QString kEmpty = QStringLiteral("Quantity cannot be left empty");
@@ -238,8 +237,8 @@ void frmWorkorderParts::LoadOrderParts() {
     it->setSubItems(3, orders::cellText(cell("PartName")));
     it->setSubItems(4, orders::cellText(cell("PartDescription")));
     it->setSubItems(5, orders::cellText(cell("Quantity")));
-    it->setSubItems(6, vb::Format(cell("UnitPrice"), kMoney));
-    it->setSubItems(7, vb::Format(cell("Total"), kMoney));
+    it->setSubItems(6, vb::Format(cell("UnitPrice"), vb::MoneyFormat));
+    it->setSubItems(7, vb::Format(cell("Total"), vb::MoneyFormat));
   }
   list->EndUpdate();
   platform::DoEvents();
@@ -259,7 +258,7 @@ void frmWorkorderParts::showLineAmount() {
   const auto quantity = vb::parseNumber(Text11->text());
   const auto price = vb::parseCurrency(Text12->text());
   if (!quantity || !price) return;  // the amount keeps its text
-  txtTotal->setText(vb::Format(vb::Value(*quantity * price->toDouble()), kMoney));
+  txtTotal->setText(vb::Format(vb::Value(*quantity * price->toDouble()), vb::MoneyFormat));
 }
 
 // Browsing: "&Edit Quantity" shown, enabled only by a click on a stored line.
@@ -371,8 +370,8 @@ void frmWorkorderParts::LvwParts_Click() {
   Text2->setText(orders::cellText(cell("PartName")));
   Text3->setText(orders::cellText(cell("PartDescription")));
   Text11->setText(orders::cellText(cell("Quantity")));
-  Text12->setText(vb::Format(cell("UnitPrice"), kMoney));
-  txtTotal->setText(vb::Format(cell("Total"), kMoney));
+  Text12->setText(vb::Format(cell("UnitPrice"), vb::MoneyFormat));
+  txtTotal->setText(vb::Format(cell("Total"), vb::MoneyFormat));
   vb::ResumeNext([&] { SPStock(); });
 }
 

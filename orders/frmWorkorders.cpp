@@ -1,10 +1,10 @@
 #include "orders/frmWorkorders.h"
 
-#include "labels/Ansi.h"
 #include "orders/frmPayments.h"
 #include "orders/frmProgress.h"
 #include "orders/frmWorkorderLabor.h"
 #include "orders/frmWorkorderParts.h"
+#include "platform/Ansi.h"
 #include "platform/Colors.h"
 #include "platform/Clock.h"
 #include "platform/Focus.h"
@@ -27,7 +27,6 @@
 #include <QHBoxLayout>
 #include <QStringDecoder>
 #include <QVBoxLayout>
-#include <cmath>
 
 using platform::twips;
 
@@ -72,7 +71,7 @@ FileRead readTextFile(const QString& path, QString& text) {
   if (bytes.size() > kImportLimit) return FileRead::TooLarge;
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString decoded = utf8(bytes);
-  if (utf8.hasError()) decoded = labels::fromAnsi(bytes);
+  if (utf8.hasError()) decoded = platform::fromAnsi(bytes);
   decoded.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   decoded.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   text = decoded;
@@ -89,11 +88,9 @@ QWidget* frmWorkorders::createWindow() {
                                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   w->setWindowTitle(QStringLiteral("    "));
   rsCustName = new platform::DataControl(w);
-  rsCustName->setRecordSource(QStringLiteral("Select CustomerID, CompanyName From Customers"));
   rsCustName->setProvider({QStringLiteral("CustomerID"), QStringLiteral("CompanyName")},
                           [] { return store::orders::customers(modMain::MainDB()).rows; });
   rsEmpName = new platform::DataControl(w);
-  rsEmpName->setRecordSource(QStringLiteral("SELECT [EmployeeID], [FullName] FROM Employees"));
   rsEmpName->setProvider({QStringLiteral("EmployeeID"), QStringLiteral("FullName")},
                          [] { return store::workorders::employees(modMain::MainDB()).rows; });
 
@@ -493,8 +490,7 @@ void frmWorkorders::cmdAdd_Click() {
     const QDate today = platform::Date();
     for (platform::DatePicker* p : {DTPicker1.get(), DTPicker2.get(), DTPicker3.get()}) p->setValue(today);
     lblStat->clear();
-    platform::Randomize();
-    const QString number = QString::number(static_cast<qint64>(std::floor(999999999.0 * platform::Rnd())));
+    const QString number = platform::drawKeyNumber(999999999.0);
     for (std::size_t i : {4u, 10u}) {
       txtFields[i]->setText(number);
       txtFields[i]->setReadOnly(true);

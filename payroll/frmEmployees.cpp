@@ -54,7 +54,6 @@ QWidget* frmEmployees::makeEmployeeTab() {
   auto* tab = new QWidget;
   auto* grid = new QGridLayout(tab);
   employeeRows = new platform::DataControl(tab);
-  employeeRows->setRecordSource(QStringLiteral("Select * from Employees"));
   employeeRows->setProvider({QStringLiteral("EmployeeID"), QStringLiteral("FullName")},
                             [this] { return store::workorders::employees(connection_).rows; });
   dcbEmp = new platform::DataCombo(tab);
@@ -314,7 +313,6 @@ void frmEmployees::UnlockEmployeeFields() { lockFields(false); }
 
 namespace {
 const QString kBoxMoney = QStringLiteral("$#,##0.00;($#,##0.00)");
-const QString kLabelMoney = QStringLiteral("$#,##0.00;(#,##0.00)");
 
 // A money text in a format; a text that is no amount stays as it is.
 QString money(const QString& text, const QString& fmt) {
@@ -335,7 +333,7 @@ void frmEmployees::showSsn(const QString& text) {
 void frmEmployees::showNameLabels() {
   Label10->setText(Text2->text());
   Label25->setText(Text2->text());
-  Label29->setText(money(Text5->text(), kLabelMoney));
+  Label29->setText(money(Text5->text(), vb::MoneyFormat));
 }
 
 void frmEmployees::ClearEmployeeFields() {
@@ -416,7 +414,7 @@ void frmEmployees::LoadEmpList() {
       item->setSubItems(3, text("Address"));
       item->setSubItems(4, text("HireDate"));
       item->setSubItems(5, text("ContactPhone"));
-      item->setSubItems(6, vb::Format(rsEmp.Fields(QStringLiteral("BillingRate")), kLabelMoney));
+      item->setSubItems(6, vb::Format(rsEmp.Fields(QStringLiteral("BillingRate")), vb::MoneyFormat));
       rsEmp.MoveNext();
     }
   });

@@ -23,7 +23,6 @@ using store::payroll::Outcome;
 
 namespace {
 
-const QString kMoney = QStringLiteral("$#,##0.00;(#,##0.00)");
 const QString kSection = QStringLiteral("Employees");
 const QString kCustomKey = QStringLiteral("CustomDED");    // the caption in Text33, of childsupport
 const QString kCustomKey1 = QStringLiteral("CustomDED1");  // the caption in Text34, of garn
@@ -60,7 +59,7 @@ void showPlain(QLineEdit* box, const vb::Value& v) {
   if (!v.isNull()) box->setText(v.toText());
 }
 void showMoney(QLineEdit* box, const vb::Value& v) {
-  if (!v.isNull()) box->setText(vb::Format(v, kMoney));
+  if (!v.isNull()) box->setText(vb::Format(v, vb::MoneyFormat));
 }
 
 // "<caption> must be a number." with the focus in the box.
@@ -440,9 +439,9 @@ void frmEmployees::showNetPay() {
   std::optional<vb::Currency> total;
   vb::ResumeNext([&] { total = store::payroll::totalDeductions(modMain::MainDB(), employeeKey(Text7.get())); });
   if (!total) return;
-  Text27->setText(vb::Format(vb::Value(*total), kMoney));
+  Text27->setText(vb::Format(vb::Value(*total), vb::MoneyFormat));
   const QLineEdit* gross = Text17->isHidden() ? Text20.get() : Text17.get();
-  if (const auto pay = vb::parseCurrency(gross->text())) Text28->setText(vb::Format(vb::Value(*pay - *total), kMoney));
+  if (const auto pay = vb::parseCurrency(gross->text())) Text28->setText(vb::Format(vb::Value(*pay - *total), vb::MoneyFormat));
 }
 
 // ---- the 40-hour check and the hours columns ----

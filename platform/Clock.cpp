@@ -2,6 +2,8 @@
 
 #include "platform/Registry.h"
 
+#include <cmath>
+
 namespace platform {
 
 QDateTime Now() { return seams().now(); }
@@ -12,6 +14,11 @@ void DoEvents() { seams().doEvents(); }
 void Beep() { seams().beep(); }
 void Randomize() { seams().randomize(); }
 double Rnd() { return seams().rnd(); }
+
+QString drawKeyNumber(double range) {
+  Randomize();
+  return QString::number(static_cast<qint64>(std::floor(range * Rnd())));
+}
 
 void Wait(std::uint32_t ms) {
   Seams& s = seams();

@@ -1,6 +1,6 @@
 #pragma once
-// A small data control: a record source and the rows it gives. The rows come from a provider
-// (the data layer supplies one that runs the record source); Refresh runs it again. Data-bound
+// A small data control: the rows its provider gives (a read of the data layer); Refresh runs it
+// again. Data-bound
 // combos read their rows from here.
 #include "platform/Value.h"
 
@@ -20,9 +20,6 @@ class DataControl : public QObject {
   using Provider = std::function<Rows()>;
 
   explicit DataControl(QObject* parent = nullptr);
-
-  QString RecordSource() const { return recordSource_; }
-  void setRecordSource(const QString& source) { recordSource_ = source; }
 
   // The columns of the rows the provider gives, in their order.
   void setProvider(const QStringList& columns, Provider provider);
@@ -44,7 +41,6 @@ class DataControl : public QObject {
   void refreshed();
 
  private:
-  QString recordSource_;
   QStringList columns_;
   Provider provider_;
   Rows rows_;

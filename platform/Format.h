@@ -28,4 +28,7 @@ namespace vb {
 // as a date) is formatted as that value; any other text comes back unchanged.
 QString Format(const Value& v, const QString& fmt = QString());
 
+// The format the windows show an amount of money in: "$1,234.50", "(12.50)" when negative.
+inline const QString MoneyFormat = QStringLiteral("$#,##0.00;(#,##0.00)");
+
 }  // namespace vb

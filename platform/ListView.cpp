@@ -353,8 +353,12 @@ void ListView::setSelectedItem(ListItem* item) {
     return;
   }
   if (!item) return selectionModel()->clear();
-  selectionModel()->setCurrentIndex(indexOf(item, shownColumn()),
-                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  const QModelIndex at = indexOf(item, shownColumn());
+  // Already the one selected and current row: nothing changes.
+  if (currentIndex() == at && selectionModel()->selection().size() == 1 &&
+      selectionModel()->isRowSelected(at.row(), {}))
+    return;
+  selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 int ListView::shownColumn() const {

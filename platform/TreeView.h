@@ -7,6 +7,8 @@
 // little more than reading their rows. A numbered node (a key family's prefix and a whole number,
 // "ID" + 7) is found by its number; its key, and its text when the family makes it, are made
 // when asked, never stored.
+#include "platform/StableList.h"
+
 #include <QHash>
 #include <QIcon>
 #include <QModelIndex>
@@ -133,7 +135,7 @@ class TreeView : public QTreeView {
   void markUntouched();  // shown as a reset leaves it
 
   std::vector<QIcon> images_;
-  std::deque<TreeNode> nodes_;  // in the order added; a deque keeps every node where it is
+  StableList<TreeNode> nodes_;  // in the order added, each where it was made
   std::vector<TreeNode*> roots_;
   QHash<QString, TreeNode*> byKey_;  // keys outside every family
   std::deque<TreeKeyFamily> families_;

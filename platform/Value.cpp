@@ -81,6 +81,28 @@ bool Value::isNumeric() const {
   }
 }
 
+namespace {
+// "M/d/yyyy" put together by hand: lists show thousands of dates.
+QString shortDateText(const QDate& date) {
+  const int year = date.year();
+  if (year < 1000 || year > 9999) return date.toString(QStringLiteral("M/d/yyyy"));
+  char16_t out[10];
+  int n = 0;
+  const auto put = [&](int v) {
+    if (v >= 10) out[n++] = static_cast<char16_t>(u'0' + v / 10);
+    out[n++] = static_cast<char16_t>(u'0' + v % 10);
+  };
+  put(date.month());
+  out[n++] = u'/';
+  put(date.day());
+  out[n++] = u'/';
+  put(year / 100);
+  if (year % 100 < 10) out[n++] = u'0';
+  put(year % 100);
+  return QString(reinterpret_cast<const QChar*>(out), n);
+}
+}  // namespace
+
 QString Value::toText() const {
   switch (type()) {
     case VType::Empty: return QString();
@@ -92,11 +114,13 @@ QString Value::toText() const {
     case VType::Text: return std::get<QString>(v_);
     case VType::Date: {
       // The date is left out on day 0 (a time alone), the time at midnight.
-      const QDateTime d = std::get<QDateTime>(v_);
-      const QString time = QLocale::c().toString(d.time(), QStringLiteral("h:mm:ss AP"));
-      if (d.date() == kOleEpoch) return time;
-      QString s = d.date().toString(QStringLiteral("M/d/yyyy"));
-      if (d.time() != QTime(0, 0)) s += ' ' + time;
+      const QDateTime& d = std::get<QDateTime>(v_);
+      const QDate date = d.date();
+      const QTime clock = d.time();
+      const auto time = [&] { return QLocale::c().toString(clock, QStringLiteral("h:mm:ss AP")); };
+      if (date == kOleEpoch) return time();
+      QString s = shortDateText(date);
+      if (clock != QTime(0, 0)) s += ' ' + time();
       return s;
     }
     case VType::Bytes: return QString::fromLatin1(std::get<QByteArray>(v_));

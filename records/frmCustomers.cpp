@@ -22,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <cmath>
 
 using platform::twips;
 
@@ -257,14 +256,13 @@ void frmCustomers::showFirstRow() {
 }
 
 void frmCustomers::lvwCustomer_ItemClick(platform::ListItem* item) {
-  modMain::FillingFields() = true;
+  const modMain::Filling filling;
   if (item) {
     const std::pair<QLineEdit*, int> copies[] = {{Text1.get(), 0},   {txtCompanyName.get(), 1}, {txtAddr.get(), 2},
                                                  {txtCity.get(), 3}, {txtState.get(), 4},       {txtZip.get(), 5},
                                                  {txtPhone.get(), 6}, {txtFirst.get(), 8},      {txtLast.get(), 9}};
     for (const auto& [target, column] : copies) vb::ResumeNext([&] { target->setText(item->text(column)); });
   }
-  modMain::FillingFields() = false;
 }
 
 // The phone as typed; the account number's hidden copy waits for the next rebuild.
@@ -301,13 +299,12 @@ void frmCustomers::setCommandsEnabled(bool enabled) {
 }
 
 void frmCustomers::ClearCustomerFields() {
-  modMain::FillingFields() = true;
+  const modMain::Filling filling;
   txtFirst->setText(QStringLiteral(" "));
   txtLast->setText(QStringLiteral(" "));
   for (QLineEdit* b : {txtCompanyName.get(), Text1.get(), txtAddr.get(), txtCity.get(), txtState.get(), txtZip.get(),
                        txtPhone.get()})
     b->clear();
-  modMain::FillingFields() = false;
 }
 
 // ---- the commands ----
@@ -318,8 +315,7 @@ void frmCustomers::cmdAdd_Click() {
   ClearCustomerFields();
   SetBrowseMode(false);
   vb::ResumeNext([&] { platform::SetFocus(txtCompanyName.get()); });
-  platform::Randomize();
-  Text1->setText(QString::number(static_cast<qint64>(std::floor(9999999.0 * platform::Rnd()))));
+  Text1->setText(platform::drawKeyNumber(9999999.0));
   Text1->setReadOnly(true);
 }
 

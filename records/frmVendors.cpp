@@ -41,7 +41,6 @@ QWidget* frmVendors::createWindow() {
                                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   w->setWindowTitle(QStringLiteral("    Vendor Accounts"));
   vendorRows = new platform::DataControl(w);
-  vendorRows->setRecordSource(QStringLiteral("Select * from Vendors"));
   vendorRows->setProvider({kKey, QStringLiteral("SupplierName"), QStringLiteral("AccountNum")},
                           [] { return store::vendors::picks(modMain::MainDB()).rows; });
   auto* outer = new QVBoxLayout(w);
@@ -218,6 +217,15 @@ void frmVendors::ClearVendorFields() {
   dcbVendor->setText(QString());
 }
 
+void frmVendors::browseStored(const vb::Value& key) {
+  try {
+    SetBrowseButtons();
+    LockVendorFields();
+    showVendor(key);
+  } catch (const vb::Error&) {
+  }
+}
+
 void frmVendors::showVendor(const vb::Value& key) {
   rs.Requery();
   vendorRows->Refresh();
@@ -295,12 +303,7 @@ void frmVendors::cmdSave_Click() {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
     return;
   }
-  try {
-    SetBrowseButtons();
-    LockVendorFields();
-    showVendor(key);
-  } catch (const vb::Error&) {
-  }
+  browseStored(key);
 }
 
 // ---- edit and update ----
@@ -327,12 +330,7 @@ void frmVendors::cmdUpdate_Click() {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
     return;
   }
-  try {
-    SetBrowseButtons();
-    LockVendorFields();
-    showVendor(key);
-  } catch (const vb::Error&) {
-  }
+  browseStored(key);
 }
 
 // ---- delete, cancel, close ----

@@ -77,6 +77,8 @@ class frmVendors : public platform::Form {
   void emptyBoxes();
   // Reads the vendors again and stands on the one with that key, shown in the boxes and the picker.
   void showVendor(const vb::Value& key);
+  // After a stored write: browsing again, the boxes locked, on the vendor written.
+  void browseStored(const vb::Value& key);
 
   store::Database connection_;
 };

@@ -28,13 +28,12 @@ forms::frmTree& frmTree() { return platform::registry().form<forms::frmTree>(); 
 namespace forms {
 
 namespace {
-const QString kMoney = QStringLiteral("$#,##0.00;(#,##0.00)");
 const QString kNone = QStringLiteral(" (0.00)");
 const QString kCustomerKey = QStringLiteral("N1");
 const QString kOrderKey = QStringLiteral("ID");
 constexpr int kRowGap = 6;  // pixels between the panel's rows
 
-QString money(const vb::Value& v) { return vb::Format(v, kMoney); }
+QString money(const vb::Value& v) { return vb::Format(v, vb::MoneyFormat); }
 
 // The frame's status-bar panel 2 or 3: "Currently > 12 Customers".
 void showCount(int panel, qsizetype count, const char* what) {

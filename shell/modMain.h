@@ -25,6 +25,15 @@ store::Database& MainDB();
 // Closes and releases the database object (the restore and the repair).
 void closeMainDB();
 bool& FillingFields();
+// FillingFields raised for the guard's life: while a window fills its boxes from a row, the
+// typing helpers (AutoTab) stand still.
+class Filling {
+ public:
+  Filling() { FillingFields() = true; }
+  ~Filling() { FillingFields() = false; }
+  Filling(const Filling&) = delete;
+  Filling& operator=(const Filling&) = delete;
+};
 
 QString settingsFile();
 

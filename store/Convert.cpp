@@ -3,7 +3,6 @@
 #include "platform/Parse.h"
 #include "platform/VbError.h"
 
-#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
@@ -206,15 +205,31 @@ QString dateToStorage(const QDateTime& d) {
          t.toString(QStringLiteral("HH:mm:ss"));
 }
 
+// Read by hand, not by a pattern: lists read thousands of dates.
 std::optional<QDateTime> dateFromStorage(const QString& text) {
-  static const QRegularExpression form(
-      QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:[ T](\\d{2}):(\\d{2}):(\\d{2}))?$"));
-  const auto m = form.match(text);
-  if (!m.hasMatch()) return std::nullopt;
-  const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+  const auto number = [&](int from, int length, int& out) {
+    out = 0;
+    for (int i = from; i < from + length; ++i) {
+      const char16_t c = text[i].unicode();
+      if (c < u'0' || c > u'9') return false;
+      out = out * 10 + (c - u'0');
+    }
+    return true;
+  };
+  const qsizetype size = text.size();
+  if (size != 10 && size != 19) return std::nullopt;
+  int year, month, day;
+  if (!number(0, 4, year) || text[4] != u'-' || !number(5, 2, month) || text[7] != u'-' || !number(8, 2, day))
+    return std::nullopt;
   QTime time(0, 0);
-  if (!m.captured(4).isEmpty())
-    time = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+  if (size == 19) {
+    int hour, minute, second;
+    if ((text[10] != u' ' && text[10] != u'T') || !number(11, 2, hour) || text[13] != u':' ||
+        !number(14, 2, minute) || text[16] != u':' || !number(17, 2, second))
+      return std::nullopt;
+    time = QTime(hour, minute, second);
+  }
+  const QDate date(year, month, day);
   if (!date.isValid() || !time.isValid()) return std::nullopt;
   return QDateTime(date, time, Qt::UTC);
 }

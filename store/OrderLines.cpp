@@ -13,13 +13,7 @@ vb::Value countOf(const Database& db, const vb::Value& partId) {
 // Changes the count inside the caller's transaction (units given back are always stored);
 // commits it only when the change was done.
 StockResult changeAndCommit(const Database& db, Transaction& tx, qint64 partId, qint64 delta) {
-  const CountChange c = changeStockAndCommit(db, tx, partId, delta);
-  switch (c.change) {
-    case StockChange::NoSuchPart: return {Outcome::NoSuchPart, 0};
-    case StockChange::BelowZero: return {Outcome::BelowZero, c.unitsStock};
-    case StockChange::Done: break;
-  }
-  return {Outcome::Done, c.unitsStock};
+  return stockResult<StockResult>(changeStockAndCommit(db, tx, partId, delta));
 }
 
 // A stored line's part and quantity; false when the line is gone.

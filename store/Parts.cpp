@@ -6,31 +6,32 @@ namespace store::parts {
 namespace {
 const QString kTable = QStringLiteral("Parts");
 const QString kKey = QStringLiteral("PartID");
-const Kinds kStockTotal = {{QStringLiteral("StockTotal"), Kind::Double}};
 
-vb::Value column(const Database& db, const QString& name, const vb::Value& id) {
-  const Result r = db.query(QStringLiteral("SELECT %1 FROM Parts WHERE PartID = ?").arg(name), {id});
-  return r.empty() ? vb::Value() : r.rows.front().front();
-}
+// The one value of a read of one part: Empty when there is no such part.
+vb::Value firstValue(const Result& r) { return r.empty() ? vb::Value() : r.rows.front().front(); }
 }  // namespace
 
 const QString& listQuery() {
   static const QString sql = QStringLiteral(
-      "SELECT CategoryID, StockTotal.StockTotal, Parts.PartID, Parts.UnitsStock, Parts.PartName, "
+      "SELECT CategoryID, Parts.PartID, Parts.UnitsStock, Parts.PartName, "
       "Parts.PartDescription, Parts.UnitPrice, Parts.PartCode "
       "FROM Parts, StockTotal WHERE Parts.PartID = StockTotal.PartID ORDER BY Parts.PartID");
   return sql;
 }
 
-Result list(const Database& db) { return db.query(listQuery(), {}, kStockTotal); }
+Result list(const Database& db) { return db.query(listQuery()); }
 
 Result priceAndStock(const Database& db, const vb::Value& id) {
   return db.query(QStringLiteral("SELECT UnitPrice, UnitsStock FROM Parts WHERE PartID = ?"), {id});
 }
 
-vb::Value fileName(const Database& db, const vb::Value& id) { return column(db, QStringLiteral("FileName"), id); }
+vb::Value fileName(const Database& db, const vb::Value& id) {
+  return firstValue(db.query(QStringLiteral("SELECT FileName FROM Parts WHERE PartID = ?"), {id}));
+}
 
-vb::Value stock(const Database& db, const vb::Value& id) { return column(db, QStringLiteral("UnitsStock"), id); }
+vb::Value stock(const Database& db, const vb::Value& id) {
+  return firstValue(db.query(QStringLiteral("SELECT UnitsStock FROM Parts WHERE PartID = ?"), {id}));
+}
 
 qint64 insert(const Database& db, const FieldValues& fields) { return insertWithNextKey(db, kTable, kKey, fields); }
 

@@ -7,8 +7,10 @@
 
 namespace store::parts {
 
-// The list: CategoryID, StockTotal, PartID, UnitsStock, PartName, PartDescription, UnitPrice,
-// PartCode; a part once for each row StockTotal gives for it, in key order.
+// The list: CategoryID, PartID, UnitsStock, PartName, PartDescription, UnitPrice, PartCode; a
+// part once for each row StockTotal gives for it, in key order. StockTotal's own column is
+// never shown, so it is not read: its sum over every receipt of the part would cost most of
+// the read.
 Result list(const Database& db);
 // The list's SQL text, for a reader that steps it itself (the benchmark's baseline).
 const QString& listQuery();

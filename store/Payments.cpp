@@ -128,7 +128,21 @@ const QString& listQuery() {
   return sql;
 }
 
-Result list(const Database& db) { return db.query(listQuery()); }
+void list(const Database& db, const std::function<void(const ListedPayment&)>& row) {
+  ListedPayment p;
+  db.forEachRow(listQuery(), {},
+                {QStringLiteral("WorkorderID"), QStringLiteral("CompanyName"), QStringLiteral("PaymentMethod"),
+                 QStringLiteral("Item"), QStringLiteral("PaymentDate"), QStringLiteral("PaymentAmount")},
+                [&](const ForwardRow& r) {
+                  p.order = r.text(0);
+                  p.company = r.text(1);
+                  p.method = r.text(2);
+                  p.item = r.text(3);
+                  p.date = r.value(4);
+                  p.amount = r.value(5);
+                  row(p);
+                });
+}
 
 bool hasLines(const Database& db, const vb::Value& order) {
   return !db.scalar(QStringLiteral("SELECT 1 WHERE EXISTS (SELECT 1 FROM [Workorder Parts] WHERE WorkorderID = ?) "

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <functional>
 
 namespace store::payments {
 
@@ -69,11 +70,16 @@ Outcome remove(const Database& db, const std::vector<vb::Value>& ids);
 // Whether the order has a parts or a labour line (something to pay for).
 bool hasLines(const Database& db, const vb::Value& order);
 
+// A listed payment: its order's key, the customer's name, the method's name and the description
+// as text (a Null as empty text); the date and the amount as values (Null when missing).
+struct ListedPayment {
+  QString order, company, method, item;
+  vb::Value date, amount;
+};
 // Every payment whose order, customer and method exist, by key (the payments list and the
-// summary): WorkorderID, CustomerID, CompanyName, PaymentDate, PaymentAmount, PaymentMethodID,
-// PaymentMethod, Item.
-Result list(const Database& db);
-// The list's query text, for a reader that walks it row by row itself (the benchmark).
+// summary), read one at a time; the callback must not use the database.
+void list(const Database& db, const std::function<void(const ListedPayment&)>& row);
+// The list's query text, for a reader that walks it itself (the benchmark).
 const QString& listQuery();
 
 }  // namespace store::payments

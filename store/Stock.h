@@ -27,4 +27,17 @@ struct CountChange {
 // changeStock, then the caller's transaction committed only when the change was done.
 CountChange changeStockAndCommit(const Database& db, Transaction& tx, qint64 partId, qint64 delta);
 
+// The change as an area's result ({outcome, unitsStock}, its Outcome naming Done, NoSuchPart and
+// BelowZero): a part that is gone gives the count 0.
+template <class AreaResult>
+AreaResult stockResult(const CountChange& c) {
+  using Outcome = decltype(AreaResult::outcome);
+  switch (c.change) {
+    case StockChange::NoSuchPart: return {Outcome::NoSuchPart, 0};
+    case StockChange::BelowZero: return {Outcome::BelowZero, c.unitsStock};
+    case StockChange::Done: break;
+  }
+  return {Outcome::Done, c.unitsStock};
+}
+
 }  // namespace store

@@ -125,7 +125,7 @@ std::vector<TableRows> makeRows(const Sizes& n) {
                   {}};
   TableRows payments{QStringLiteral("Payments"),
                      {QStringLiteral("WorkorderID"), QStringLiteral("PaymentMethodID"),
-                      QStringLiteral("PaymentAmount"), QStringLiteral("PaymentDate")},
+                      QStringLiteral("PaymentAmount"), QStringLiteral("PaymentDate"), QStringLiteral("Item")},
                      {}};
   for (int o = 1; o <= n.orders; ++o) {
     const QDate received = day0.addDays(rnd.below(365));
@@ -141,7 +141,8 @@ std::vector<TableRows> makeRows(const Sizes& n) {
                             money(2000 + rnd.below(4000)), QStringLiteral("Labour")});
     for (int p = 0; p < n.paymentsPerOrder; ++p)
       payments.rows.push_back({qint64(o), qint64(1 + rnd.below(n.paymentMethods)),
-                               money(1000 + rnd.below(100000)), vb::Value(received.addDays(1))});
+                               money(1000 + rnd.below(100000)), vb::Value(received.addDays(1)),
+                               QStringLiteral("Payment %1").arg(o)});
   }
   out.push_back(orders);
   out.push_back(lines);

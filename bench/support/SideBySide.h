@@ -15,7 +15,7 @@
 namespace bench {
 
 struct Figure {
-  double goal = 0;
+  double goal = 0;  // 0: a figure reported beside the others
   std::vector<double> wall, cpu;
   std::vector<double> subjectMs, floorMs;  // wall clock
 
@@ -46,8 +46,10 @@ class Figures {
       if (f.wall.empty()) continue;
       const auto [wMin, wMax] = std::minmax_element(f.wall.begin(), f.wall.end());
       const auto [cMin, cMax] = std::minmax_element(f.cpu.begin(), f.cpu.end());
-      std::printf("%s: %.2f (min %.2f, max %.2f; CPU %.2f, min %.2f, max %.2f) goal within %.1f; %.1f ms against %.1f ms\n",
-                  name.c_str(), median(f.wall), *wMin, *wMax, median(f.cpu), *cMin, *cMax, f.goal,
+      char goal[32] = "reported";
+      if (f.goal > 0) std::snprintf(goal, sizeof goal, "goal within %.1f", f.goal);
+      std::printf("%s: %.2f (min %.2f, max %.2f; CPU %.2f, min %.2f, max %.2f) %s; %.1f ms against %.1f ms\n",
+                  name.c_str(), median(f.wall), *wMin, *wMax, median(f.cpu), *cMin, *cMax, goal,
                   median(f.subjectMs), median(f.floorMs));
     }
   }

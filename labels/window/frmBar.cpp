@@ -10,7 +10,6 @@
 #include "platform/Twips.h"
 #include "shell/modMain.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
@@ -49,22 +48,6 @@ struct HourglassPointer {
 };
 
 }  // namespace
-
-void LabelBox::setImage(const QImage& image) {
-  image_ = image;
-  update();
-}
-
-void LabelBox::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
-  painter.drawImage(0, 0, image_);
-}
-
-void LabelBox::mousePressEvent(QMouseEvent* event) {
-  emit mouseDown(event->button(), event->globalPosition().toPoint());
-  QWidget::mousePressEvent(event);
-}
 
 frmBar::frmBar() : Form(QStringLiteral("frmBar")) {}
 
@@ -139,10 +122,10 @@ QWidget* frmBar::createWindow() {
   cboBarSize->addItems({QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large")});
   cboBarSize->setCurrentIndex(-1);
 
-  Picture1 = new LabelBox(w);
+  Picture1 = new platform::LabelBox(w);
   Picture1->setGeometry(twips(120), twips(1440), twips(9225), twips(1185));
   Picture1->setImage(picture1Image_);
-  Picture2 = new LabelBox(w);
+  Picture2 = new platform::LabelBox(w);
   Picture2->setGeometry(twips(120), twips(2685), picture2_.image.width(), picture2_.image.height());
   Picture2->setImage(picture2_.image);
 
@@ -181,9 +164,9 @@ QWidget* frmBar::createWindow() {
   });
   connect(chkBar128.get(), &QCheckBox::toggled, this, [this](bool on) { Picture1->setVisible(on); });
   connect(chkBar39.get(), &QCheckBox::toggled, this, [this](bool on) { Picture2->setVisible(on); });
-  connect(Picture1.get(), &LabelBox::mouseDown, this,
+  connect(Picture1.get(), &platform::LabelBox::mouseDown, this,
           [this](Qt::MouseButton b, QPoint p) { pictureMouseDown(Box128, b, p); });
-  connect(Picture2.get(), &LabelBox::mouseDown, this,
+  connect(Picture2.get(), &platform::LabelBox::mouseDown, this,
           [this](Qt::MouseButton b, QPoint p) { pictureMouseDown(Box39, b, p); });
   connect(mnuCopyImage1.get(), &QAction::triggered, this, [this] { pCopyToClipBoard(Box128); });
   connect(mnuCopyImage2.get(), &QAction::triggered, this, [this] { pCopyToClipBoard(Box39); });

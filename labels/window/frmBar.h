@@ -4,6 +4,7 @@
 #include "labels/Code128.h"
 #include "labels/Code39.h"
 #include "platform/Form.h"
+#include "platform/LabelBox.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,26 +18,6 @@
 #include <QWidget>
 
 namespace forms {
-
-// A picture box that keeps its drawing: it shows its image from the top-left corner, cut at
-// the box's own size, and reports mouse presses.
-class LabelBox : public QWidget {
-  Q_OBJECT
- public:
-  explicit LabelBox(QWidget* parent = nullptr) : QWidget(parent) {}
-  const QImage& image() const { return image_; }
-  void setImage(const QImage& image);
-
- signals:
-  void mouseDown(Qt::MouseButton button, QPoint pos);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-
- private:
-  QImage image_;
-};
 
 class frmBar : public platform::Form {
   Q_OBJECT
@@ -56,8 +37,8 @@ class frmBar : public platform::Form {
   platform::Ctl<QComboBox> cboTextStyle{this};
   platform::Ctl<QLabel> Label5{this};
   platform::Ctl<QComboBox> cboBarSize{this};
-  platform::Ctl<LabelBox> Picture1{this};
-  platform::Ctl<LabelBox> Picture2{this};
+  platform::Ctl<platform::LabelBox> Picture1{this};
+  platform::Ctl<platform::LabelBox> Picture2{this};
   platform::Ctl<QLabel> Label1{this};
   platform::Ctl<QPushButton> cmdClose{this};
   platform::Ctl<QMenu> mnucp{this};

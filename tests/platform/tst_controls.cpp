@@ -146,7 +146,6 @@ class TestControls : public QObject {
         DataControl::Rows{{vb::Value(1), vb::Value("Acme")}, {vb::Value(2), vb::Value("Bolt")}});
     bool failing = false;
     DataControl dc;
-    dc.setRecordSource("Select CustomerID, CompanyName From Customers");
     dc.setProvider({"CustomerID", "CompanyName"}, [table, &failing] {
       if (failing) vb::raise(3001, "The database could not be read");
       return *table;

@@ -172,6 +172,29 @@ class TestTreeView : public QObject {
     QCOMPARE(shown(*tree), QStringList({"again"}));
   }
 
+  // Thousands of nodes, rebuilt: each stays where it was made while others are added, and the
+  // numbering, keys and parents are those of the rebuild.
+  void manyNodesKeepTheirPlacesThroughARebuild() {
+    TreeView tree;
+    const int customers = tree.addKeyFamily(QStringLiteral("N1"));
+    const int orders = tree.addKeyFamily(QStringLiteral("ID"), QStringLiteral("Order "));
+    for (int round = 1; round <= 2; ++round) {
+      tree.Clear();
+      tree.BeginUpdate();
+      TreeNode* first = tree.addNumbered(customers, 1, QStringLiteral("Acme %1").arg(round), nullptr, 1);
+      for (qint64 id = 1; id <= 3000; ++id) tree.addNumbered(orders, id, first, 2, 3);
+      tree.EndUpdate();
+      QCOMPARE(tree.Count(), 3001);
+      QCOMPARE(tree.Node(1), first);
+      QCOMPARE(first->Text(), QStringLiteral("Acme %1").arg(round));
+      QCOMPARE(tree.Node(2500)->Key(), QStringLiteral("ID2499"));
+      QCOMPARE(tree.Node(3001)->Text(), QStringLiteral("Order 3000"));
+      QCOMPARE(tree.Node(3001)->Parent(), first);
+      QCOMPARE(tree.NodeByKey(QStringLiteral("ID1025")), tree.Node(1026));
+      QCOMPARE(first->childCount(), 3000);
+    }
+  }
+
   // A view reset on the same nodes leaves the view as a rebuild does: the same nodes, every one
   // collapsed, none current or selected, scrolled back to the top.
   void resetViewStartsOverLikeARebuild_data() {

@@ -1,7 +1,18 @@
 // The shipped database file: its tables, checks, indexes and saved queries, tried on a copy of the
 // file the build made, through the plain C API.
+#include "store/Categories.h"
+#include "store/CompanySetup.h"
+#include "store/Customers.h"
 #include "store/Database.h"
+#include "store/Employees.h"
+#include "store/OrderLines.h"
 #include "store/OrderTotals.h"
+#include "store/Parts.h"
+#include "store/Payments.h"
+#include "store/Payroll.h"
+#include "store/StockReceipts.h"
+#include "store/Vendors.h"
+#include "store/Workorders.h"
 #include "support/TestMain.h"
 
 #include <QFile>
@@ -9,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
@@ -216,6 +228,41 @@ constexpr qlonglong kNoRow = -1;
 
 }  // namespace
 
+// Every read a built window makes of a list or a record set, each called with key 1.
+using WindowRead = std::pair<const char*, std::function<void(const store::Database&, const vb::Value&)>>;
+const std::vector<WindowRead>& windowReads() {
+  using store::Database;
+  using vb::Value;
+  static const std::vector<WindowRead> reads = {
+      {"parts list", [](const Database& db, const Value&) { store::parts::list(db); }},
+      {"category picker", [](const Database& db, const Value&) { store::categories::picks(db); }},
+      {"categories", [](const Database& db, const Value&) { store::categories::open(db); }},
+      {"order parts lines", [](const Database& db, const Value& id) { store::orderlines::parts::list(db, id); }},
+      {"part picker", [](const Database& db, const Value&) { store::orderlines::parts::picks(db); }},
+      {"order labour lines", [](const Database& db, const Value& id) { store::orderlines::labor::list(db, id); }},
+      {"labour employee picker", [](const Database& db, const Value&) { store::orderlines::labor::picks(db); }},
+      {"order payments", [](const Database& db, const Value& id) { store::payments::open(db, id); }},
+      {"payment methods", [](const Database& db, const Value&) { store::payments::methods::list(db); }},
+      {"customers list", [](const Database& db, const Value&) { store::customers::list(db); }},
+      {"customers list forward",
+       [](const Database& db, const Value&) { store::customers::forEachListed(db, [](const auto&) {}); }},
+      {"vendors", [](const Database& db, const Value&) { store::vendors::list(db); }},
+      {"vendor picker", [](const Database& db, const Value&) { store::vendors::picks(db); }},
+      {"company setup", [](const Database& db, const Value&) { store::company::list(db); }},
+      {"order", [](const Database& db, const Value& id) { store::workorders::order(db, id); }},
+      {"employee picker", [](const Database& db, const Value&) { store::workorders::employees(db); }},
+      {"employees", [](const Database& db, const Value&) { store::employees::list(db); }},
+      {"stock receipts", [](const Database& db, const Value&) { store::receipts::list(db); }},
+      {"receipt part picker", [](const Database& db, const Value&) { store::receipts::partPicks(db); }},
+      {"time sheet", [](const Database& db, const Value& id) { store::payroll::timeSheet(db, id); }},
+      {"regular pay", [](const Database& db, const Value& id) { store::payroll::regularPay(db, id); }},
+      {"overtime pay", [](const Database& db, const Value& id) { store::payroll::overtimePay(db, id); }},
+      {"deductions", [](const Database& db, const Value& id) { store::payroll::deductions(db, id); }},
+      {"total deduction", [](const Database& db, const Value& id) { store::payroll::totalDeductions(db, id); }},
+  };
+  return reads;
+}
+
 class TestShippedSchema : public QObject {
   Q_OBJECT
 
@@ -405,59 +452,23 @@ class TestShippedSchema : public QObject {
   }
 
   // The statements of the windows, in this engine's words, run on the file as shipped.
+  // The reads of the built windows, called as the windows call them, on the shipped file.
   void readerStatementsRun_data() {
-    QTest::addColumn<QString>("sql");
-    const char* const statements[][2] = {
-        {"parts list",
-         "SELECT CategoryID, StockTotal.StockTotal, Parts.PartID, Parts.UnitsStock, Parts.PartName, "
-         "Parts.PartDescription, Parts.UnitPrice, Parts.PartCode FROM Parts, StockTotal "
-         "WHERE Parts.PartID = StockTotal.PartID"},
-        {"order parts lines",
-         "SELECT [Workorder Parts].WorkorderPartID, [Workorder Parts].WorkorderID, "
-         "[Workorder Parts].PartID, Parts.PartName, Parts.PartDescription, "
-         "[Workorder Parts].Quantity, [Workorder Parts].UnitPrice, "
-         "[Quantity]*[Workorder Parts].[UnitPrice] AS Total "
-         "FROM Parts INNER JOIN [Workorder Parts] ON Parts.PartID = [Workorder Parts].PartID "
-         "WHERE [Workorder Parts].WorkorderID = 1"},
-        {"order labour lines",
-         "SELECT [Workorder Labor].WorkorderLaborID, [Workorder Labor].WorkorderID, "
-         "[Workorder Labor].EmployeeID, Employees.FullName, [Workorder Labor].BillableHours, "
-         "[Workorder Labor].BillingRate, "
-         "[Workorder Labor].BillableHours*[Workorder Labor].BillingRate AS Total "
-         "FROM Employees INNER JOIN [Workorder Labor] "
-         "ON Employees.EmployeeID = [Workorder Labor].EmployeeID "
-         "WHERE [Workorder Labor].WorkorderID = 1"},
-        {"payments list",
-         "SELECT Payments.WorkorderID, Workorders.CustomerID, Customers.CompanyName, "
-         "Payments.PaymentDate , Payments.PaymentAmount, [Payment Methods].PaymentMethodID, "
-         "[Payment Methods].PaymentMethod, Payments.Item "
-         "FROM Payments, Workorders, Customers, [Payment Methods] "
-         "WHERE Payments.WorkorderID = Workorders.WorkorderID "
-         "AND Workorders.CustomerID = Customers.CustomerID "
-         "AND Payments.PaymentMethodID = [Payment Methods].PaymentMethodID "},
-        {"payment methods", "SELECT `Payment Methods`.* FROM `Payment Methods`"},
-        {"customers list",
-         "SELECT ContactFirstName, ContactLastName, BillingAddress, City, StateOrProvince, "
-         "PostalCode, PhoneNumber, CompanyName, AccountNum, CustomerID FROM Customers "
-         "ORDER BY ContactLastName, ContactFirstName"},
-        {"employee picker", "SELECT [EmployeeID], [FullName] FROM Employees"},
-        {"stock receipts", "SELECT * From StockTrack "},
-        {"time sheet", "Select EmployeeID, Mon, Tues, Wed, Thurs, Fri, Sat, Sun From EmpsTimeTable "
-                       "Where EmployeeID = 1"},
-        {"hours", "Select EmployeeID,[Total Hours], OTHours  From Employees "
-                  "Where Employees.EmployeeID = 1"},
-        {"regular pay", "Select EmployeeID, [Total Hours], THours From Emp_Hours Where EmployeeID = 1"},
-        {"overtime pay", "Select EmployeeID, OTotal, RHours, TWages  From OTime Where EmployeeID = 1"},
-        {"overtime hours", "Select EmployeeID, OTHours, OTotal From OTime Where EmployeeID = 1"},
-        {"deductions", "Select * From Tax Where EmpID = 1"},
-        {"total deduction", "Select TotalDED From Tax_Query Where EmpID = 1"},
-    };
-    for (const auto& s : statements) QTest::newRow(s[0]) << QString::fromLatin1(s[1]);
+    QTest::addColumn<QString>("read");
+    for (const auto& [name, read] : windowReads()) QTest::newRow(name) << QString::fromLatin1(name);
   }
   void readerStatementsRun() {
-    QFETCH(QString, sql);
-    const Outcome o = db_->run(sql);
-    QVERIFY2(o.rc == SQLITE_OK, qPrintable(o.error));
+    QFETCH(QString, read);
+    db_.reset();
+    const store::Database db = store::Database::open(dir_->filePath(QStringLiteral("db2.mdb")));
+    for (const auto& [name, call] : windowReads()) {
+      if (read != QLatin1String(name)) continue;
+      try {
+        call(db, vb::Value(qint64(1)));
+      } catch (const vb::Error& e) {
+        QFAIL(qPrintable(e.Description()));
+      }
+    }
   }
 
   // The navigation form's own reads, called as the form calls them.

@@ -1,25 +1,12 @@
 #pragma once
-// Helpers the bar-code engine shares: the single-byte (Windows-1252) view of a text that the
-// original's drawing calls worked on, the rounding of its integer conversions, and saturation
-// of wide intermediate values back into 16- and 32-bit fields.
-#include <QByteArray>
-#include <QString>
+// The bar-code engine's integer arithmetic: the rounding of its conversions, and saturation of
+// wide intermediate values back into 16- and 32-bit fields.
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace labels {
-
-// The text as its Windows-1252 form would show it: characters the code page lacks become '?'
-// (a surrogate pair counts as one character). The result stays Unicode for Qt's drawing.
-QString toAnsi(const QString& text);
-
-// The code of a character in Windows-1252, or -1 when the code page lacks it.
-int ansiCode(char16_t u);
-
-// Windows-1252 bytes as text; the five bytes the code page leaves undefined keep their value.
-QString fromAnsi(const QByteArray& bytes);
 
 // Rounds to the nearest whole number, a half to the even neighbour.
 inline qint64 roundHalfEven(double v) {
