@@ -42,7 +42,7 @@ void readIntoList(sqlite3* db, platform::ListView& list) {
   const QByteArray sql = store::orderlines::parts::picksQuery().toUtf8();
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-  const QString money = QStringLiteral("$#,##0.00;(#,##0.00)");
+  const QString money = vb::MoneyFormat;
   list.BeginUpdate();
   list.Clear();
   while (sqlite3_step(st) == SQLITE_ROW) {

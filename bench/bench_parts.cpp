@@ -114,7 +114,7 @@ void BM_Parts(benchmark::State& state) {
     const std::size_t category = at("CategoryID"), id = at("PartID"), stock = at("UnitsStock"), name = at("PartName"),
                       description = at("PartDescription"), price = at("UnitPrice"), code = at("PartCode");
     std::vector<QString> money;
-    for (auto& row : rows.rows) money.push_back(vb::Format(row[price], QStringLiteral("$#,##0.00;(#,##0.00)")));
+    for (auto& row : rows.rows) money.push_back(vb::Format(row[price], vb::MoneyFormat));
     f += cpuNow() - t;
     t = cpuNow();
     parts.lvwParts->Clear();

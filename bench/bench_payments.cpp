@@ -40,7 +40,7 @@ vb::Currency readIntoList(sqlite3* db, platform::ListView& list) {
   const QByteArray sql = store::payments::listQuery().toUtf8();
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-  const QString money = QStringLiteral("$#,##0.00;(#,##0.00)");
+  const QString money = vb::MoneyFormat;
   vb::Currency total;
   list.BeginUpdate();
   list.Clear();

@@ -8,7 +8,6 @@
 namespace orders {
 
 namespace {
-const QString kMoney = QStringLiteral("$#,##0.00;(#,##0.00)");
 constexpr int kAmountCell = 4;  // SubItems(4): "Paid Amount"
 
 // EndUpdate also when a row fails half-way.
@@ -35,7 +34,7 @@ vb::Currency loadPayments(platform::ListView& list) {
       added->setSubItems(2, p.date.toDisplayText());
       added->setSubItems(3, p.method);
       if (!p.amount.isNull()) {
-        added->setSubItems(kAmountCell, vb::Format(p.amount, kMoney));
+        added->setSubItems(kAmountCell, vb::Format(p.amount, vb::MoneyFormat));
         total += p.amount.toCurrency().roundedToCents();
       }
       added->setSubItems(5, p.item);

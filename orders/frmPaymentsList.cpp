@@ -7,7 +7,6 @@
 #include "platform/MsgBox.h"
 #include "platform/RecordMoves.h"
 #include "platform/Twips.h"
-#include "shell/modMain.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -53,7 +52,7 @@ void frmPayments::setUpListView() { orders::setUpPaymentColumns(*LvwPaymentList,
 void frmPayments::LoadPaymentList() {
   vb::Currency total;
   vb::ResumeNext([&] { total = orders::loadPayments(*LvwPaymentList); });
-  vb::ResumeNext([&] { Text11->setText(vb::Format(vb::Value(total), QStringLiteral("$#,##0.00;(#,##0.00)"))); });
+  vb::ResumeNext([&] { Text11->setText(vb::Format(vb::Value(total), vb::MoneyFormat)); });
 }
 
 void frmPayments::FindCustomerPayment() {
@@ -75,7 +74,8 @@ void frmPayments::cmdClear_Click() {
       std::vector<vb::Value> ids;
       if (platform::moveFirstClamped(rs))
         for (; !rs.isEOF(); rs.MoveNext()) ids.push_back(rs.Fields(QStringLiteral("PaymentID")));
-      return removePayments(ids);
+      removePayments(ids);
+      return;
     }
   } catch (const vb::Error&) {
   }
