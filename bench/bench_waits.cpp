@@ -8,6 +8,7 @@
 #include "support/Program.h"
 #include "support/QuietSeams.h"
 #include "support/Run.h"
+#include "support/SideBySide.h"
 
 #include "orders/frmProgress.h"
 #include "orders/frmWorkorders.h"
@@ -23,78 +24,17 @@
 #include "store/OrderTotals.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
-#include <algorithm>
-#include <cstdio>
-#include <functional>
-#include <map>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-using bench::cpuNow;
-using bench::median;
 using bench::Program;
 using bench::programFolder;
 using bench::toIdle;
 
-// The iterations' ratios of one figure and their goal.
-struct Figure {
-  double goal = 0;
-  std::vector<double> wall, cpu;
-  double subjectMs = 0, floorMs = 0;  // medians, wall clock
-};
-std::map<std::string, Figure> g_figures;
-std::vector<std::string> g_order;
-
-Figure& figure(const std::string& name, double goal) {
-  if (!g_figures.count(name)) g_order.push_back(name);
-  Figure& f = g_figures[name];
-  f = Figure{};
-  f.goal = goal;
-  return f;
-}
-
-// Times `subject` and then `floor` in each iteration; `before` runs untimed ahead of both.
-void alternate(benchmark::State& state, Figure& out, const std::function<void()>& subject,
-               const std::function<void()>& floor, const std::function<void()>& before = {}) {
-  std::vector<double> subjects, floors;
-  QElapsedTimer t;
-  for (auto _ : state) {
-    if (before) before();
-    double c = cpuNow();
-    t.start();
-    subject();
-    const double subjectWall = static_cast<double>(t.nsecsElapsed());
-    const double subjectCpu = cpuNow() - c;
-    c = cpuNow();
-    t.start();
-    floor();
-    const double floorWall = static_cast<double>(t.nsecsElapsed());
-    const double floorCpu = cpuNow() - c;
-    out.wall.push_back(subjectWall / floorWall);
-    out.cpu.push_back(subjectCpu / floorCpu);
-    subjects.push_back(subjectWall / 1e6);
-    floors.push_back(floorWall / 1e6);
-  }
-  out.subjectMs = median(subjects);
-  out.floorMs = median(floors);
-  state.counters["ratio"] = median(out.wall);
-}
-
-void report() {
-  for (const std::string& name : g_order) {
-    const Figure& f = g_figures[name];
-    if (f.wall.empty()) continue;
-    const auto [wMin, wMax] = std::minmax_element(f.wall.begin(), f.wall.end());
-    const auto [cMin, cMax] = std::minmax_element(f.cpu.begin(), f.cpu.end());
-    std::printf("%s: %.2f (min %.2f, max %.2f; CPU %.2f, min %.2f, max %.2f) goal within %.1f; %.1f ms against %.1f ms\n",
-                name.c_str(), median(f.wall), *wMin, *wMax, median(f.cpu), *cMin, *cMax, f.goal, f.subjectMs,
-                f.floorMs);
-  }
-}
+bench::Figures g_figures;
 
 // One row written on the program's connection, so the tree cannot keep its nodes.
 void writeOneRow() {
@@ -113,8 +53,8 @@ void BM_UpdateTreeHidden(benchmark::State& state) {
   const int orders = static_cast<int>(state.range(0));
   Program program(programFolder(orders, orders / 5));
   ::frmTree().UpdateTree();
-  Figure& f = figure("UpdateTree hidden, " + std::to_string(orders) + " orders / bare read", 2.5);
-  alternate(state, f, [] { ::frmTree().UpdateTree(); }, readTreeRows, writeOneRow);
+  bench::Figure& f = g_figures.start("UpdateTree hidden, " + std::to_string(orders) + " orders / bare read", 2.5);
+  bench::alternate(state, f, [] { ::frmTree().UpdateTree(); }, readTreeRows, writeOneRow);
   state.counters["nodes"] = ::frmTree().TvwCustomer->Count();
 }
 
@@ -124,8 +64,8 @@ void BM_UpdateTreeShown(benchmark::State& state) {
   Program program(programFolder(orders, orders / 5), false, true);
   ::MDIForm1().Show();
   toIdle();
-  Figure& f = figure("UpdateTree shown, to idle, " + std::to_string(orders) + " orders / bare read", 3);
-  alternate(
+  bench::Figure& f = g_figures.start("UpdateTree shown, to idle, " + std::to_string(orders) + " orders / bare read", 3);
+  bench::alternate(
       state, f,
       [] {
         ::frmTree().UpdateTree();
@@ -146,9 +86,9 @@ void boxWaits(std::uint32_t waitMs) {
 
 // The box's count from its show to idle against 100 of its waits.
 void boxAgainstWaits(benchmark::State& state, const std::string& name, shell::TimedBox& box) {
-  Figure& f = figure(name, 1.3);
+  bench::Figure& f = g_figures.start(name, 1.3);
   const std::uint32_t wait = box.waitMs();
-  alternate(
+  bench::alternate(
       state, f,
       [&box] {
         box.Show();
@@ -196,8 +136,8 @@ void orderRowAgainstItsQueries(benchmark::State& state, const std::string& name,
   bench::selectOrder(id);
   toIdle();
   const vb::Value key = store::keyParam(id);
-  Figure& f = figure(name, 1.3);
-  alternate(
+  bench::Figure& f = g_figures.start(name, 1.3);
+  bench::alternate(
       state, f,
       [fromEmpty] {
         if (fromEmpty) ::frmTree().LvwOrders->Clear();
@@ -247,8 +187,8 @@ void BM_OrdersWindowLoad(benchmark::State& state) {
   bench::selectOrder(QString::number(id));
   toIdle();
   sqlite3* db = modMain::MainDB().handle();
-  Figure& f = figure("orders window load to idle, 200000 orders / one order and two pickers", 1.5);
-  alternate(
+  bench::Figure& f = g_figures.start("orders window load to idle, 200000 orders / one order and two pickers", 1.5);
+  bench::alternate(
       state, f,
       [] {
         ::frmWorkorders().Show();
@@ -271,4 +211,4 @@ BENCHMARK(BM_OrdersWindowLoad)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::runWithQt(argc, argv, report); }
+int main(int argc, char** argv) { return bench::runWithQt(argc, argv, [] { g_figures.report(); }); }
