@@ -600,7 +600,8 @@ void frmParts::cmdSaveBar_Click() {
     if (stored.isEmpty()) vb::raiseNoCurrentRecord();
     // No picture chosen: the stored path stays as it is.
     if (Text9->text().isEmpty()) Text9->setText(stored.toDisplayText());
-    else store::parts::update(modMain::MainDB(), id.toLong(), {{kFileName, Text9->text()}});
+    else if (store::parts::update(modMain::MainDB(), id.toLong(), {{kFileName, Text9->text()}}) != store::parts::Update::Done)
+      vb::raiseNoCurrentRecord();
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
   }
