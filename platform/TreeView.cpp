@@ -222,7 +222,8 @@ void TreeView::scrollToStart() {
 
 void TreeView::reserve(int nodes) {
   byKey_.reserve(nodes);
-  for (TreeKeyFamily& f : families_) f.nodes.reserve(nodes);
+  if (nodes <= 0) return;
+  for (TreeKeyFamily& f : families_) f.nodes.reserve(static_cast<std::size_t>(nodes));
 }
 
 void TreeView::BeginUpdate() {
@@ -243,13 +244,13 @@ TreeNode* TreeView::Node(int index) const {
 }
 
 TreeNode* TreeView::NodeByKey(const QString& key) const {
-  if (const auto [f, n] = numbered(key); f) return f->nodes.value(n, nullptr);
+  if (const auto [f, n] = numbered(key); f) return f->nodes.value(n);
   return byKey_.value(key, nullptr);
 }
 
 TreeNode* TreeView::numberedNode(int handle, qint64 number) const {
   if (handle < 0 || handle >= static_cast<int>(families_.size())) return nullptr;
-  return families_[static_cast<std::size_t>(handle)].nodes.value(number, nullptr);
+  return families_[static_cast<std::size_t>(handle)].nodes.value(number);
 }
 
 TreeNode* TreeView::SelectedItem() const { return nodeAt(currentIndex()); }

@@ -7,6 +7,7 @@
 // little more than reading their rows. A numbered node (a key family's prefix and a whole number,
 // "ID" + 7) is found by its number; its key, and its text when the family makes it, are made
 // when asked, never stored.
+#include "platform/NumberIndex.h"
 #include "platform/StableList.h"
 
 #include <QHash>
@@ -29,7 +30,7 @@ class TreeNode;
 struct TreeKeyFamily {
   QString keyPrefix;
   QString textPrefix;
-  QHash<qint64, TreeNode*> nodes;
+  NumberIndex<TreeNode> nodes;
 };
 
 class TreeNode {

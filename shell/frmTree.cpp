@@ -224,30 +224,36 @@ void frmTree::UpdateTree() {
     platform::DoEvents();
     return;
   }
+  const qsizetype lastNodes = built_.customers + built_.orders;  // about as many as the last rebuild
   built_ = Built();
 
   vb::ResumeNext([&] { TvwCustomer->Clear(); });
-  store::Result customers, orders;
-  const bool haveCustomers = vb::ResumeNext([&] { customers = store::orders::customers(modMain::MainDB()); });
-  const bool haveOrders = vb::ResumeNext([&] { orders = store::orders::workorders(modMain::MainDB()); });
   vb::ResumeNext([&] {
-    TvwCustomer->reserve(static_cast<int>(customers.size() + orders.size()));
+    TvwCustomer->reserve(static_cast<int>(lastNodes));
     TvwCustomer->BeginUpdate();
   });
-  // Keyed "N1" + CustomerID and "ID" + WorkorderID, each order under its customer's node.
-  for (const auto& row : customers.rows) {
-    vb::ResumeNext([&] { TvwCustomer->addNumbered(customerKeys_, row[0].toLong(), row[1].toText(), nullptr, 1); });
-  }
-  for (const auto& row : orders.rows) {
-    // An order whose customer has no node is left out.
-    vb::ResumeNext([&] {
-      if (platform::TreeNode* customer = TvwCustomer->numberedNode(customerKeys_, row[1].toLong()))
-        TvwCustomer->addNumbered(orderKeys_, row[0].toLong(), customer, 2, 3);
+  // Keyed "N1" + CustomerID and "ID" + WorkorderID, each order under its customer's node; the
+  // rows are read forward and added as they come, none of them held.
+  qsizetype customerCount = 0, orderCount = 0;
+  const bool haveCustomers = vb::ResumeNext([&] {
+    store::orders::customers(modMain::MainDB(), [&](const store::ForwardRow& row) {
+      ++customerCount;
+      vb::ResumeNext([&] {
+        TvwCustomer->addNumbered(customerKeys_, row.value(0).toLong(), row.value(1).toText(), nullptr, 1);
+      });
     });
-  }
+  });
+  const bool haveOrders = vb::ResumeNext([&] {
+    store::orders::workorders(modMain::MainDB(), [&](const store::ForwardRow& row) {
+      ++orderCount;
+      // An order whose customer has no node is left out.
+      vb::ResumeNext([&] {
+        if (platform::TreeNode* customer = TvwCustomer->numberedNode(customerKeys_, row.value(1).toLong()))
+          TvwCustomer->addNumbered(orderKeys_, row.value(0).toLong(), customer, 2, 3);
+      });
+    });
+  });
   vb::ResumeNext([&] { TvwCustomer->EndUpdate(); });
-  const auto customerCount = static_cast<qsizetype>(customers.size());
-  const auto orderCount = static_cast<qsizetype>(orders.size());
   if (haveCustomers) showCount(2, customerCount, "Customers");
   if (haveOrders) showCount(3, orderCount, "Workorders");
   if (haveCustomers && haveOrders)

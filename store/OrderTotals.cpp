@@ -72,13 +72,22 @@ Write update(const Database& db, const vb::Value& id, qint64 status) {
   return orders::status(db, id).empty() ? Write::NoSuchRow : Write::Done;
 }
 
-Result customers(const Database& db) {
-  return db.query(QStringLiteral("SELECT CustomerID, CompanyName FROM Customers ORDER BY CustomerID"));
+namespace {
+const QString kCustomersSql = QStringLiteral("SELECT CustomerID, CompanyName FROM Customers ORDER BY CustomerID");
+const QString kWorkordersSql =
+    QStringLiteral("SELECT WorkorderID, CustomerID, PurchaseOrderNumber FROM Workorders ORDER BY WorkorderID");
+}  // namespace
+
+Result customers(const Database& db) { return db.query(kCustomersSql); }
+
+Result workorders(const Database& db) { return db.query(kWorkordersSql); }
+
+void customers(const Database& db, const std::function<void(const ForwardRow&)>& row) {
+  db.forEachRow(kCustomersSql, {}, {QStringLiteral("CustomerID"), QStringLiteral("CompanyName")}, row);
 }
 
-Result workorders(const Database& db) {
-  return db.query(QStringLiteral(
-      "SELECT WorkorderID, CustomerID, PurchaseOrderNumber FROM Workorders ORDER BY WorkorderID"));
+void workorders(const Database& db, const std::function<void(const ForwardRow&)>& row) {
+  db.forEachRow(kWorkordersSql, {}, {QStringLiteral("WorkorderID"), QStringLiteral("CustomerID")}, row);
 }
 
 }  // namespace store::orders

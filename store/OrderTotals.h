@@ -28,5 +28,9 @@ Write update(const Database& db, const vb::Value& id, qint64 status);
 // The tree's lists, in the order the database gives them.
 Result customers(const Database& db);
 Result workorders(const Database& db);
+// The same rows handed over one at a time, none kept: CustomerID and CompanyName of each
+// customer, WorkorderID and CustomerID of each order (a rebuild reads nothing else).
+void customers(const Database& db, const std::function<void(const ForwardRow&)>& row);
+void workorders(const Database& db, const std::function<void(const ForwardRow&)>& row);
 
 }  // namespace store::orders

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace platform;
 
@@ -192,6 +193,29 @@ class TestTreeView : public QObject {
       QCOMPARE(tree.Node(3001)->Parent(), first);
       QCOMPARE(tree.NodeByKey(QStringLiteral("ID1025")), tree.Node(1026));
       QCOMPARE(first->childCount(), 3000);
+    }
+  }
+
+  // Numbers far apart, negative or huge among small running ones: each node is found by its key
+  // and its number, a number not added finds none, and a number added twice is refused.
+  void numberedNodesOfAnyNumber() {
+    TreeView tree;
+    const int orders = tree.addKeyFamily(QStringLiteral("ID"));
+    const std::vector<qint64> ids = {5, 1, 9000000000LL, -3, 0, 70000, 6, 4096, 4097, 2, 20000};
+    for (int round = 1; round <= 2; ++round) {
+      tree.Clear();
+      for (const qint64 id : ids) tree.addNumbered(orders, id, QStringLiteral("o%1").arg(id), nullptr);
+      for (std::size_t i = 0; i < ids.size(); ++i) {
+        TreeNode* node = tree.Node(static_cast<int>(i) + 1);
+        QCOMPARE(node->Key(), QStringLiteral("ID%1").arg(ids[i]));
+        QCOMPARE(tree.NodeByKey(node->Key()), node);
+        QCOMPARE(tree.numberedNode(orders, ids[i]), node);
+      }
+      for (const qint64 missing : {3LL, 4LL, 4095LL, 69999LL, 70001LL, -1LL, 8999999999LL})
+        QVERIFY(!tree.numberedNode(orders, missing));
+      for (const qint64 twice : {5LL, 9000000000LL, -3LL, 20000LL})
+        QCOMPARE(zbtest::errorNumber([&] { tree.addNumbered(orders, twice, QStringLiteral("x"), nullptr); }), 35602L);
+      QCOMPARE(tree.Count(), static_cast<int>(ids.size()));
     }
   }
 
