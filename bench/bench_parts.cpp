@@ -105,31 +105,27 @@ void BM_Parts(benchmark::State& state) {
   double q = 0, f = 0, l = 0, r = 0, c = 0;
   for (auto _ : state) {
     double t = cpuNow();
-    store::Result rows = store::parts::list(parts.connection());
+    std::vector<store::parts::ListedPart> rows;
+    store::parts::forEachListed(parts.connection(), [&rows](store::parts::ListedPart& r) { rows.push_back(r); });
     q += cpuNow() - t;
     t = cpuNow();
-    const auto at = [&rows](const char* name) {
-      return static_cast<std::size_t>(rows.columnIndex(QString::fromLatin1(name)));
-    };
-    const std::size_t category = at("CategoryID"), id = at("PartID"), stock = at("UnitsStock"), name = at("PartName"),
-                      description = at("PartDescription"), price = at("UnitPrice"), code = at("PartCode");
     std::vector<QString> money;
-    for (auto& row : rows.rows) money.push_back(vb::Format(row[price], vb::MoneyFormat));
+    for (auto& row : rows) money.push_back(vb::Format(row.price, vb::MoneyFormat));
     f += cpuNow() - t;
     t = cpuNow();
     parts.lvwParts->Clear();
     c += cpuNow() - t;
     t = cpuNow();
     parts.lvwParts->BeginUpdate();
-    for (std::size_t i = 0; i < rows.rows.size(); ++i) {
-      auto& row = rows.rows[i];
-      platform::ListItem* it = parts.lvwParts->Add(row[id].toDisplayText());
-      it->setSubItems(7, row[category].toDisplayText());
-      it->setSubItems(2, row[code].toDisplayText());
-      it->setSubItems(3, row[name].toDisplayText());
-      it->setSubItems(4, row[description].toDisplayText());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      auto& row = rows[i];
+      platform::ListItem* it = parts.lvwParts->Add(row.id.toDisplayText());
+      it->setSubItems(7, row.category.toDisplayText());
+      it->setSubItems(2, row.code.toDisplayText());
+      it->setSubItems(3, row.name.toDisplayText());
+      it->setSubItems(4, row.description.toDisplayText());
       it->setSubItems(5, money[i]);
-      it->setSubItems(6, row[stock].toDisplayText());
+      it->setSubItems(6, row.stock.toDisplayText());
     }
     parts.lvwParts->EndUpdate();
     l += cpuNow() - t;

@@ -251,33 +251,24 @@ void frmParts::LoadPartListView() {
 }
 
 void frmParts::FillPartList() {
-  store::Result rows;
-  vb::ResumeNext([&] { rows = store::parts::list(connection_); });  // when it fails, the list stays empty
   platform::ListView* list = lvwParts.get();
   // One reset of the view for the emptying and the new rows.
   list->BeginUpdate();
   list->Clear();
-  const int category = rows.columnIndex(QStringLiteral("CategoryID"));
-  const int id = rows.columnIndex(QStringLiteral("PartID"));
-  const int code = rows.columnIndex(QStringLiteral("PartCode"));
-  const int name = rows.columnIndex(QStringLiteral("PartName"));
-  const int description = rows.columnIndex(QStringLiteral("PartDescription"));
-  const int price = rows.columnIndex(QStringLiteral("UnitPrice"));
-  const int stock = rows.columnIndex(QStringLiteral("UnitsStock"));
-  for (auto& r : rows.rows) {
-    // A Null shows as an empty cell; the rest are handed over, not copied.
-    const auto cell = [&](int c) -> vb::Value {
-      vb::Value& v = r[static_cast<std::size_t>(c)];
-      return v.isNull() ? kNoText : std::move(v);
-    };
-    platform::ListItem* it = list->Add(cell(id));
-    it->setSubItems(7, cell(category));
-    it->setSubItems(2, cell(code));
-    it->setSubItems(3, cell(name));
-    it->setSubItems(4, cell(description));
-    it->setSubItems(5, vb::Format(r[static_cast<std::size_t>(price)], vb::MoneyFormat));
-    it->setSubItems(6, cell(stock));
-  }
+  const bool read = vb::ResumeNext([&] {
+    store::parts::forEachListed(connection_, [list](store::parts::ListedPart& r) {
+      // A Null shows as an empty cell; the rest are handed over, not copied.
+      const auto cell = [](vb::Value& v) -> vb::Value { return v.isNull() ? kNoText : std::move(v); };
+      platform::ListItem* it = list->Add(cell(r.id));
+      it->setSubItems(7, cell(r.category));
+      it->setSubItems(2, cell(r.code));
+      it->setSubItems(3, cell(r.name));
+      it->setSubItems(4, cell(r.description));
+      it->setSubItems(5, std::move(r.price), vb::MoneyFormat);
+      it->setSubItems(6, cell(r.stock));
+    });
+  });
+  if (!read) list->Clear();  // a read that fails part-way shows no rows, as one that fails at once
   list->EndUpdate();
   if (list->Count() > 0) list->setSelectedItem(list->Item(1));
 }

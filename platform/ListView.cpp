@@ -1,5 +1,6 @@
 #include "platform/ListView.h"
 
+#include "platform/Format.h"
 #include "platform/Twips.h"
 #include "platform/VbError.h"
 
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace platform {
@@ -126,23 +128,39 @@ class ListModel : public QAbstractTableModel {
 
 // ---- ListItem ----
 
-ListItem::ListItem(ListView& view, vb::Value text, const QIcon& icon) : view_(view), icon_(icon) {
+ListItem::ListItem(ListView& view, vb::Value text, const QIcon& icon) : view_(view) { reset(std::move(text), icon); }
+
+void ListItem::reset(vb::Value text, const QIcon& icon) {
   if (text.isNull()) vb::raiseInvalidUseOfNull();
-  cells_.resize(static_cast<std::size_t>(std::max(1, view.ColumnCount())));
-  cells_[0] = std::move(text);
+  const std::size_t columns = static_cast<std::size_t>(std::max(1, view_.ColumnCount()));
+  cells_.resize(columns);
+  for (Cell& c : cells_) {
+    if (!c.value.isEmpty()) c.value = vb::Value();
+    if (!c.format.isNull()) c.format = QString();
+  }
+  cells_[0].value = std::move(text);
+  row_ = 0;
+  placed_ = 0;
+  icon_ = icon;
+  tag_.clear();
 }
 
 QString ListItem::text(int column) const {
   if (column < 0 || column >= static_cast<int>(cells_.size())) return QString();
-  vb::Value& cell = cells_[static_cast<std::size_t>(column)];
-  if (cell.type() != vb::VType::Text && !cell.isEmpty()) cell = vb::Value(cell.toText());
-  return cell.toText();
+  Cell& cell = cells_[static_cast<std::size_t>(column)];
+  if (!cell.format.isEmpty())
+    cell.value = vb::Value(vb::Format(cell.value, std::exchange(cell.format, QString())));
+  else if (cell.value.type() != vb::VType::Text && !cell.value.isEmpty())
+    cell.value = vb::Value(cell.value.toText());
+  return cell.value.toText();
 }
 
-void ListItem::setCell(int column, vb::Value v) {
-  if (v.isNull()) vb::raiseInvalidUseOfNull();
+void ListItem::setCell(int column, vb::Value v, const QString& format) {
+  if (v.isNull() && format.isEmpty()) vb::raiseInvalidUseOfNull();
   if (column >= static_cast<int>(cells_.size())) cells_.resize(static_cast<std::size_t>(column) + 1);
-  cells_[static_cast<std::size_t>(column)] = std::move(v);
+  Cell& cell = cells_[static_cast<std::size_t>(column)];
+  cell.value = std::move(v);
+  if (!cell.format.isNull() || !format.isNull()) cell.format = format;
   view_.cellChanged(*this, column);
 }
 
@@ -156,6 +174,11 @@ QString ListItem::SubItems(int i) const {
 void ListItem::setSubItems(int i, vb::Value v) {
   if (i < 1 || i >= view_.ColumnCount()) vb::raiseInvalidPropertyValue();
   setCell(i, std::move(v));
+}
+
+void ListItem::setSubItems(int i, vb::Value v, const QString& format) {
+  if (i < 1 || i >= view_.ColumnCount()) vb::raiseInvalidPropertyValue();
+  setCell(i, std::move(v), format);
 }
 
 int ListItem::Index() const { return view_.rowOf(*this) + 1; }
@@ -263,7 +286,15 @@ void ListView::applyColumns() {
 }
 
 ListItem* ListView::Add(vb::Value text, const QIcon& smallIcon) {
-  std::unique_ptr<ListItem> made(new ListItem(*this, std::move(text), smallIcon));  // Null raises first
+  if (text.isNull()) vb::raiseInvalidUseOfNull();
+  std::unique_ptr<ListItem> made;
+  if (spare_.empty()) {
+    made.reset(new ListItem(*this, std::move(text), smallIcon));
+  } else {
+    made = std::move(spare_.back());
+    spare_.pop_back();
+    made->reset(std::move(text), smallIcon);
+  }
   ListItem* item = made.get();
   const bool wasEmpty = items_.empty();
   if (sorted_ && updating_) {
@@ -299,7 +330,14 @@ void ListView::Remove(int index) {
 
 void ListView::Clear() {
   selectedInUpdate_ = nullptr;
-  model_->reset([&] { items_.clear(); });
+  if (updating_) {
+    // The view hears of the rows at EndUpdate; the rows themselves wait to be taken again.
+    if (spare_.empty()) spare_.swap(items_);
+    std::move(items_.begin(), items_.end(), std::back_inserter(spare_));
+    items_.clear();
+  } else {
+    model_->reset([&] { items_.clear(); });
+  }
   numbered_ = 0;
   unsettled_ = false;
 }
@@ -313,6 +351,7 @@ void ListView::BeginUpdate() {
 
 void ListView::EndUpdate() {
   if (!updating_) return;
+  spare_.clear();
   settle();
   model_->endReset();
   updating_ = false;

@@ -34,6 +34,9 @@ class ListItem {
   // SubItems(i) is column i + 1. An index below 1 or past the last column raises 380.
   QString SubItems(int i) const;
   void setSubItems(int i, vb::Value v);
+  // The cell shows vb::Format(v, format), Null as the format gives it; the text is made when
+  // first read, so a fill of thousands of rows formats only the rows shown, sorted or searched.
+  void setSubItems(int i, vb::Value v, const QString& format);
   // The cell of a column counted from 0 (0 is the item's text); empty when never written.
   QString text(int column) const;
   // 1-based position in the list as shown.
@@ -50,14 +53,23 @@ class ListItem {
   friend class ListView;
   friend class ListModel;
   ListItem(ListView& view, vb::Value text, const QIcon& icon);
-  void setCell(int column, vb::Value v);
+  // Makes the item a new row with that text, as a fresh one would be.
+  void reset(vb::Value text, const QIcon& icon);
+  void setCell(int column, vb::Value v, const QString& format = {});
+
+  // A cell as it was given, with the format it is to be shown in (none for its own text).
+  struct Cell {
+    vb::Value value;
+    QString format;
+  };
 
   ListView& view_;
   int row_ = 0;          // its place as last numbered; see ListView::rowOf
   quint64 placed_ = 0;   // when it took its place in a sorted list: rows of equal text keep that order
-  // Each cell as it was given; a number or date becomes its text when first read, so a fill
-  // of thousands of rows makes texts only for the rows shown, sorted or searched.
-  mutable std::vector<vb::Value> cells_;
+  // Each cell as it was given; a number, a date or a formatted value becomes its text when
+  // first read, so a fill of thousands of rows makes texts only for the rows shown, sorted or
+  // searched.
+  mutable std::vector<Cell> cells_;
   QIcon icon_;
   QString tag_;
 };
@@ -167,6 +179,9 @@ class ListView : public QTreeView {
   // In the order shown, once settled; the order and the numbering are brought up to date when
   // first read, hence mutable.
   mutable Rows items_;
+  // The rows a Clear during an update emptied, taken again by the rows added before EndUpdate:
+  // a refill then makes and frees no row of its own.
+  Rows spare_;
   mutable int numbered_ = 0;      // items_[0, numbered_) know their row
   mutable bool unsettled_ = false;
   std::unique_ptr<ListModel> model_;

@@ -2,7 +2,6 @@
 
 #include "store/Keys.h"
 
-#include <iterator>
 #include <utility>
 
 namespace store::customers {
@@ -35,13 +34,7 @@ void forEachListed(const Database& db, const std::function<void(const ListedRow&
       {QStringLiteral("CompanyName"), &ListedRow::company},
       {QStringLiteral("AccountNum"), &ListedRow::account},
       {QStringLiteral("CustomerID"), &ListedRow::id}};
-  QStringList columns;
-  for (const auto& field : fields) columns << field.first;
-  ListedRow cells;
-  db.forEachRow(listQuery(), {}, columns, [&](const ForwardRow& r) {
-    for (std::size_t i = 0; i < std::size(fields); ++i) cells.*fields[i].second = r.text(i);
-    row(cells);
-  });
+  forEachInto(db, listQuery(), fields, row);
 }
 
 qint64 insert(const Database& db, const FieldValues& fields) {

@@ -14,6 +14,19 @@ struct StmtDeleter {
 };
 using Stmt = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
 
+// Holds the connection's lock over a whole read. The lock is recursive, so each call inside then
+// only counts it instead of taking it anew for every column of every row.
+class HeldLock {
+ public:
+  explicit HeldLock(sqlite3* db) : mutex_(sqlite3_db_mutex(db)) { sqlite3_mutex_enter(mutex_); }
+  ~HeldLock() { sqlite3_mutex_leave(mutex_); }
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+
+ private:
+  sqlite3_mutex* mutex_;
+};
+
 int authorize(void* data, int action, const char* table, const char*, const char*,
               const char* view) {
   auto* access = static_cast<Access*>(data);
@@ -89,55 +102,57 @@ void bind(sqlite3_stmt* st, int i, const vb::Value& v) {
   if (rc != SQLITE_OK) fail(sqlite3_db_handle(st));
 }
 
+// One column of the current row. The column is fetched once and its value read from there: each
+// sqlite3_column_* call takes the connection's lock, which costs more than the read itself over a
+// list's thousands of cells. A connection is only ever used from one thread.
 vb::Value read(sqlite3_stmt* st, int i, Kind kind) {
-  const int type = sqlite3_column_type(st, i);
+  sqlite3_value* cell = sqlite3_column_value(st, i);
+  const int type = sqlite3_value_type(cell);
   if (type == SQLITE_NULL) return vb::Value::Null();
   const bool number = type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+  const auto asText = [cell] {
+    const char* t = reinterpret_cast<const char*>(sqlite3_value_text(cell));  // before its length
+    return QString::fromUtf8(t, sqlite3_value_bytes(cell));
+  };
   switch (kind) {
     case Kind::Long:
-      if (type == SQLITE_INTEGER) return vb::Value(static_cast<qint64>(sqlite3_column_int64(st, i)));
+      if (type == SQLITE_INTEGER) return vb::Value(static_cast<qint64>(sqlite3_value_int64(cell)));
       if (type == SQLITE_FLOAT) {
-        const double d = sqlite3_column_double(st, i);
+        const double d = sqlite3_value_double(cell);
         if (d == std::floor(d) && std::fabs(d) < 9e18) return vb::Value(static_cast<qint64>(d));
         return vb::Value(d);
       }
       break;
     case Kind::Double:
-      if (number) return vb::Value(sqlite3_column_double(st, i));
+      if (number) return vb::Value(sqlite3_value_double(cell));
       break;
     case Kind::Currency:  // ten-thousandths, in the file as in memory
-      if (type == SQLITE_INTEGER)
-        return vb::Value(vb::Currency::fromTicks(sqlite3_column_int64(st, i)));
-      if (type == SQLITE_FLOAT)
-        return vb::Value(vb::Currency::fromTicks(std::llround(sqlite3_column_double(st, i))));
+      if (type == SQLITE_INTEGER) return vb::Value(vb::Currency::fromTicks(sqlite3_value_int64(cell)));
+      if (type == SQLITE_FLOAT) return vb::Value(vb::Currency::fromTicks(std::llround(sqlite3_value_double(cell))));
       break;
     case Kind::Bool:
-      if (number) return vb::Value(sqlite3_column_double(st, i) != 0);
+      if (number) return vb::Value(sqlite3_value_double(cell) != 0);
       break;
     case Kind::Date:
       if (type == SQLITE_TEXT) {
-        if (const auto d = dateFromStorage(text(reinterpret_cast<const char*>(sqlite3_column_text(st, i)))))
+        if (const auto d = dateFromStorage(text(reinterpret_cast<const char*>(sqlite3_value_text(cell)))))
           return vb::Value(*d);
       }
       break;
     case Kind::Text:
-      if (type != SQLITE_BLOB)
-        return vb::Value(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
-                                           sqlite3_column_bytes(st, i)));
+      if (type != SQLITE_BLOB) return vb::Value(asText());
       break;
     case Kind::Bytes:
     case Kind::Auto: break;
   }
   // By storage class: what a column without a usable kind holds.
   switch (type) {
-    case SQLITE_INTEGER: return vb::Value(static_cast<qint64>(sqlite3_column_int64(st, i)));
-    case SQLITE_FLOAT: return vb::Value(sqlite3_column_double(st, i));
-    case SQLITE_TEXT:
-      return vb::Value(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
-                                         sqlite3_column_bytes(st, i)));
+    case SQLITE_INTEGER: return vb::Value(static_cast<qint64>(sqlite3_value_int64(cell)));
+    case SQLITE_FLOAT: return vb::Value(sqlite3_value_double(cell));
+    case SQLITE_TEXT: return vb::Value(asText());
     default: {
-      const void* p = sqlite3_column_blob(st, i);
-      return vb::Value(QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(st, i)));
+      const void* p = sqlite3_value_blob(cell);
+      return vb::Value(QByteArray(static_cast<const char*>(p), sqlite3_value_bytes(cell)));
     }
   }
 }
@@ -146,6 +161,7 @@ Result run(const Connection& c, const QString& sql, const Params& params, const 
            Access* access, Kind firstColumn) {
   sqlite3* db = c.handle();
   Stmt st = prepare(db, sql, params, access);
+  const HeldLock held(db);
   Result r;
   const int n = sqlite3_column_count(st.get());
   r.columns.reserve(static_cast<std::size_t>(n));
@@ -236,6 +252,7 @@ void Database::forEachRow(const QString& sql, const Params& params, const QStrin
                           const std::function<void(const ForwardRow&)>& row, const Kinds& kinds) const {
   sqlite3* db = conn().handle();
   const detail::Stmt st = detail::prepare(db, sql, params, nullptr);
+  const detail::HeldLock held(db);
   const int n = sqlite3_column_count(st.get());
   std::vector<std::pair<int, Kind>> places;
   places.reserve(static_cast<std::size_t>(columns.size()));
@@ -262,9 +279,9 @@ vb::Value ForwardRow::value(std::size_t wanted) const {
 }
 
 QString ForwardRow::text(std::size_t wanted) const {
-  const int column = places_.at(wanted).first;
-  const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(st_, column));
-  return utf8 ? QString::fromUtf8(utf8, sqlite3_column_bytes(st_, column)) : QString();
+  sqlite3_value* cell = sqlite3_column_value(st_, places_.at(wanted).first);
+  const auto* utf8 = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+  return utf8 ? QString::fromUtf8(utf8, sqlite3_value_bytes(cell)) : QString();
 }
 
 qint64 Database::lastInsertRowId() const { return sqlite3_last_insert_rowid(conn().handle()); }

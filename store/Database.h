@@ -14,8 +14,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -127,6 +129,26 @@ class Database {
   detail::Connection& conn() const;
   std::shared_ptr<detail::Connection> conn_;
 };
+
+// Reads a query forward into a struct of one member per column, for a list's fill: `fields`
+// pairs each column's name with its member. A QString member takes the column's text (Null as
+// empty), a vb::Value one its value. `row` is handed the same struct for every row and may take
+// its members.
+template <class Row, class Member, std::size_t N, class F>
+void forEachInto(const Database& db, const QString& sql, const std::pair<QString, Member Row::*> (&fields)[N], F&& row) {
+  QStringList columns;
+  for (const auto& field : fields) columns << field.first;
+  Row cells;
+  db.forEachRow(sql, {}, columns, [&](const ForwardRow& r) {
+    for (std::size_t i = 0; i < N; ++i) {
+      if constexpr (std::is_same_v<Member, QString>)
+        cells.*fields[i].second = r.text(i);
+      else
+        cells.*fields[i].second = r.value(i);
+    }
+    row(cells);
+  });
+}
 
 // Several writes as one: committed by commit(), rolled back when it goes out of scope before.
 // Nested transactions on the same connection become savepoints.

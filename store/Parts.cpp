@@ -19,7 +19,18 @@ const QString& listQuery() {
   return sql;
 }
 
-Result list(const Database& db) { return db.query(listQuery()); }
+void forEachListed(const Database& db, const std::function<void(ListedPart&)>& row) {
+  // Each field with the name of its column.
+  static const std::pair<QString, vb::Value ListedPart::*> fields[] = {
+      {QStringLiteral("CategoryID"), &ListedPart::category},
+      {QStringLiteral("PartID"), &ListedPart::id},
+      {QStringLiteral("UnitsStock"), &ListedPart::stock},
+      {QStringLiteral("PartName"), &ListedPart::name},
+      {QStringLiteral("PartDescription"), &ListedPart::description},
+      {QStringLiteral("UnitPrice"), &ListedPart::price},
+      {QStringLiteral("PartCode"), &ListedPart::code}};
+  forEachInto(db, listQuery(), fields, row);
+}
 
 Result priceAndStock(const Database& db, const vb::Value& id) {
   return db.query(QStringLiteral("SELECT UnitPrice, UnitsStock FROM Parts WHERE PartID = ?"), {id});

@@ -3,15 +3,20 @@
 // column conversions of store/Table.h.
 #include "store/Table.h"
 
+#include <functional>
 #include <optional>
 
 namespace store::parts {
 
-// The list: CategoryID, PartID, UnitsStock, PartName, PartDescription, UnitPrice, PartCode; a
-// part once for each row StockTotal gives for it, in key order. StockTotal's own column is
-// never shown, so it is not read: its sum over every receipt of the part would cost most of
-// the read.
-Result list(const Database& db);
+// A row of the list, each column as Database::query reads it.
+struct ListedPart {
+  vb::Value category, id, stock, name, description, price, code;
+};
+// The list read forward, row by row: a part once for each row StockTotal gives for it, in key
+// order. StockTotal's own column is never shown, so it is not read: its sum over every receipt
+// of the part would cost most of the read. The callback may take the row's values; it must not
+// use the database.
+void forEachListed(const Database& db, const std::function<void(ListedPart&)>& row);
 // The list's SQL text, for a reader that steps it itself (the benchmark's baseline).
 const QString& listQuery();
 

@@ -2,6 +2,7 @@
 // outside an update reaching the view in the same order, the selection going with its row, and
 // ItemClick only from the user.
 #include "platform/ListView.h"
+#include "platform/Format.h"
 #include "support/Errors.h"
 #include "support/TestMain.h"
 
@@ -155,6 +156,68 @@ class TestListView : public QObject {
     lvw->SortByColumn(2);
     const bool before = text.compare(QLatin1String("b"), Qt::CaseInsensitive) < 0;
     QCOMPARE(keys(*lvw), before ? QStringList({text, QStringLiteral("2")}) : QStringList({QStringLiteral("2"), text}));
+  }
+
+  // A cell given a value and a format shows, sorts and is found by the formatted text.
+  void formattedCells_data() {
+    QTest::addColumn<vb::Value>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("money") << vb::Value(vb::Currency::fromTicks(12345000)) << "$1,234.50";
+    QTest::newRow("negative") << vb::Value(-3.0) << "(3.00)";
+    QTest::newRow("Null") << vb::Value::Null() << "";
+    QTest::newRow("text of a number") << vb::Value(QStringLiteral("0.5")) << "$0.50";
+  }
+  void formattedCells() {
+    QFETCH(vb::Value, value);
+    QFETCH(QString, text);
+    auto lvw = makeList({{"2", "b", "$5.00", "k2"}});
+    ListItem* item = lvw->Add("1");
+    item->setSubItems(2, value, vb::MoneyFormat);
+    QCOMPARE(item->SubItems(2), text);
+    QCOMPARE(shown(*lvw).last(), QStringLiteral("1||") + text + QLatin1Char('|'));
+    if (!text.isEmpty()) QCOMPARE(lvw->FindItem(text), item);
+    lvw->SortByColumn(3);
+    QCOMPARE(keys(*lvw).first(), text < QStringLiteral("$5.00") ? QStringLiteral("1") : QStringLiteral("2"));
+    // Written again as text, the cell shows that text as it stands.
+    item->setSubItems(2, QStringLiteral("12.5"));
+    QCOMPARE(item->SubItems(2), QStringLiteral("12.5"));
+  }
+
+  // A Clear and a fill in one update show only what the new rows were given: nothing of the
+  // rows they replaced, however many there were before.
+  void refillInAnUpdate_data() {
+    QTest::addColumn<int>("rowsBefore");
+    QTest::newRow("fewer rows than before") << 3;
+    QTest::newRow("more rows than before") << 1;
+  }
+  void refillInAnUpdate() {
+    QFETCH(int, rowsBefore);
+    auto lvw = makeList({});
+    lvw->show();
+    const QIcon icon = lvw->style()->standardIcon(QStyle::SP_FileIcon);
+    for (int i = 1; i <= rowsBefore; ++i) {
+      ListItem* old = lvw->Add(QString::number(i), icon);
+      old->setSubItems(1, vb::Value(2.5), vb::MoneyFormat);
+      old->setSubItems(2, QStringLiteral("old"));
+      old->setSubItems(3, QStringLiteral("k%1").arg(i));
+      old->setTag(QStringLiteral("tag"));
+    }
+    lvw->setSelectedItem(lvw->Item(rowsBefore));
+    lvw->BeginUpdate();
+    lvw->Clear();
+    QCOMPARE(lvw->Count(), 0);
+    QCOMPARE(lvw->SelectedItem(), nullptr);
+    addRows(*lvw, {{"7", "Acme"}, {"8"}});
+    lvw->EndUpdate();
+    QCOMPARE(shown(*lvw), (QStringList{"7|Acme||", "8|||"}));
+    for (int i = 1; i <= 2; ++i) {
+      QCOMPARE(lvw->Item(i)->Index(), i);
+      QVERIFY(lvw->Item(i)->Tag().isEmpty());
+      QVERIFY(lvw->model()->index(i - 1, 0).data(Qt::DecorationRole).isNull());
+    }
+    QCOMPARE(lvw->FindItem(QStringLiteral("old")), nullptr);
+    QCOMPARE(lvw->SelectedItem(), lvw->Item(1));
+    QCOMPARE(shownSelection(*lvw), 0);
   }
 
   // A share is of the width the rows have beside the vertical bar.

@@ -234,7 +234,7 @@ const std::vector<WindowRead>& windowReads() {
   using store::Database;
   using vb::Value;
   static const std::vector<WindowRead> reads = {
-      {"parts list", [](const Database& db, const Value&) { store::parts::list(db); }},
+      {"parts list", [](const Database& db, const Value&) { store::parts::forEachListed(db, [](store::parts::ListedPart&) {}); }},
       {"category picker", [](const Database& db, const Value&) { store::categories::picks(db); }},
       {"categories", [](const Database& db, const Value&) { store::categories::open(db); }},
       {"order parts lines", [](const Database& db, const Value& id) { store::orderlines::parts::list(db, id); }},
