@@ -136,7 +136,7 @@ void ListItem::reset(vb::Value text, const QIcon& icon) {
   cells_.resize(columns);
   for (Cell& c : cells_) {
     if (!c.value.isEmpty()) c.value = vb::Value();
-    if (!c.format.isNull()) c.format = QString();
+    c.format = NoFormat;
   }
   cells_[0].value = std::move(text);
   row_ = 0;
@@ -148,19 +148,19 @@ void ListItem::reset(vb::Value text, const QIcon& icon) {
 QString ListItem::text(int column) const {
   if (column < 0 || column >= static_cast<int>(cells_.size())) return QString();
   Cell& cell = cells_[static_cast<std::size_t>(column)];
-  if (!cell.format.isEmpty())
-    cell.value = vb::Value(vb::Format(cell.value, std::exchange(cell.format, QString())));
+  if (cell.format != NoFormat)
+    cell.value = vb::Value(vb::Format(cell.value, view_.formats_[static_cast<std::size_t>(std::exchange(cell.format, NoFormat))]));
   else if (cell.value.type() != vb::VType::Text && !cell.value.isEmpty())
     cell.value = vb::Value(cell.value.toText());
   return cell.value.toText();
 }
 
-void ListItem::setCell(int column, vb::Value v, const QString& format) {
-  if (v.isNull() && format.isEmpty()) vb::raiseInvalidUseOfNull();
+void ListItem::setCell(int column, vb::Value v, int format) {
+  if (v.isNull() && format == NoFormat) vb::raiseInvalidUseOfNull();
   if (column >= static_cast<int>(cells_.size())) cells_.resize(static_cast<std::size_t>(column) + 1);
   Cell& cell = cells_[static_cast<std::size_t>(column)];
   cell.value = std::move(v);
-  if (!cell.format.isNull() || !format.isNull()) cell.format = format;
+  cell.format = format;
   view_.cellChanged(*this, column);
 }
 
@@ -178,7 +178,7 @@ void ListItem::setSubItems(int i, vb::Value v) {
 
 void ListItem::setSubItems(int i, vb::Value v, const QString& format) {
   if (i < 1 || i >= view_.ColumnCount()) vb::raiseInvalidPropertyValue();
-  setCell(i, std::move(v), format);
+  setCell(i, std::move(v), format.isEmpty() ? NoFormat : view_.formatPlace(format));
 }
 
 int ListItem::Index() const { return view_.rowOf(*this) + 1; }
@@ -521,6 +521,13 @@ void ListView::cellChanged(ListItem& item, int column) {
     numbered_ = std::min({numbered_, from, static_cast<int>(at - items_.begin())});
     items_.insert(at, std::move(taken));
   });
+}
+
+int ListView::formatPlace(const QString& format) {
+  const auto at = std::find(formats_.begin(), formats_.end(), format);
+  if (at != formats_.end()) return static_cast<int>(at - formats_.begin());
+  formats_.push_back(format);
+  return static_cast<int>(formats_.size()) - 1;
 }
 
 bool ListView::beginsWith(const QString& cell, const QString& text, ListFindMatch match) {

@@ -55,12 +55,14 @@ class ListItem {
   ListItem(ListView& view, vb::Value text, const QIcon& icon);
   // Makes the item a new row with that text, as a fresh one would be.
   void reset(vb::Value text, const QIcon& icon);
-  void setCell(int column, vb::Value v, const QString& format = {});
+  void setCell(int column, vb::Value v, int format = NoFormat);
 
-  // A cell as it was given, with the format it is to be shown in (none for its own text).
+  // A cell as it was given, with the format it is to be shown in: its place among the list's
+  // formats, or none for the value's own text.
+  static constexpr int NoFormat = -1;
   struct Cell {
     vb::Value value;
-    QString format;
+    int format = NoFormat;
   };
 
   ListView& view_;
@@ -164,6 +166,7 @@ class ListView : public QTreeView {
   int shareBase() const;
   int shownColumn() const;
   void cellChanged(ListItem& item, int column);
+  int formatPlace(const QString& format);
   void removed(int row);
   // Below 0 when a comes first in the sort order, 0 when they sort equal.
   int order(const ListItem& a, const ListItem& b) const;
@@ -182,6 +185,7 @@ class ListView : public QTreeView {
   // The rows a Clear during an update emptied, taken again by the rows added before EndUpdate:
   // a refill then makes and frees no row of its own.
   Rows spare_;
+  std::vector<QString> formats_;  // the formats cells were given, each once
   mutable int numbered_ = 0;      // items_[0, numbered_) know their row
   mutable bool unsettled_ = false;
   std::unique_ptr<ListModel> model_;
