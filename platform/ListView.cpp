@@ -128,9 +128,9 @@ class ListModel : public QAbstractTableModel {
 
 // ---- ListItem ----
 
-ListItem::ListItem(ListView& view, vb::Value text, const QIcon& icon) : view_(view) { reset(std::move(text), icon); }
+ListItem::ListItem(ListView& view, vb::Value&& text, const QIcon& icon) : view_(view) { reset(std::move(text), icon); }
 
-void ListItem::reset(vb::Value text, const QIcon& icon) {
+void ListItem::reset(vb::Value&& text, const QIcon& icon) {
   if (text.isNull()) vb::raiseInvalidUseOfNull();
   const std::size_t columns = static_cast<std::size_t>(std::max(1, view_.ColumnCount()));
   cells_.resize(columns);
@@ -155,7 +155,7 @@ QString ListItem::text(int column) const {
   return cell.value.toText();
 }
 
-void ListItem::setCell(int column, vb::Value v, int format) {
+void ListItem::setCell(int column, vb::Value&& v, int format) {
   if (v.isNull() && format == NoFormat) vb::raiseInvalidUseOfNull();
   if (column >= static_cast<int>(cells_.size())) cells_.resize(static_cast<std::size_t>(column) + 1);
   Cell& cell = cells_[static_cast<std::size_t>(column)];

@@ -52,10 +52,10 @@ class ListItem {
  private:
   friend class ListView;
   friend class ListModel;
-  ListItem(ListView& view, vb::Value text, const QIcon& icon);
+  ListItem(ListView& view, vb::Value&& text, const QIcon& icon);
   // Makes the item a new row with that text, as a fresh one would be.
-  void reset(vb::Value text, const QIcon& icon);
-  void setCell(int column, vb::Value v, int format = NoFormat);
+  void reset(vb::Value&& text, const QIcon& icon);
+  void setCell(int column, vb::Value&& v, int format = NoFormat);
 
   // A cell as it was given, with the format it is to be shown in: its place among the list's
   // formats, or none for the value's own text.
