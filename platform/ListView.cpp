@@ -286,8 +286,7 @@ void ListView::applyColumns() {
 }
 
 ListItem* ListView::Add(vb::Value text, const QIcon& smallIcon) {
-  if (text.isNull()) vb::raiseInvalidUseOfNull();
-  std::unique_ptr<ListItem> made;
+  std::unique_ptr<ListItem> made;  // a Null text raises before the row is placed
   if (spare_.empty()) {
     made.reset(new ListItem(*this, std::move(text), smallIcon));
   } else {
