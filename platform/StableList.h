@@ -1,7 +1,7 @@
 #pragma once
 // Elements added at the end and never moved, numbered from 0: held in blocks of a fixed size, so
 // that a tree of 250,000 nodes costs a few hundred allocations (a deque takes one per few nodes).
-// Emptying keeps the blocks for the next fill.
+// Emptying keeps the blocks and the elements in them for the next fill, which takes them again.
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -15,30 +15,37 @@ class StableList {
   StableList() = default;
   StableList(const StableList&) = delete;
   StableList& operator=(const StableList&) = delete;
-  ~StableList() { clear(); }
+  ~StableList() {
+    for (std::size_t i = made_; i > 0; --i) element(i - 1).~T();
+  }
 
-  T& emplace_back() {
+  // The next element: the one the last fill left at this place, as it was left, when there is
+  // one (the caller sets it anew, so what it holds, a vector's room say, is used again), else a
+  // new one.
+  T& reuseBack() {
+    if (size_ < made_) return element(size_++);
     if (size_ == blocks_.size() * BlockSize) blocks_.push_back(std::unique_ptr<Block>(new Block));
     T* made = new (slot(size_)) T();
     ++size_;
+    ++made_;
     return *made;
   }
   std::size_t size() const { return size_; }
-  T& operator[](std::size_t i) { return *std::launder(reinterpret_cast<T*>(slot(i))); }
+  T& operator[](std::size_t i) { return element(i); }
   const T& operator[](std::size_t i) const { return *std::launder(reinterpret_cast<const T*>(slot(i))); }
-  void clear() {
-    for (std::size_t i = size_; i > 0; --i) (*this)[i - 1].~T();
-    size_ = 0;
-  }
+  // Empties the list; the elements stay made until a fill takes them again or the list goes.
+  void clear() { size_ = 0; }
 
  private:
   struct Block {
     alignas(T) std::byte bytes[sizeof(T) * BlockSize];
   };
   std::byte* slot(std::size_t i) const { return blocks_[i / BlockSize]->bytes + (i % BlockSize) * sizeof(T); }
+  T& element(std::size_t i) { return *std::launder(reinterpret_cast<T*>(slot(i))); }
 
   std::vector<std::unique_ptr<Block>> blocks_;
   std::size_t size_ = 0;
+  std::size_t made_ = 0;  // elements made so far, in use or waiting to be taken again
 };
 
 }  // namespace platform

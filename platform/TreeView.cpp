@@ -126,17 +126,14 @@ TreeNode* TreeView::make(const Slot& slot, const QString& key, const QString* te
   const int row = static_cast<int>(siblings.size());
   if (!updating_) model_->beginInsert(model_->indexOf(parent), row);
   ++revision_;
-  TreeNode& node = nodes_.emplace_back();
-  if (slot.family) {
-    node.family_ = slot.family;
-    node.number_ = slot.number;
-  } else {
-    node.key_ = key;
-  }
-  if (text)
-    node.text_ = *text;
-  else
-    node.madeText_ = true;
+  // A node of the last fill taken again: every field set anew, its children's room kept.
+  TreeNode& node = nodes_.reuseBack();
+  node.family_ = slot.family;
+  node.number_ = slot.family ? slot.number : 0;
+  node.key_ = slot.family ? QString() : key;
+  node.text_ = text ? *text : QString();
+  node.madeText_ = !text;
+  node.children_.clear();
   node.image_ = image;
   node.selectedImage_ = selectedImage;
   node.parent_ = parent;
