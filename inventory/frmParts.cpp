@@ -252,24 +252,24 @@ void frmParts::LoadPartListView() {
 
 void frmParts::FillPartList() {
   platform::ListView* list = lvwParts.get();
-  // One reset of the view for the emptying and the new rows.
-  list->BeginUpdate();
-  list->Clear();
-  const bool read = vb::ResumeNext([&] {
-    store::parts::forEachListed(connection_, [list](store::parts::ListedPart& r) {
-      // A Null shows as an empty cell; the rest are handed over, not copied.
-      const auto cell = [](vb::Value& v) -> vb::Value { return v.isNull() ? kNoText : std::move(v); };
-      platform::ListItem* it = list->Add(cell(r.id));
-      it->setSubItems(7, cell(r.category));
-      it->setSubItems(2, cell(r.code));
-      it->setSubItems(3, cell(r.name));
-      it->setSubItems(4, cell(r.description));
-      it->setSubItems(5, std::move(r.price), vb::MoneyFormat);
-      it->setSubItems(6, cell(r.stock));
+  {
+    const platform::ListUpdate updating(*list);  // one reset of the view for the emptying and the new rows
+    list->Clear();
+    const bool read = vb::ResumeNext([&] {
+      store::parts::forEachListed(connection_, [list](store::parts::ListedPart& r) {
+        // A Null shows as an empty cell; the rest are handed over, not copied.
+        const auto cell = [](vb::Value& v) -> vb::Value { return v.isNull() ? kNoText : std::move(v); };
+        platform::ListItem* it = list->Add(cell(r.id));
+        it->setSubItems(7, cell(r.category));
+        it->setSubItems(2, cell(r.code));
+        it->setSubItems(3, cell(r.name));
+        it->setSubItems(4, cell(r.description));
+        it->setSubItems(5, std::move(r.price), vb::MoneyFormat);
+        it->setSubItems(6, cell(r.stock));
+      });
     });
-  });
-  if (!read) list->Clear();  // a read that fails part-way shows no rows, as one that fails at once
-  list->EndUpdate();
+    if (!read) list->Clear();  // a read that fails part-way shows no rows, as one that fails at once
+  }
   if (list->Count() > 0) list->setSelectedItem(list->Item(1));
 }
 

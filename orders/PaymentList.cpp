@@ -9,13 +9,6 @@ namespace orders {
 
 namespace {
 constexpr int kAmountCell = 4;  // SubItems(4): "Paid Amount"
-
-// EndUpdate also when a row fails half-way.
-struct Updating {
-  explicit Updating(platform::ListView& l) : list(l) { list.BeginUpdate(); }
-  ~Updating() { list.EndUpdate(); }
-  platform::ListView& list;
-};
 }  // namespace
 
 void setUpPaymentColumns(platform::ListView& list, std::span<const PaymentColumn, 6> columns) {
@@ -26,7 +19,7 @@ void setUpPaymentColumns(platform::ListView& list, std::span<const PaymentColumn
 vb::Currency loadPayments(platform::ListView& list) {
   vb::Currency total;
   {
-    Updating updating(list);
+    const platform::ListUpdate updating(list);
     list.Clear();
     store::payments::list(modMain::MainDB(), [&](const store::payments::ListedPayment& p) {
       platform::ListItem* added = list.Add(p.order);

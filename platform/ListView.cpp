@@ -331,8 +331,12 @@ void ListView::Clear() {
   selectedInUpdate_ = nullptr;
   if (updating_) {
     // The view hears of the rows at EndUpdate; the rows themselves wait to be taken again.
-    if (spare_.empty()) spare_.swap(items_);
-    std::move(items_.begin(), items_.end(), std::back_inserter(spare_));
+    if (spare_.empty()) {
+      spare_.swap(items_);
+    } else {
+      spare_.reserve(spare_.size() + items_.size());  // room first: a failed growth moves no row
+      std::move(items_.begin(), items_.end(), std::back_inserter(spare_));
+    }
     items_.clear();
   } else {
     model_->reset([&] { items_.clear(); });

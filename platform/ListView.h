@@ -34,8 +34,9 @@ class ListItem {
   // SubItems(i) is column i + 1. An index below 1 or past the last column raises 380.
   QString SubItems(int i) const;
   void setSubItems(int i, vb::Value v);
-  // The cell shows vb::Format(v, format), Null as the format gives it; the text is made when
-  // first read, so a fill of thousands of rows formats only the rows shown, sorted or searched.
+  // The cell shows vb::Format(v, format), a Null as the format gives it (an empty format is
+  // none: a Null raises); the text is made when first read, so a fill of thousands of rows
+  // formats only the rows shown, sorted or searched.
   void setSubItems(int i, vb::Value v, const QString& format);
   // The cell of a column counted from 0 (0 is the item's text); empty when never written.
   QString text(int column) const;
@@ -182,8 +183,8 @@ class ListView : public QTreeView {
   // In the order shown, once settled; the order and the numbering are brought up to date when
   // first read, hence mutable.
   mutable Rows items_;
-  // The rows a Clear during an update emptied, taken again by the rows added before EndUpdate:
-  // a refill then makes and frees no row of its own.
+  // The rows a Clear during an update emptied, taken again by the rows added before EndUpdate
+  // (those left over go then): a refill reuses the rows it emptied.
   Rows spare_;
   std::vector<QString> formats_;  // the formats cells were given, each once
   mutable int numbered_ = 0;      // items_[0, numbered_) know their row
@@ -195,6 +196,19 @@ class ListView : public QTreeView {
   bool sorted_ = false;
   int sortKey_ = 0;
   ListSortOrder sortOrder_ = lvwAscending;
+};
+
+// BeginUpdate while it lives and EndUpdate when it goes, also when the fill raises, so the list
+// is never left waiting for an EndUpdate.
+class ListUpdate {
+ public:
+  explicit ListUpdate(ListView& list) : list_(list) { list_.BeginUpdate(); }
+  ~ListUpdate() { list_.EndUpdate(); }
+  ListUpdate(const ListUpdate&) = delete;
+  ListUpdate& operator=(const ListUpdate&) = delete;
+
+ private:
+  ListView& list_;
 };
 
 }  // namespace platform

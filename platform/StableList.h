@@ -1,7 +1,8 @@
 #pragma once
 // Elements added at the end and never moved, numbered from 0: held in blocks of a fixed size, so
 // that a tree of 250,000 nodes costs a few hundred allocations (a deque takes one per few nodes).
-// Emptying keeps the blocks and the elements in them for the next fill, which takes them again.
+// Emptying keeps the blocks and the elements in them for the next fill, which takes them again;
+// so a list that shrinks holds what its largest fill held until it goes.
 #include <cstddef>
 #include <memory>
 #include <new>

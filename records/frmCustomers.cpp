@@ -212,29 +212,25 @@ void frmCustomers::Form_Unload(bool& cancel) {
 
 void frmCustomers::LoadCustomerListView() {
   platform::ListView* list = lvwCustomer.get();
-  list->BeginUpdate();  // the view hears of the emptying and the new rows once
-  list->Clear();
-  const auto fill = [&](const store::customers::ListedRow& r) {
-    platform::ListItem* item = list->Add(r.account, custs_);
-    item->setSubItems(1, r.company);
-    item->setSubItems(2, r.address);
-    item->setSubItems(3, r.city);
-    item->setSubItems(4, r.state);
-    item->setSubItems(5, r.postalCode);
-    item->setSubItems(6, r.phone.isEmpty() ? QString() : vb::Format(vb::Value(r.phone), kPhone));
-    item->setSubItems(7, r.account);
-    item->setSubItems(8, r.firstName);
-    item->setSubItems(9, r.lastName);
-    item->setSubItems(10, r.id);
-  };
-  const store::Database& db = modMain::MainDB();
-  try {
+  {
+    const platform::ListUpdate updating(*list);  // the view hears of the emptying and the new rows once
+    list->Clear();
+    const auto fill = [&](const store::customers::ListedRow& r) {
+      platform::ListItem* item = list->Add(r.account, custs_);
+      item->setSubItems(1, r.company);
+      item->setSubItems(2, r.address);
+      item->setSubItems(3, r.city);
+      item->setSubItems(4, r.state);
+      item->setSubItems(5, r.postalCode);
+      item->setSubItems(6, r.phone.isEmpty() ? QString() : vb::Format(vb::Value(r.phone), kPhone));
+      item->setSubItems(7, r.account);
+      item->setSubItems(8, r.firstName);
+      item->setSubItems(9, r.lastName);
+      item->setSubItems(10, r.id);
+    };
+    const store::Database& db = modMain::MainDB();
     listMark_.markRead(db, [&] { store::customers::forEachListed(db, fill); });
-  } catch (const vb::Error&) {
-    list->EndUpdate();
-    throw;
   }
-  list->EndUpdate();
   showFirstRow();
 }
 

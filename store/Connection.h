@@ -64,6 +64,7 @@ int columnIndex(const std::vector<Column>& columns, const QString& name);
 
 // How a value is bound and read back.
 void bind(sqlite3_stmt* st, int index, const vb::Value& v);
+// Only inside Database's reads, which hold the connection's lock around their steps.
 vb::Value read(sqlite3_stmt* st, int column, Kind kind);
 
 }  // namespace store::detail

@@ -14,8 +14,9 @@ struct StmtDeleter {
 };
 using Stmt = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
 
-// Holds the connection's lock over a whole read. The lock is recursive, so each call inside then
-// only counts it instead of taking it anew for every column of every row.
+// Holds the connection's lock over a whole read, from its prepare to its finalize. The lock is
+// recursive, so each call inside then only counts it instead of taking it anew for every column
+// of every row.
 class HeldLock {
  public:
   explicit HeldLock(sqlite3* db) : mutex_(sqlite3_db_mutex(db)) { sqlite3_mutex_enter(mutex_); }
@@ -102,18 +103,20 @@ void bind(sqlite3_stmt* st, int i, const vb::Value& v) {
   if (rc != SQLITE_OK) fail(sqlite3_db_handle(st));
 }
 
-// One column of the current row. The column is fetched once and its value read from there: each
-// sqlite3_column_* call takes the connection's lock, which costs more than the read itself over a
-// list's thousands of cells. A connection is only ever used from one thread.
+// A column's text (a null string for Null), its length read after it as SQLite asks.
+QString textOf(sqlite3_value* cell) {
+  const auto* utf8 = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+  return utf8 ? QString::fromUtf8(utf8, sqlite3_value_bytes(cell)) : QString();
+}
+
+// One column of the current row, fetched once and read from there: each sqlite3_column_* call
+// takes the connection's lock, which over a list's thousands of cells costs more than the read.
+// The caller holds that lock (HeldLock) around its steps, as the value's own calls need.
 vb::Value read(sqlite3_stmt* st, int i, Kind kind) {
   sqlite3_value* cell = sqlite3_column_value(st, i);
   const int type = sqlite3_value_type(cell);
   if (type == SQLITE_NULL) return vb::Value::Null();
   const bool number = type == SQLITE_INTEGER || type == SQLITE_FLOAT;
-  const auto asText = [cell] {
-    const char* t = reinterpret_cast<const char*>(sqlite3_value_text(cell));  // before its length
-    return QString::fromUtf8(t, sqlite3_value_bytes(cell));
-  };
   switch (kind) {
     case Kind::Long:
       if (type == SQLITE_INTEGER) return vb::Value(static_cast<qint64>(sqlite3_value_int64(cell)));
@@ -140,7 +143,7 @@ vb::Value read(sqlite3_stmt* st, int i, Kind kind) {
       }
       break;
     case Kind::Text:
-      if (type != SQLITE_BLOB) return vb::Value(asText());
+      if (type != SQLITE_BLOB) return vb::Value(textOf(cell));
       break;
     case Kind::Bytes:
     case Kind::Auto: break;
@@ -149,7 +152,7 @@ vb::Value read(sqlite3_stmt* st, int i, Kind kind) {
   switch (type) {
     case SQLITE_INTEGER: return vb::Value(static_cast<qint64>(sqlite3_value_int64(cell)));
     case SQLITE_FLOAT: return vb::Value(sqlite3_value_double(cell));
-    case SQLITE_TEXT: return vb::Value(asText());
+    case SQLITE_TEXT: return vb::Value(textOf(cell));
     default: {
       const void* p = sqlite3_value_blob(cell);
       return vb::Value(QByteArray(static_cast<const char*>(p), sqlite3_value_bytes(cell)));
@@ -160,8 +163,8 @@ vb::Value read(sqlite3_stmt* st, int i, Kind kind) {
 Result run(const Connection& c, const QString& sql, const Params& params, const Kinds& kinds,
            Access* access, Kind firstColumn) {
   sqlite3* db = c.handle();
+  const HeldLock held(db);  // declared first: it is let go after the statement is finalized
   Stmt st = prepare(db, sql, params, access);
-  const HeldLock held(db);
   Result r;
   const int n = sqlite3_column_count(st.get());
   r.columns.reserve(static_cast<std::size_t>(n));
@@ -251,8 +254,8 @@ vb::Value Database::scalar(const QString& sql, const Params& params, Kind kind) 
 void Database::forEachRow(const QString& sql, const Params& params, const QStringList& columns,
                           const std::function<void(const ForwardRow&)>& row, const Kinds& kinds) const {
   sqlite3* db = conn().handle();
-  const detail::Stmt st = detail::prepare(db, sql, params, nullptr);
   const detail::HeldLock held(db);
+  const detail::Stmt st = detail::prepare(db, sql, params, nullptr);
   const int n = sqlite3_column_count(st.get());
   std::vector<std::pair<int, Kind>> places;
   places.reserve(static_cast<std::size_t>(columns.size()));
@@ -279,9 +282,7 @@ vb::Value ForwardRow::value(std::size_t wanted) const {
 }
 
 QString ForwardRow::text(std::size_t wanted) const {
-  sqlite3_value* cell = sqlite3_column_value(st_, places_.at(wanted).first);
-  const auto* utf8 = reinterpret_cast<const char*>(sqlite3_value_text(cell));
-  return utf8 ? QString::fromUtf8(utf8, sqlite3_value_bytes(cell)) : QString();
+  return detail::textOf(sqlite3_column_value(st_, places_.at(wanted).first));
 }
 
 qint64 Database::lastInsertRowId() const { return sqlite3_last_insert_rowid(conn().handle()); }

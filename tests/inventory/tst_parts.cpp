@@ -8,7 +8,9 @@
 #include "labels/window/frmBar.h"
 #include "platform/Paths.h"
 #include "store/Database.h"
+#include "store/Parts.h"
 #include "store/Stock.h"
+#include "support/Errors.h"
 #include "support/Grab.h"
 #include "support/ProgramTest.h"
 #include "support/Rows.h"
@@ -390,6 +392,26 @@ class TestParts : public zbtest::ProgramTest {
     QCOMPARE(fake().mousePointer(), int(platform::vbDefault));
     // Receipts and order lines of a deleted part stay.
     QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM StockTrack")).toLong(), 1);
+  }
+
+  // A list read that fails after some rows shows none of them, as one that fails at once, and
+  // the window stays open.
+  void listReadFailingPartWayShowsNoRows() {
+    addParts();
+    db.execute(QStringLiteral("DROP VIEW StockTotal"));
+    // abs() of the least integer raises: the view fails at the third part, as the list reaches it.
+    db.execute(QStringLiteral("CREATE VIEW StockTotal AS SELECT PartID, 0 AS StockTotal FROM Parts "
+                              "WHERE CASE WHEN PartID < 3 THEN 1 ELSE abs(-9223372036854775808) END"));
+    int delivered = 0;
+    QVERIFY(zbtest::errorNumber([&] {
+              store::parts::forEachListed(db, [&](store::parts::ListedPart&) { ++delivered; });
+            }) != 0);
+    QCOMPARE(delivered, 2);  // the read fails at its third row
+    win().Show();
+    QCOMPARE(win().lvwParts->Count(), 0);
+    QCOMPARE(win().lvwParts->model()->rowCount({}), 0);
+    QCOMPARE(win().lvwParts->SelectedItem(), nullptr);
+    QVERIFY(win().Visible());
   }
 
   void deletingTheOnlyPartEmptiesTheBoxes() {

@@ -184,16 +184,23 @@ class TestListView : public QObject {
   }
 
   // A Clear and a fill in one update show only what the new rows were given: nothing of the
-  // rows they replaced, however many there were before.
+  // rows they replaced, however many there were before, sorted or not, cleared once or twice.
   void refillInAnUpdate_data() {
     QTest::addColumn<int>("rowsBefore");
-    QTest::newRow("fewer rows than before") << 3;
-    QTest::newRow("more rows than before") << 1;
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<bool>("clearTwice");
+    QTest::newRow("fewer rows than before") << 3 << false << false;
+    QTest::newRow("more rows than before") << 1 << false << false;
+    QTest::newRow("sorted by name") << 3 << true << false;
+    QTest::newRow("cleared twice") << 2 << false << true;
   }
   void refillInAnUpdate() {
     QFETCH(int, rowsBefore);
+    QFETCH(bool, sorted);
+    QFETCH(bool, clearTwice);
     auto lvw = makeList({});
     lvw->show();
+    if (sorted) lvw->SortByColumn(2);
     const QIcon icon = lvw->style()->standardIcon(QStyle::SP_FileIcon);
     for (int i = 1; i <= rowsBefore; ++i) {
       ListItem* old = lvw->Add(QString::number(i), icon);
@@ -205,19 +212,32 @@ class TestListView : public QObject {
     lvw->setSelectedItem(lvw->Item(rowsBefore));
     lvw->BeginUpdate();
     lvw->Clear();
+    if (clearTwice) {
+      addRows(*lvw, {{"5", "Zed", "gone"}});
+      lvw->Clear();
+    }
     QCOMPARE(lvw->Count(), 0);
     QCOMPARE(lvw->SelectedItem(), nullptr);
-    addRows(*lvw, {{"7", "Acme"}, {"8"}});
+    addRows(*lvw, {{"7", "Crane"}, {"8"}, {"9", "Acme"}});
     lvw->EndUpdate();
-    QCOMPARE(shown(*lvw), (QStringList{"7|Acme||", "8|||"}));
-    for (int i = 1; i <= 2; ++i) {
+    const QStringList expected = sorted ? QStringList{"8|||", "9|Acme||", "7|Crane||"}
+                                        : QStringList{"7|Crane||", "8|||", "9|Acme||"};
+    QCOMPARE(shown(*lvw), expected);
+    for (int i = 1; i <= 3; ++i) {
       QCOMPARE(lvw->Item(i)->Index(), i);
       QVERIFY(lvw->Item(i)->Tag().isEmpty());
       QVERIFY(lvw->model()->index(i - 1, 0).data(Qt::DecorationRole).isNull());
     }
     QCOMPARE(lvw->FindItem(QStringLiteral("old")), nullptr);
-    QCOMPARE(lvw->SelectedItem(), lvw->Item(1));
-    QCOMPARE(shownSelection(*lvw), 0);
+    // The first row added is the selected one, wherever the sort put it.
+    QCOMPARE(lvw->SelectedItem()->Text(), QStringLiteral("7"));
+    QCOMPARE(shownSelection(*lvw), lvw->SelectedItem()->Index() - 1);
+    // The rows taken again number, move and go as new ones do.
+    lvw->Remove(1);
+    QCOMPARE(shown(*lvw), expected.mid(1));
+    QCOMPARE(lvw->Item(2)->Index(), 2);
+    QCOMPARE(lvw->SelectedItem()->Text(), sorted ? QStringLiteral("7") : QStringLiteral("8"));
+    QCOMPARE(shownSelection(*lvw), lvw->SelectedItem()->Index() - 1);
   }
 
   // A share is of the width the rows have beside the vertical bar.

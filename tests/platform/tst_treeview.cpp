@@ -196,46 +196,55 @@ class TestTreeView : public QObject {
     }
   }
 
-  // A rebuild over a tree of another shape (numbered nodes where keyed ones were, texts where
-  // made ones were, fewer children) answers as the same build in a new tree.
+  // Rebuilds over trees of other shapes (numbered nodes where keyed ones were and the reverse,
+  // given texts where made ones were and the reverse, fewer children) each answer as the same
+  // build in a new tree.
   void rebuildOverAnotherTreeAnswersAsANewOne() {
-    const auto build = [](TreeView& tree, int customers, int orders) {
-      tree.Clear();
-      tree.BeginUpdate();
-      TreeNode* first = tree.addNumbered(customers, 4, QStringLiteral("Crane"), nullptr, 1);
-      tree.Add(QStringLiteral("N15"), QStringLiteral("Delta"), 1);
-      tree.addNumbered(orders, 30, QStringLiteral("given"), first, 2, 3);
-      tree.AddChild(QStringLiteral("N15"), QStringLiteral("ID31"), QStringLiteral("Order x"), 2, 3);
-      tree.EndUpdate();
+    using Build = std::function<void(TreeView&, int customers, int orders)>;
+    const std::vector<Build> builds = {
+        [](TreeView& tree, int customers, int orders) {
+          tree.Add(QStringLiteral("K1"), QStringLiteral("Keyed"), 1);
+          TreeNode* top = tree.addNumbered(customers, 1, QStringLiteral("Acme"), nullptr, 1);
+          for (qint64 id = 1; id <= 5; ++id) tree.addNumbered(orders, id, top, 2, 3);
+        },
+        [](TreeView& tree, int customers, int orders) {
+          TreeNode* first = tree.addNumbered(customers, 4, QStringLiteral("Crane"), nullptr, 1);
+          tree.Add(QStringLiteral("N15"), QStringLiteral("Delta"), 1);
+          tree.addNumbered(orders, 30, QStringLiteral("given"), first, 2, 3);
+          tree.AddChild(QStringLiteral("N15"), QStringLiteral("ID31"), QStringLiteral("Order x"), 2, 3);
+        },
+        [](TreeView& tree, int customers, int orders) {
+          tree.Add(QStringLiteral("K2"), QStringLiteral("Keyed again"), 0);
+          TreeNode* top = tree.addNumbered(customers, 9, QStringLiteral("Echo"), nullptr, 1);
+          tree.addNumbered(orders, 40, top, 0, 0);
+        },
     };
-    TreeView fresh;
-    const int freshCustomers = fresh.addKeyFamily(QStringLiteral("N1"));
-    const int freshOrders = fresh.addKeyFamily(QStringLiteral("ID"), QStringLiteral("Order "));
-    build(fresh, freshCustomers, freshOrders);
-
     TreeView tree;
     const int customers = tree.addKeyFamily(QStringLiteral("N1"));
     const int orders = tree.addKeyFamily(QStringLiteral("ID"), QStringLiteral("Order "));
-    tree.BeginUpdate();
-    tree.Add(QStringLiteral("K1"), QStringLiteral("Keyed"), 1);
-    TreeNode* top = tree.addNumbered(customers, 1, QStringLiteral("Acme"), nullptr, 1);
-    for (qint64 id = 1; id <= 5; ++id) tree.addNumbered(orders, id, top, 2, 3);
-    tree.EndUpdate();
-    build(tree, customers, orders);
-
-    QCOMPARE(tree.Count(), fresh.Count());
-    for (int i = 1; i <= tree.Count(); ++i) {
-      const TreeNode* node = tree.Node(i);
-      QCOMPARE(node->Key(), fresh.Node(i)->Key());
-      QCOMPARE(node->Text(), fresh.Node(i)->Text());
-      QCOMPARE(node->childCount(), fresh.Node(i)->childCount());
-      QCOMPARE(node->Image(), fresh.Node(i)->Image());
-      QCOMPARE(node->Parent() ? node->Parent()->Key() : QString(),
-               fresh.Node(i)->Parent() ? fresh.Node(i)->Parent()->Key() : QString());
-      QCOMPARE(tree.NodeByKey(node->Key()), node);
+    for (std::size_t b = 0; b < builds.size(); ++b) {
+      TreeView fresh;
+      builds[b](fresh, fresh.addKeyFamily(QStringLiteral("N1")), fresh.addKeyFamily(QStringLiteral("ID"), QStringLiteral("Order ")));
+      tree.Clear();
+      tree.BeginUpdate();
+      builds[b](tree, customers, orders);
+      tree.EndUpdate();
+      QCOMPARE(tree.Count(), fresh.Count());
+      for (int i = 1; i <= tree.Count(); ++i) {
+        const TreeNode* node = tree.Node(i);
+        const TreeNode* same = fresh.Node(i);
+        QCOMPARE(node->Key(), same->Key());
+        QCOMPARE(node->Text(), same->Text());
+        QCOMPARE(node->childCount(), same->childCount());
+        QCOMPARE(node->Image(), same->Image());
+        QCOMPARE(node->SelectedImage(), same->SelectedImage());
+        QCOMPARE(node->Parent() ? node->Parent()->Key() : QString(), same->Parent() ? same->Parent()->Key() : QString());
+        QCOMPARE(tree.NodeByKey(node->Key()), node);
+      }
+      QCOMPARE(shown(tree), shown(fresh));
     }
-    QCOMPARE(shown(tree), shown(fresh));
-    for (const char* gone : {"K1", "N11", "ID1", "ID5"}) QVERIFY2(!tree.NodeByKey(QString::fromLatin1(gone)), gone);
+    for (const char* gone : {"K1", "N11", "ID1", "ID5", "N14", "N15", "ID30", "ID31"})
+      QVERIFY2(!tree.NodeByKey(QString::fromLatin1(gone)), gone);
   }
 
   // Numbers far apart, negative or huge among small running ones: each node is found by its key
