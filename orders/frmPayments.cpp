@@ -439,9 +439,16 @@ void frmPayments::cmdDelete_Click() {
   }
 }
 
+// A removal the database refuses says why and leaves the window as it was.
 void frmPayments::removePayments(const std::vector<vb::Value>& ids) {
+  payments::Outcome outcome;
+  try {
+    outcome = payments::remove(modMain::MainDB(), ids);
+  } catch (const vb::Error& e) {
+    platform::MsgBox(e.Description(), platform::vbOKOnly);
+    return;
+  }
   ClearPaymentFields();
-  const payments::Outcome outcome = payments::remove(modMain::MainDB(), ids);
   requeryAt(vb::Value::Null());
   LockPaymentFields();
   LoadPaymentList();

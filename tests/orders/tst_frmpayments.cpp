@@ -112,6 +112,28 @@ class TestFrmPayments : public zbtest::OrdersTest {
     QCOMPARE(fake().prompts().last(), QStringLiteral("No record selected to delete"));
   }
 
+  // Delete and Clear that the database refuses say its reason and keep the payments and the
+  // payment shown.
+  void refusedRemovalSaysWhyAndKeepsThePayments_data() {
+    QTest::addColumn<bool>("clear");
+    QTest::newRow("Delete") << false;
+    QTest::newRow("Clear") << true;
+  }
+  void refusedRemovalSaysWhyAndKeepsThePayments() {
+    QFETCH(bool, clear);
+    const qint64 order = hundredDollarOrder(20);
+    addPayment(order, dollars(40));
+    exec(QStringLiteral("CREATE TRIGGER KeepPayments BEFORE DELETE ON Payments BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    auto& f = show();
+    fake().answerMsgBox(platform::vbYes);
+    fake().answerMsgBox(platform::vbOK);
+    QTest::mouseClick(clear ? f.cmdClear.get() : f.cmdDelete.get(), Qt::LeftButton);
+    QVERIFY(fake().prompts().last().contains(QStringLiteral("kept")));
+    QCOMPARE(count(QStringLiteral("Payments"), order), 1);
+    QCOMPARE(cell(order, QStringLiteral("Status")).toLong(), 20);
+    QCOMPARE(f.Text4->text(), QStringLiteral("$40.00"));
+  }
+
   void browsingBeepsAtBothEnds() {
     const qint64 order = hundredDollarOrder(20);
     addPayment(order, dollars(10));
