@@ -605,11 +605,16 @@ void frmParts::cmdClearBar_Click() {
   const QString picture = paths::inProgram(paths::DefaultPicture);
   Text9->setText(picture);
   vb::Value id;
-  vb::ResumeNext([&] {
+  try {
     id = shownPartId();
     if (store::parts::update(modMain::MainDB(), id.toLong(), {{kFileName, picture}}) != store::parts::Update::Done)
       vb::raiseNoCurrentRecord();
-  });
+  } catch (const vb::Error& e) {
+    // A part deleted meanwhile is said so, as saving its picture does, and is not made again.
+    platform::MsgBox(e.Description(), platform::vbOKOnly);
+    SetLabelEditMode(false);
+    return;
+  }
   labelPath_ = picture;
   SavePartImageToDB();
   vb::ResumeNext([&] {

@@ -143,12 +143,15 @@ class TestPrint : public zbtest::ProgramTest {
     QCOMPARE(stored("FileName", 1).toText(), picture);
   }
 
-  // A part deleted since it was shown is not made again: nothing is stored, no row appears.
+  // A part deleted since it was shown is said so and not made again: nothing is stored, no row
+  // appears.
   void clearBarCodeOfAPartGoneAddsNoRow() {
     win().Show();
     win().cmdUpdate->click();
     db.execute(QStringLiteral("DELETE FROM Parts WHERE PartID = 1"));
+    fake().answerMsgBox(platform::vbOK);
     win().cmdClearBar->click();
+    QCOMPARE(fake().prompts().last(), QStringLiteral("No current record."));
     QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(PartID) FROM Parts")).toText(), QStringLiteral("2"));
     QVERIFY(image(2).isEmpty());
   }
