@@ -24,6 +24,7 @@
 #include <QEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -112,8 +113,15 @@ void BM_TreeQueriesThroughDataLayer(benchmark::State& state) {
   double ns = 0;
   for (auto _ : state) {
     t.start();
-    benchmark::DoNotOptimize(store::orders::customers(modMain::MainDB()));
-    benchmark::DoNotOptimize(store::orders::workorders(modMain::MainDB()));
+    // Read as the rebuild reads them: forward, each value made.
+    std::int64_t sum = 0;
+    store::orders::customers(modMain::MainDB(), [&sum](const store::ForwardRow& row) {
+      sum += row.value(0).toLong() + row.text(1).size();
+    });
+    store::orders::workorders(modMain::MainDB(), [&sum](const store::ForwardRow& row) {
+      sum += row.value(0).toLong() + row.value(1).toLong();
+    });
+    benchmark::DoNotOptimize(sum);
     ns += static_cast<double>(t.nsecsElapsed());
   }
   g_treeLayer = ns / static_cast<double>(state.iterations());

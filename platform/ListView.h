@@ -44,6 +44,7 @@ class ListItem {
   int Index() const;
   bool Selected() const;
   void setSelected(bool selected);
+  const QIcon& SmallIcon() const { return icon_; }
   void setSmallIcon(const QIcon& icon);
   // Scrolls the row into view (nothing while the list is being updated).
   void EnsureVisible();

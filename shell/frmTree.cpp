@@ -368,8 +368,7 @@ void frmTree::showOrderRows(const std::vector<std::vector<QString>>& rows, const
       if (c == 0) item->setText(text);
       else item->setSubItems(c, text);
     }
-    const QIcon shown = list->model()->data(list->indexOf(item), Qt::DecorationRole).value<QIcon>();
-    if (shown.cacheKey() != icon.cacheKey()) item->setSmallIcon(icon);
+    if (item->SmallIcon().cacheKey() != icon.cacheKey()) item->setSmallIcon(icon);
     list->setSelectedItem(item);
     return;
   }

@@ -80,8 +80,6 @@ const QString kWorkordersSql =
 
 Result customers(const Database& db) { return db.query(kCustomersSql); }
 
-Result workorders(const Database& db) { return db.query(kWorkordersSql); }
-
 void customers(const Database& db, const std::function<void(const ForwardRow&)>& row) {
   db.forEachRow(kCustomersSql, {}, {QStringLiteral("CustomerID"), QStringLiteral("CompanyName")}, row);
 }

@@ -25,10 +25,10 @@ Result status(const Database& db, const vb::Value& id);
 // Stores the order's progress number; NoSuchRow when there is no such order.
 Write update(const Database& db, const vb::Value& id, qint64 status);
 
-// The tree's lists, in the order the database gives them.
+// The customers as the tree lists them, in the order the database gives them (the orders
+// window's customer picker reads them too).
 Result customers(const Database& db);
-Result workorders(const Database& db);
-// The same rows handed over one at a time, none kept: CustomerID and CompanyName of each
+// The tree's rows handed over one at a time, none kept: CustomerID and CompanyName of each
 // customer, WorkorderID and CustomerID of each order (a rebuild reads nothing else).
 void customers(const Database& db, const std::function<void(const ForwardRow&)>& row);
 void workorders(const Database& db, const std::function<void(const ForwardRow&)>& row);

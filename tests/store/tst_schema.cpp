@@ -483,7 +483,9 @@ class TestShippedSchema : public QObject {
     QVERIFY(!store::orders::hasPayments(db, id));
     QCOMPARE(store::orders::status(db, id).size(), std::size_t(0));
     QCOMPARE(store::orders::customers(db).size(), std::size_t(0));
-    QCOMPARE(store::orders::workorders(db).size(), std::size_t(0));
+    int orders = 0;
+    store::orders::workorders(db, [&](const store::ForwardRow&) { ++orders; });
+    QCOMPARE(orders, 0);
   }
 
   void orderTotals_data() {
