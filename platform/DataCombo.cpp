@@ -80,7 +80,8 @@ class PickerRows : public QAbstractListModel {
   std::vector<vb::Value> shown_, bound_;
 };
 
-DataCombo::DataCombo(QWidget* parent) : QComboBox(parent) {
+DataCombo::DataCombo(QWidget* parent) : QComboBox(parent), rows_(new PickerRows(this)) {
+  setModel(rows_);
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   if (QCompleter* c = completer()) c->setCaseSensitivity(Qt::CaseInsensitive);
@@ -91,10 +92,6 @@ DataCombo::DataCombo(QWidget* parent) : QComboBox(parent) {
 void DataCombo::setRowSource(DataControl* source) {
   if (source_) disconnect(source_, nullptr, this, nullptr);
   source_ = source;
-  if (source_ && !rows_) {
-    rows_ = new PickerRows(this);
-    setModel(rows_);
-  }
   if (source_) connect(source_, &DataControl::refreshed, this, &DataCombo::fill);
   fill();
 }
@@ -117,8 +114,7 @@ void DataCombo::fill() {
 
   const QSignalBlocker block(this);
   if (!source_) {
-    if (rows_) rows_->refill({}, {});
-    else clear();
+    rows_->refill({}, {});
     setEditText(text);
     return;
   }
@@ -158,13 +154,7 @@ QString DataCombo::BoundText() const {
 
 void DataCombo::setBoundText(const QString& value) {
   const QSignalBlocker block(this);
-  int row = -1;
-  if (rows_) {
-    row = rows_->rowOfBound(value);
-  } else {
-    for (int i = 0; i < count() && row < 0; ++i)
-      if (sameBound(itemData(i).toString(), value)) row = i;
-  }
+  const int row = rows_->rowOfBound(value);
   setCurrentIndex(row);
   setEditText(row >= 0 ? itemText(row) : QString());
 }

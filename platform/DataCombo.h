@@ -64,7 +64,7 @@ class DataCombo : public QComboBox {
   int rowOfText(const QString& text) const;
 
   QPointer<DataControl> source_;
-  PickerRows* rows_ = nullptr;  // the model once a data control was set; owned by the combo
+  PickerRows* rows_;  // its model: the data control's rows; owned by the combo
   QString listField_;
   QString boundColumn_;
   bool locked_ = false;
