@@ -35,6 +35,13 @@ void writesBetween() {
     mine.execute(QStringLiteral("UPDATE Orders SET Quantity = 6 WHERE OrderID = 1"));
   }) << false;
 }
+
+// A file with two connections on it: the one marked and another.
+struct TwoConnections {
+  Fixture fx;
+  store::Database mine = fx.open();
+  store::Database other = fx.open();
+};
 }  // namespace
 
 class TestChangeMark : public QObject {
@@ -44,9 +51,8 @@ class TestChangeMark : public QObject {
   void equalOnlyWithoutAWrite() {
     QFETCH(Between, between);
     QFETCH(bool, same);
-    Fixture fx;
-    const store::Database mine = fx.open();
-    const store::Database other = fx.open();
+    TwoConnections c;
+    const store::Database &mine = c.mine, &other = c.other;
     const store::ChangeMark before = store::ChangeMark::of(mine);
     between(mine, other);
     QCOMPARE(before.sameAs(store::ChangeMark::of(mine)), same);
@@ -56,9 +62,8 @@ class TestChangeMark : public QObject {
   void currentOnlyWithoutAWrite() {
     QFETCH(Between, between);
     QFETCH(bool, same);
-    Fixture fx;
-    store::Database mine = fx.open();
-    const store::Database other = fx.open();
+    TwoConnections c;
+    store::Database &mine = c.mine, &other = c.other;
     const store::ChangeMark mark = store::ChangeMark::of(mine);
     QVERIFY(mark.current(mine));
     between(mine, other);
@@ -74,9 +79,8 @@ class TestChangeMark : public QObject {
   void markReadHoldsTheMarkFromBeforeTheRead() {
     QFETCH(Between, between);
     QFETCH(bool, same);
-    Fixture fx;
-    const store::Database mine = fx.open();
-    const store::Database other = fx.open();
+    TwoConnections c;
+    const store::Database &mine = c.mine, &other = c.other;
     store::ChangeMark mark;
     bool read = false;
     mark.markRead(mine, [&] {
