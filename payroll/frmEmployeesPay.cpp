@@ -269,12 +269,14 @@ void frmEmployees::connectPayControls() {
       {cmdPrintCheck.get(), &frmEmployees::cmdPrintCheck_Click}};
   for (const auto& [b, handler] : handlers)
     connect(b, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
-  // Every change of a caption is written, an emptied one as an empty value.
+  // Every change of a caption is written, an emptied one as an empty value. A settings value
+  // holds no blanks at its ends (a read drops them, a rewrite in place keeps the old line's), so
+  // "Child " typed on the way to "Child Supp" is written as "Child".
   const std::pair<QLineEdit*, QString> captions[] = {{Text33.get(), kCustomKey}, {Text34.get(), kCustomKey1}};
   for (const auto& [box, key] : captions)
     connect(box, &QLineEdit::textChanged, this, [this, k = key](const QString& text) {
       m_strIniFile = modMain::settingsFile();
-      modMain::WriteINI(kSection, k, text, m_strIniFile);
+      modMain::WriteINI(kSection, k, text.trimmed(), m_strIniFile);
     });
 }
 

@@ -22,12 +22,22 @@ bool hasDeductions(const Database& db, const vb::Value& employee) {
 
 bool isNone(const vb::Value& v) { return v.isNull() || v.isEmpty(); }
 
+// Hours as the pay counts them: rounded half away from zero to the hundredth, on the decimal form
+// typed. 2.345 is held as 2.34499999..., whose product with 100 falls short of the half by far
+// less than any typed digit could.
+double toHundredths(double hours) {
+  constexpr double kTie = 1e-9;
+  const double x = std::fabs(hours) * 100;
+  return std::copysign(std::floor(x + 0.5 + kTie), hours) / 100;
+}
+
 bool inRange(double v, double low, double high) { return v >= low && v <= high; }
 
 // The days rounded to hundredths; nothing when a day is outside 0 to 24 hours.
 std::optional<Week> checkedDays(const Week& days) {
   Week out;
   for (std::size_t i = 0; i < days.size(); ++i) {
+    out[i] = days[i];
     if (isNone(days[i])) continue;
     const double hours = days[i].toDouble();
     if (!inRange(hours, 0, kMaxDayHours)) return std::nullopt;
@@ -57,7 +67,7 @@ bool deductionsInRange(const Deductions& d) {
 // week (older rows) count as that bound, which no check lets through.
 qint64 hundredths(double hours) {
   constexpr double kBound = 1e12;
-  return std::llround(std::isnan(hours) ? kBound : std::clamp(hours, -kBound, kBound) * 100);
+  return std::llround((std::isnan(hours) ? kBound : std::clamp(hours, -kBound, kBound)) * 100);
 }
 
 qint64 sum(const Week& days) {
@@ -135,8 +145,6 @@ std::optional<Result> row(const Database& db, const QString& sql, const vb::Valu
 }
 
 }  // namespace
-
-double toHundredths(double hours) { return std::round(hours * 100) / 100; }
 
 const std::array<QString, 7>& dayColumns() {
   static const std::array<QString, 7> names = {QStringLiteral("Mon"),   QStringLiteral("Tues"), QStringLiteral("Wed"),

@@ -50,9 +50,6 @@ constexpr double kMaxDayHours = 24;
 constexpr double kMaxWeekHours = 7 * kMaxDayHours;
 constexpr qint64 kMaxExemptions = 99;
 
-// Hours as the pay counts them: rounded half away from zero to the hundredth.
-double toHundredths(double hours);
-
 enum class Outcome {
   Done,
   NoSuchEmployee,  // no employee with that key (or a Null key): nothing stored

@@ -297,40 +297,30 @@ FROM Parts p;
 -- without a sheet); the overtime hours are the ones the user moved to Employees.OTHours; the
 -- regular hours are the rest (never below 0), so the hours paid are the hours worked.
 -- Hours are exact to the hundredth of an hour: the program stores every day's hours and the
--- employee's hours rounded to hundredths, and the pay reads each as whole hundredths,
--- ROUND(hours * 100), so a REAL that holds 2.3 as 2.2999... counts 230 hundredths. Regular hours
+-- employee's hours rounded to hundredths, and the pay reads the week and the overtime as whole
+-- hundredths, ROUND(hours * 100), so a REAL that holds 2.3 as 2.2999... counts 230 hundredths
+-- (seven such days add up to within far less than half a hundredth of their decimal sum). Regular hours
 -- pay the billing rate (ten-thousandths), overtime hours one and a half times it: hundredths
 -- times rate [times 3/2], rounded half away from zero to the cent once, in integer arithmetic
--- (2.3 h at $18.75 = $43.125 pays $43.13). The gross pay is the sum of the two. An amount that
--- 64 bits cannot hold exactly (hours outside 0 to 10,000,000, or their product with the rate)
--- is Null, never a clamped or rounded figure.
+-- (2.3 h at $18.75 = $43.125 pays $43.13). The gross pay is the sum of the two. Beyond 10,000
+-- hours or a rate of $307,445,734.5618 an hour, where 64 bits could no longer hold the product,
+-- an amount is Null, never a clamped or rounded figure.
 CREATE VIEW WeekPay AS
 SELECT EmployeeID, OTHours, Regular,
-       CASE WHEN Regular = 0 THEN 0
-            WHEN Regular BETWEEN 1 AND 1000000000
-                 AND Rate BETWEEN -((9223372036854775807 - 5000) / Regular)
-                              AND (9223372036854775807 - 5000) / Regular
-            THEN CASE WHEN Regular * Rate < 0 THEN -((5000 - Regular * Rate) / 10000)
-                      ELSE (Regular * Rate + 5000) / 10000 END * 100
-       END AS RegularPay,
-       CASE WHEN Overtime = 0 THEN 0
-            WHEN Overtime BETWEEN 1 AND 1000000000
-                 AND Rate BETWEEN -((9223372036854775807 - 10000) / (3 * Overtime))
-                              AND (9223372036854775807 - 10000) / (3 * Overtime)
-            THEN CASE WHEN 3 * Overtime * Rate < 0 THEN -((10000 - 3 * Overtime * Rate) / 20000)
-                      ELSE (3 * Overtime * Rate + 10000) / 20000 END * 100
-       END AS OvertimePay
+       CASE WHEN Regular <= 1000000 AND Rate BETWEEN -3074457345618 AND 3074457345618
+            THEN (Regular * Rate + Half) / 10000 * 100 END AS RegularPay,
+       CASE WHEN Overtime BETWEEN 0 AND 1000000 AND Rate BETWEEN -3074457345618 AND 3074457345618
+            THEN (3 * Overtime * Rate + 2 * Half) / 20000 * 100 END AS OvertimePay
 FROM (
-  SELECT EmployeeID, OTHours, Rate, Overtime, MAX(Week - Overtime, 0) AS Regular
+  SELECT EmployeeID, OTHours, Rate, Overtime, MAX(Week - Overtime, 0) AS Regular,
+         CASE WHEN Rate < 0 THEN -5000 ELSE 5000 END AS Half  -- integer division truncates
   FROM (
     SELECT e.EmployeeID AS EmployeeID,
            e.OTHours AS OTHours,
            COALESCE(e.BillingRate, 0) AS Rate,
            CAST(ROUND(COALESCE(e.OTHours, 0) * 100) AS INTEGER) AS Overtime,
-           CAST(ROUND(COALESCE(t.Mon, 0) * 100) AS INTEGER) + CAST(ROUND(COALESCE(t.Tues, 0) * 100) AS INTEGER) +
-           CAST(ROUND(COALESCE(t.Wed, 0) * 100) AS INTEGER) + CAST(ROUND(COALESCE(t.Thurs, 0) * 100) AS INTEGER) +
-           CAST(ROUND(COALESCE(t.Fri, 0) * 100) AS INTEGER) + CAST(ROUND(COALESCE(t.Sat, 0) * 100) AS INTEGER) +
-           CAST(ROUND(COALESCE(t.Sun, 0) * 100) AS INTEGER) AS Week
+           CAST(ROUND((COALESCE(t.Mon, 0) + COALESCE(t.Tues, 0) + COALESCE(t.Wed, 0) + COALESCE(t.Thurs, 0) +
+                       COALESCE(t.Fri, 0) + COALESCE(t.Sat, 0) + COALESCE(t.Sun, 0)) * 100) AS INTEGER) AS Week
     FROM Employees e LEFT JOIN EmpsTimeTable t ON t.EmployeeID = e.EmployeeID
   )
 );
