@@ -46,7 +46,7 @@ std::optional<Week> checkedDays(const Week& days) {
   return out;
 }
 
-std::optional<double> checkedHours(const std::optional<double>& hours) {
+std::optional<double> inHundredths(const std::optional<double>& hours) {
   if (!hours) return std::nullopt;
   return toHundredths(*hours);
 }
@@ -254,7 +254,7 @@ Outcome update(const Database& db, const vb::Value& employee, const Deductions& 
 Outcome update(const Database& db, const vb::Value& employee, const Hours& typedHours) {
   if (isNoKey(employee)) return Outcome::NoSuchEmployee;
   if (!hoursInRange(typedHours)) return Outcome::OutOfRange;
-  const Hours hours{checkedHours(typedHours.total), checkedHours(typedHours.overtime)};
+  const Hours hours{inHundredths(typedHours.total), inHundredths(typedHours.overtime)};
   Transaction tx(db);
   if (!employeeExists(db, employee)) return Outcome::NoSuchEmployee;
   if (hours.overtime && hundredths(*hours.overtime) > storedWeek(db, employee)) return Outcome::OverTotal;

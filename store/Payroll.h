@@ -56,7 +56,7 @@ enum class Outcome {
   NoTimeSheet,     // the employee has no week to rewrite: nothing stored
   OverTotal,       // overtime hours would be more than the week's hours: nothing stored
   OutOfRange,      // hours, a deduction or the exemptions outside what a write takes: nothing stored
-  TooLarge,        // the week's pay or the total deduction would leave the money range: nothing stored
+  TooLarge,        // the week's pay or the total deduction past what the views hold exactly: nothing stored
 };
 
 // Reads give nothing for a Null key or a missing row.
