@@ -87,11 +87,10 @@ qint64 storedOvertime(const Database& db, const vb::Value& employee) {
   return hours.isNull() ? 0 : hundredths(hours.toDouble());
 }
 
-// The pay views give Null for a pay that 64 bits cannot hold exactly.
+// The pay views give Null for a pay that 64 bits cannot hold exactly; the gross pay is Null
+// when either of its parts is.
 bool payInRange(const Database& db, const vb::Value& employee) {
-  return db.scalar(QStringLiteral("SELECT RegularPay IS NOT NULL AND OvertimePay IS NOT NULL FROM WeekPay "
-                                  "WHERE EmployeeID = ?"),
-                   {employee}, Kind::Long)
+  return db.scalar(QStringLiteral("SELECT TWages IS NOT NULL FROM OTime WHERE EmployeeID = ?"), {employee}, Kind::Long)
              .toLong() != 0;
 }
 
