@@ -308,21 +308,20 @@ FROM Parts p;
 CREATE VIEW WeekPay AS
 SELECT EmployeeID, OTHours, Regular,
        CASE WHEN Regular <= 1000000 AND Rate BETWEEN -3074457345618 AND 3074457345618
-            THEN (Regular * Rate + Half) / 10000 * 100 END AS RegularPay,
+            THEN (Regular * Rate + CASE WHEN Rate < 0 THEN -5000 ELSE 5000 END) / 10000 * 100
+       END AS RegularPay,
        CASE WHEN Overtime BETWEEN 0 AND 1000000 AND Rate BETWEEN -3074457345618 AND 3074457345618
-            THEN (3 * Overtime * Rate + 2 * Half) / 20000 * 100 END AS OvertimePay
+            THEN (3 * Overtime * Rate + CASE WHEN Rate < 0 THEN -10000 ELSE 10000 END) / 20000 * 100
+       END AS OvertimePay  -- integer division truncates: the half goes the way of the sign
 FROM (
-  SELECT EmployeeID, OTHours, Rate, Overtime, MAX(Week - Overtime, 0) AS Regular,
-         CASE WHEN Rate < 0 THEN -5000 ELSE 5000 END AS Half  -- integer division truncates
-  FROM (
-    SELECT e.EmployeeID AS EmployeeID,
-           e.OTHours AS OTHours,
-           COALESCE(e.BillingRate, 0) AS Rate,
-           CAST(ROUND(COALESCE(e.OTHours, 0) * 100) AS INTEGER) AS Overtime,
-           CAST(ROUND((COALESCE(t.Mon, 0) + COALESCE(t.Tues, 0) + COALESCE(t.Wed, 0) + COALESCE(t.Thurs, 0) +
-                       COALESCE(t.Fri, 0) + COALESCE(t.Sat, 0) + COALESCE(t.Sun, 0)) * 100) AS INTEGER) AS Week
-    FROM Employees e LEFT JOIN EmpsTimeTable t ON t.EmployeeID = e.EmployeeID
-  )
+  SELECT e.EmployeeID AS EmployeeID,
+         e.OTHours AS OTHours,
+         COALESCE(e.BillingRate, 0) AS Rate,
+         CAST(ROUND(COALESCE(e.OTHours, 0) * 100) AS INTEGER) AS Overtime,
+         MAX(CAST(ROUND((COALESCE(t.Mon, 0) + COALESCE(t.Tues, 0) + COALESCE(t.Wed, 0) + COALESCE(t.Thurs, 0) +
+                         COALESCE(t.Fri, 0) + COALESCE(t.Sat, 0) + COALESCE(t.Sun, 0)) * 100) AS INTEGER) -
+             CAST(ROUND(COALESCE(e.OTHours, 0) * 100) AS INTEGER), 0) AS Regular
+  FROM Employees e LEFT JOIN EmpsTimeTable t ON t.EmployeeID = e.EmployeeID
 );
 
 CREATE VIEW Emp_Hours AS
