@@ -285,9 +285,11 @@ void frmWorkorderLabor::hoursEntered() {
   else cmdUpdate_Click();
 }
 
+// Above 0 once rounded to the hundredth they are stored as (hours too large to round are the
+// store's refusal).
 std::optional<double> frmWorkorderLabor::hoursAbove0() {
   const auto hours = vb::parseNumber(BillableHours->text());
-  if (hours && *hours > 0) return hours;
+  if (hours && *hours > 0 && vb::hundredthsOfHours(*hours).value_or(1) > 0) return hours;
   say(kHoursAbove0);
   return std::nullopt;
 }

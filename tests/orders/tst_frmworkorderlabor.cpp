@@ -164,6 +164,7 @@ class TestFrmWorkorderLabor : public zbtest::OrderLinesTest {
     QTest::addColumn<QString>("prompt");  // empty: stored
     QTest::addColumn<QString>("total");   // "Total Labor" afterwards
     QTest::newRow("-10") << "-10" << dollars(18.75) << kAbove0 << "$0.00";
+    QTest::newRow("0.004, no hundredth") << "0.004" << dollars(18.75) << kAbove0 << "$0.00";
     QTest::newRow("25 on one line") << "25" << dollars(18.75) << "" << "$468.75";
     QTest::newRow("2147483648 at $18.75") << "2147483648" << dollars(18.75) << "" << "$40,265,318,400.00";
     QTest::newRow("2147483648 at $500,000.00") << "2147483648" << dollars(500000) << kLineTooLarge << "$0.00";

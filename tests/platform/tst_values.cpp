@@ -320,6 +320,8 @@ class ValuesTest : public QObject {
     QTest::newRow("1.5 h at $10.33, a tie") << 1.5 << qint64(103300) << "15.5" << 0L;
     QTest::newRow("8.2 h at 1.5 x $12.25, a tie") << 8.2 << qint64(183750) << "150.68" << 0L;
     QTest::newRow("43.25 h at $15.55") << 43.25 << qint64(155500) << "672.54" << 0L;
+    QTest::newRow("40 h at $15.55") << 40.0 << qint64(155500) << "622" << 0L;
+    QTest::newRow("3.25 h at 1.5 x $15.55") << 3.25 << qint64(233250) << "75.81" << 0L;
     QTest::newRow("below the tie") << 0.01 << qint64(4999) << "0" << 0L;
     QTest::newRow("a negative tie away from zero") << -2.3 << qint64(187500) << "-43.13" << 0L;
     QTest::newRow("hours rounded to the hundredth first") << 2.345 << qint64(100000) << "23.5" << 0L;
