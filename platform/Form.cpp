@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include "platform/Registry.h"
+#include "platform/WindowKinds.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -36,6 +37,7 @@ void Form::Load() {
     throw;
   }
   creating_ = false;
+  takeOwner();
   window_->installEventFilter(this);
   // A window counts as loaded before its load runs: the load may reach its own controls
   // through other procedures.
@@ -56,10 +58,31 @@ bool Form::Unload() {
   return true;
 }
 
+// A dialog or tool window belongs to the frame: a dialog of the frame's for the window manager,
+// stacked above it, minimised with it, and given the keyboard back when a box over it closes.
+void Form::takeOwner() {
+  QWidget* owner = Registry::current().ownerWindow();
+  if (!owner || owner == window_ || !window_->isWindow() || window_->parentWidget()) return;
+  const Qt::WindowType type = window_->windowType();
+  if (type != Qt::Dialog && type != Qt::Tool) return;
+  window_->setParent(owner, window_->windowFlags());
+}
+
+// The windows a frame owns outlive its unload: they are handed back to the desktop as they stand.
+void Form::releaseOwnedWindows() {
+  for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!child->isWindow() || !Registry::current().formOfWidget(child)) continue;
+    const bool shown = child->isVisible();
+    child->setParent(nullptr, child->windowFlags());
+    if (shown) child->show();
+  }
+}
+
 void Form::releaseControls() {
   loaded_ = false;
   for (CtlBase* c : controls_) c->reset();
   if (window_) {
+    releaseOwnedWindows();
     window_->removeEventFilter(this);
     // The controls are gone for the program from here on, even before the widgets are deleted:
     // no timer of theirs fires and no signal of theirs reaches a handler any more.
@@ -136,6 +159,9 @@ QWidget* Form::window() {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_ && event->type() == QEvent::Show && keepsItsSize(window_) &&
+      window_->minimumSize() != window_->maximumSize())
+    window_->setFixedSize(window_->size());
   if (watched == window_ && event->type() == QEvent::Close) {
     // Closing by the title bar goes through QueryUnload and Unload like the Unload statement.
     event->ignore();

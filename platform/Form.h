@@ -110,6 +110,8 @@ class Form : public QObject {
 
  private:
   friend class CtlBase;
+  void takeOwner();
+  void releaseOwnedWindows();
   void releaseControls();
 
   QString name_;
