@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEvent>
+#include <QLayout>
 #include <QTimer>
 
 namespace platform {
@@ -76,6 +77,13 @@ void Form::releaseOwnedWindows() {
     child->setParent(nullptr, child->windowFlags());
     if (shown) child->show();
   }
+}
+
+// A fixed window keeps the size it first shows with, and tells the window manager so; its layout
+// no longer sizes the window.
+void Form::keepSize() {
+  if (QLayout* layout = window_->layout()) layout->setSizeConstraint(QLayout::SetNoConstraint);
+  window_->setFixedSize(window_->size());
 }
 
 void Form::releaseControls() {
@@ -159,9 +167,7 @@ QWidget* Form::window() {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_ && event->type() == QEvent::Show && keepsItsSize(window_) &&
-      window_->minimumSize() != window_->maximumSize())
-    window_->setFixedSize(window_->size());
+  if (watched == window_ && event->type() == QEvent::Show && keepsItsSize(window_)) keepSize();
   if (watched == window_ && event->type() == QEvent::Close) {
     // Closing by the title bar goes through QueryUnload and Unload like the Unload statement.
     event->ignore();

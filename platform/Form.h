@@ -112,6 +112,7 @@ class Form : public QObject {
   friend class CtlBase;
   void takeOwner();
   void releaseOwnedWindows();
+  void keepSize();
   void releaseControls();
 
   QString name_;
