@@ -8,6 +8,7 @@
 #include "platform/Placement.h"
 #include "platform/RecordMoves.h"
 #include "platform/Twips.h"
+#include "platform/WindowKinds.h"
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
 #include "store/Categories.h"
@@ -28,8 +29,7 @@ namespace forms {
 frmCategories::frmCategories() : Form(QStringLiteral("frmCategories")) {}
 
 QWidget* frmCategories::createWindow() {
-  auto* w = new QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                     Qt::WindowCloseButtonHint);
+  auto* w = new QWidget(nullptr, platform::kFixedWindow);
   w->setWindowTitle(QStringLiteral("     Product Categories"));
   w->setFixedSize(twips(7200), twips(5400));
   auto* outer = new QVBoxLayout(w);

@@ -18,6 +18,7 @@
 #include "platform/PictureFile.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
+#include "platform/WindowKinds.h"
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
 #include "store/Categories.h"
@@ -54,8 +55,7 @@ bool isStockCount(const QString& text) {
 frmParts::frmParts() : Form(QStringLiteral("frmParts")) {}
 
 QWidget* frmParts::createWindow() {
-  auto* w = new QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                     Qt::WindowCloseButtonHint);
+  auto* w = new QWidget(nullptr, platform::kFixedWindow);
   w->setWindowTitle(QStringLiteral("    Products"));
   w->setFixedSize(twips(10200), twips(9000));
   auto* outer = new QVBoxLayout(w);

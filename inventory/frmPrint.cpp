@@ -5,6 +5,7 @@
 #include "platform/Registry.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
+#include "platform/WindowKinds.h"
 
 #include <QApplication>
 
@@ -17,8 +18,7 @@ namespace forms {
 frmPrint::frmPrint() : Form(QStringLiteral("frmPrint")) {}
 
 QWidget* frmPrint::createWindow() {
-  auto* w = new QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                     Qt::WindowCloseButtonHint);
+  auto* w = new QWidget(nullptr, platform::kFixedWindow);
   w->setWindowTitle(QStringLiteral("Printing"));
   const int margin = twips(120);
   const QSize picture(twips(4575), twips(1335));

@@ -8,6 +8,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
+#include "platform/WindowKinds.h"
 #include "shell/modMain.h"
 #include "store/Keys.h"
 #include "store/Vendors.h"
@@ -78,8 +79,7 @@ void setBase(QWidget* box, const QColor& color) {
 frmRecieveStock::frmRecieveStock() : Form(QStringLiteral("frmRecieveStock")) {}
 
 QWidget* frmRecieveStock::createWindow() {
-  auto* w = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  auto* w = new QWidget(nullptr, platform::kFixedWindow);
   w->setWindowTitle(QStringLiteral("    Vendor Stock Receiving Window"));
   auto* outer = new QVBoxLayout(w);
   outer->setSizeConstraint(QLayout::SetFixedSize);

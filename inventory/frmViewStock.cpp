@@ -4,6 +4,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
+#include "platform/WindowKinds.h"
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
 #include "store/StockReceipts.h"
@@ -41,8 +42,7 @@ constexpr int kHeaderPadding = 16;  // pixels around a header's text
 frmViewStock::frmViewStock() : Form(QStringLiteral("frmViewStock")) {}
 
 QWidget* frmViewStock::createWindow() {
-  auto* w = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  auto* w = new QWidget(nullptr, platform::kFixedWindow);
   w->setWindowTitle(QStringLiteral("    Viewing Stock"));
   w->setFixedSize(twips(12000), twips(5400));
   auto* outer = new QVBoxLayout(w);

@@ -8,6 +8,7 @@
 #include "platform/Parse.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
+#include "platform/WindowKinds.h"
 #include "shell/frmTree.h"
 #include "store/Keys.h"
 
@@ -112,8 +113,7 @@ QLineEdit* lockedBox(QWidget* parent) {
 QWidget* makePickerWindow(const QString& title, const QString& pickCaption, const QSize& listTwips,
                           const PickerControls& c) {
   using platform::twips;
-  auto* w = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  auto* w = new QWidget(nullptr, platform::kFixedWindow);
   w->setWindowTitle(title);
   auto* outer = new QVBoxLayout(w);
   auto* search = new QHBoxLayout;

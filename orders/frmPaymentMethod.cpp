@@ -6,6 +6,7 @@
 #include "platform/Placement.h"
 #include "platform/RecordMoves.h"
 #include "platform/Twips.h"
+#include "platform/WindowKinds.h"
 #include "shell/MDIForm1.h"
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
@@ -32,8 +33,7 @@ frmPaymentMethod::frmPaymentMethod() : Form(QStringLiteral("frmPaymentMethod")) 
 // ---- the window ----
 
 QWidget* frmPaymentMethod::createWindow() {
-  auto* w = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  auto* w = new QWidget(nullptr, platform::kFixedWindow);
   w->setWindowTitle(QStringLiteral("  Payment Methods"));
   Adodc1 = new platform::DataControl(w);
   Adodc1->setProvider({kKey, kName, kCard}, [this] { return methods::list(connection_).rows; });
@@ -65,7 +65,7 @@ QWidget* frmPaymentMethod::createWindow() {
   cmdCancel->setEnabled(false);
   cmdUpdate->setEnabled(false);
   w->setFixedSize(w->sizeHint());
-  platform::centreOn(w, ::MDIForm1().isLoaded() ? ::MDIForm1().windowIfLoaded() : nullptr);
+  platform::centreOnOwner(w);
   return w;
 }
 

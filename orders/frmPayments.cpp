@@ -10,6 +10,7 @@
 #include "platform/Placement.h"
 #include "platform/RecordMoves.h"
 #include "platform/Seams.h"
+#include "platform/WindowKinds.h"
 #include "records/frmCompanySetup.h"
 #include "shell/MDIForm1.h"
 #include "shell/frmTree.h"
@@ -42,8 +43,7 @@ frmPayments::frmPayments() : Form(QStringLiteral("frmPayments")) {}
 // ---- the window ----
 
 QWidget* frmPayments::createWindow() {
-  auto* w = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  auto* w = new QWidget(nullptr, platform::kFixedWindow);
   w->setWindowTitle(QStringLiteral("    Payments"));
   Adodc1 = new platform::DataControl(w);
   Adodc1->setProvider({QStringLiteral("PaymentMethodID"), QStringLiteral("PaymentMethod"), QStringLiteral("CreditCard")},
@@ -59,7 +59,7 @@ QWidget* frmPayments::createWindow() {
   connectControls();
   w->adjustSize();
   w->setFixedSize(w->sizeHint());
-  platform::centreOn(w, ::MDIForm1().isLoaded() ? ::MDIForm1().windowIfLoaded() : nullptr);
+  platform::centreOnOwner(w);
   return w;
 }
 

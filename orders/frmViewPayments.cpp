@@ -3,6 +3,7 @@
 #include "orders/PaymentList.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
+#include "platform/WindowKinds.h"
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
 
@@ -24,8 +25,7 @@ constexpr orders::PaymentColumn kColumns[] = {{"ID", 0},           {"CustomerNam
 frmViewPayments::frmViewPayments() : Form(QStringLiteral("frmViewPayments")) {}
 
 QWidget* frmViewPayments::createWindow() {
-  auto* w = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  auto* w = new QWidget(nullptr, platform::kFixedWindow);
   w->setWindowTitle(QStringLiteral("Payment Summary View"));
   auto* outer = new QVBoxLayout(w);
   LvwPaymentDtl = new platform::ListView(w);

@@ -12,6 +12,7 @@
 #include "platform/Parse.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
+#include "platform/WindowKinds.h"
 #include "shell/MDIForm1.h"
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
@@ -56,8 +57,7 @@ constexpr int kNameColumn = 3, kTotalColumn = 6;  // sub-items
 frmWorkorderLabor::frmWorkorderLabor() : Form(QStringLiteral("frmWorkorderLabor")) {}
 
 QWidget* frmWorkorderLabor::createWindow() {
-  auto* w = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  auto* w = new QWidget(nullptr, platform::kFixedWindow);
   auto* outer = new QVBoxLayout(w);
   auto* header = new QHBoxLayout;
   Label9 = new QLabel(QStringLiteral("Viewing Order >"), w);
@@ -85,7 +85,7 @@ QWidget* frmWorkorderLabor::createWindow() {
   }
   connectControls();
   w->adjustSize();
-  platform::centreOn(w, ::MDIForm1().isLoaded() ? ::MDIForm1().windowIfLoaded() : nullptr);
+  platform::centreOnOwner(w);
   return w;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Parse.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
+#include "platform/WindowKinds.h"
 #include "shell/MDIForm1.h"
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
@@ -55,8 +56,7 @@ double numberIn(const QLineEdit* box) { return vb::parseNumber(box->text()).valu
 frmWorkorderParts::frmWorkorderParts() : Form(QStringLiteral("frmWorkorderParts")) {}
 
 QWidget* frmWorkorderParts::createWindow() {
-  auto* w = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  auto* w = new QWidget(nullptr, platform::kFixedWindow);
   auto* outer = new QVBoxLayout(w);
   outer->addWidget(makeHeader(w));
   LvwParts = new platform::ListView(w);
@@ -67,7 +67,7 @@ QWidget* frmWorkorderParts::createWindow() {
   makeHiddenBoxes(w);
   connectControls();
   w->adjustSize();
-  platform::centreOn(w, ::MDIForm1().isLoaded() ? ::MDIForm1().windowIfLoaded() : nullptr);
+  platform::centreOnOwner(w);
   return w;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Parse.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
+#include "platform/WindowKinds.h"
 #include "shell/MDIForm1.h"
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
@@ -84,8 +85,7 @@ frmWorkorders::frmWorkorders() : Form(QStringLiteral("frmWorkorders")) {}
 // ---- the window ----
 
 QWidget* frmWorkorders::createWindow() {
-  auto* w = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  auto* w = new QWidget(nullptr, platform::kFixedWindow);
   w->setWindowTitle(QStringLiteral("    "));
   rsCustName = new platform::DataControl(w);
   rsCustName->setProvider({QStringLiteral("CustomerID"), QStringLiteral("CompanyName")},
@@ -106,7 +106,7 @@ QWidget* frmWorkorders::createWindow() {
   connectButtons();
   SetBrowseMode(true);
   w->setFixedSize(w->sizeHint().expandedTo(QSize(twips(9600), 0)));
-  platform::centreOn(w, ::MDIForm1().isLoaded() ? ::MDIForm1().windowIfLoaded() : nullptr);
+  platform::centreOnOwner(w);
   return w;
 }
 

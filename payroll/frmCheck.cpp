@@ -11,6 +11,7 @@
 #include "platform/Placement.h"
 #include "platform/Registry.h"
 #include "platform/Twips.h"
+#include "platform/WindowKinds.h"
 #include "shell/modMain.h"
 
 #include <QApplication>
@@ -59,7 +60,7 @@ Box* checkBox(QWidget* w, const QRect& where, const QString& text) {
 frmCheck::frmCheck() : Form(QStringLiteral("frmCheck")) {}
 
 QWidget* frmCheck::createWindow() {
-  auto* w = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+  auto* w = new QWidget(nullptr, platform::kBareWindow);
   w->setWindowTitle(kCaption);
   w->setFixedSize(twips(11055), twips(4845));
   platform::setBackColor(w, Qt::white);

@@ -10,6 +10,7 @@
 #include "platform/Picture.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
+#include "platform/WindowKinds.h"
 #include "shell/MDIForm1.h"
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
@@ -32,8 +33,7 @@ frmEmployees::~frmEmployees() = default;
 // ---- the window ----
 
 QWidget* frmEmployees::createWindow() {
-  auto* w = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  auto* w = new QWidget(nullptr, platform::kFixedWindow);
   w->setWindowTitle(QStringLiteral("    Employees"));
   auto* outer = new QVBoxLayout(w);
   SSTab1 = new QTabWidget(w);
@@ -46,7 +46,7 @@ QWidget* frmEmployees::createWindow() {
   connectButtons();
   SetBrowseButtons();
   w->setFixedSize(w->sizeHint().expandedTo(QSize(twips(9825), twips(5985))));
-  platform::centreOn(w, ::MDIForm1().isLoaded() ? ::MDIForm1().windowIfLoaded() : nullptr);
+  platform::centreOnOwner(w);
   return w;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/DesktopSeams.h"
 
+#include "platform/Form.h"
 #include "platform/MsgBox.h"
+#include "platform/Registry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -77,6 +79,20 @@ QStringList qtFileFilters(const QString& originalFilter) {
   return out;
 }
 
+namespace {
+
+// A box belongs to the window that asked for it, so the window manager hands the keyboard back
+// to that window when the box closes: the active window, or else the last active of the program's.
+QWidget* askingWindow() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  if (!Registry::exists()) return nullptr;
+  const Form* last = Registry::current().lastActive();
+  QWidget* w = last ? last->windowIfLoaded() : nullptr;
+  return w && w->window()->isVisible() ? w->window() : nullptr;
+}
+
+}  // namespace
+
 DesktopSeams::DesktopSeams() { clock_.start(); }
 
 DesktopSeams::~DesktopSeams() {
@@ -89,7 +105,7 @@ DesktopSeams::~DesktopSeams() {
 }
 
 int DesktopSeams::msgBox(const QString& prompt, int buttons, const QString& title) {
-  QMessageBox box(QApplication::activeWindow());
+  QMessageBox box(askingWindow());
   box.setWindowTitle(title);
   box.setTextFormat(Qt::PlainText);
   QString text = prompt;
@@ -136,7 +152,7 @@ int DesktopSeams::msgBox(const QString& prompt, int buttons, const QString& titl
 }
 
 QString DesktopSeams::fileDialog(FileDialogRequest& request) {
-  QFileDialog dialog(QApplication::activeWindow(), request.title, request.initDir);
+  QFileDialog dialog(askingWindow(), request.title, request.initDir);
   if (request.kind == FileDialogRequest::Save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -1,5 +1,7 @@
 #include "platform/Focus.h"
 
+#include <QApplication>
+
 #include "platform/VbError.h"
 
 #include <QWidget>
@@ -16,8 +18,9 @@ void SetFocus(QWidget* control) {
   if (!control) vb::raiseObjectRequired();
   if (!canTakeFocus(control))
     vb::raiseInvalidProcedureCall();  // a control that cannot take the focus
+  // Not isActiveWindow(): a dialog of the active frame's counts as active by that, unfocused.
   QWidget* window = control->window();
-  if (!window->isActiveWindow()) window->activateWindow();
+  if (QApplication::activeWindow() != window) window->activateWindow();
   control->setFocus(Qt::OtherFocusReason);
 }
 

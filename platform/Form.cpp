@@ -1,10 +1,12 @@
 #include "platform/Form.h"
 
 #include "platform/Registry.h"
+#include "platform/WindowKinds.h"
 
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEvent>
+#include <QLayout>
 #include <QTimer>
 
 namespace platform {
@@ -36,6 +38,7 @@ void Form::Load() {
     throw;
   }
   creating_ = false;
+  takeOwner();
   window_->installEventFilter(this);
   // A window counts as loaded before its load runs: the load may reach its own controls
   // through other procedures.
@@ -56,10 +59,38 @@ bool Form::Unload() {
   return true;
 }
 
+// A dialog or tool window belongs to the frame: a dialog of the frame's for the window manager,
+// stacked above it, minimised with it, and given the keyboard back when a box over it closes.
+void Form::takeOwner() {
+  QWidget* owner = Registry::current().ownerWindow();
+  if (!owner || owner == window_ || !window_->isWindow() || window_->parentWidget()) return;
+  const Qt::WindowType type = window_->windowType();
+  if (type != Qt::Dialog && type != Qt::Tool) return;
+  window_->setParent(owner, window_->windowFlags());
+}
+
+// The windows a frame owns outlive its unload: they are handed back to the desktop as they stand.
+void Form::releaseOwnedWindows() {
+  for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!child->isWindow() || !Registry::current().formOfWidget(child)) continue;
+    const bool shown = child->isVisible();
+    child->setParent(nullptr, child->windowFlags());
+    if (shown) child->show();
+  }
+}
+
+// A fixed window keeps the size it first shows with, and tells the window manager so; its layout
+// no longer sizes the window.
+void Form::keepSize() {
+  if (QLayout* layout = window_->layout()) layout->setSizeConstraint(QLayout::SetNoConstraint);
+  window_->setFixedSize(window_->size());
+}
+
 void Form::releaseControls() {
   loaded_ = false;
   for (CtlBase* c : controls_) c->reset();
   if (window_) {
+    releaseOwnedWindows();
     window_->removeEventFilter(this);
     // The controls are gone for the program from here on, even before the widgets are deleted:
     // no timer of theirs fires and no signal of theirs reaches a handler any more.
@@ -136,6 +167,7 @@ QWidget* Form::window() {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_ && event->type() == QEvent::Show && keepsItsSize(window_)) keepSize();
   if (watched == window_ && event->type() == QEvent::Close) {
     // Closing by the title bar goes through QueryUnload and Unload like the Unload statement.
     event->ignore();

@@ -110,6 +110,9 @@ class Form : public QObject {
 
  private:
   friend class CtlBase;
+  void takeOwner();
+  void releaseOwnedWindows();
+  void keepSize();
   void releaseControls();
 
   QString name_;

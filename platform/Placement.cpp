@@ -1,5 +1,7 @@
 #include "platform/Placement.h"
 
+#include "platform/Registry.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -18,5 +20,7 @@ void centreOn(QWidget* w, const QWidget* owner) {
   const QSize size = w->frameGeometry().size();
   w->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
 }
+
+void centreOnOwner(QWidget* w) { centreOn(w, Registry::exists() ? Registry::current().ownerWindow() : nullptr); }
 
 }  // namespace platform

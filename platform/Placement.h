@@ -8,5 +8,7 @@ namespace platform {
 // shown, else the centre of the work area of the owner's screen (the primary screen when there
 // is no owner).
 void centreOn(QWidget* w, const QWidget* owner);
+// Centres a window on the frame that owns every window (on the screen before the frame shows).
+void centreOnOwner(QWidget* w);
 
 }  // namespace platform

@@ -5,7 +5,9 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <map>
 #include <memory>
@@ -57,6 +59,11 @@ class Registry {
     return static_cast<M&>(*it->second);
   }
 
+  // The frame: every window and box shown over it is owned by it (Form::Load), so the window
+  // manager keeps them above it, minimises them with it and hands the keyboard back to them.
+  void setOwnerWindow(QWidget* frame) { ownerWindow_ = frame; }
+  QWidget* ownerWindow() const { return ownerWindow_; }
+
   // Loaded windows in the order they were loaded.
   const QList<Form*>& loadedForms() const { return loaded_; }
   // Runs the window's Activate when it is not the last active registered window. A frame that
@@ -85,6 +92,7 @@ class Registry {
   std::vector<std::unique_ptr<Form>> discarded_;
   QList<Form*> loaded_;
   Form* lastActive_ = nullptr;
+  QPointer<QWidget> ownerWindow_;
   QMetaObject::Connection focusConnection_;
 };
 

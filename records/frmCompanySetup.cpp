@@ -9,6 +9,7 @@
 #include "platform/Placement.h"
 #include "platform/RecordMoves.h"
 #include "platform/Twips.h"
+#include "platform/WindowKinds.h"
 #include "records/frmCoAddProg.h"
 #include "records/frmCoMsg.h"
 #include "shell/MDIForm1.h"
@@ -48,8 +49,7 @@ frmCompanySetup::frmCompanySetup() : Form(QStringLiteral("frmCompanySetup")) {}
 // ---- the window ----
 
 QWidget* frmCompanySetup::createWindow() {
-  auto* w = new QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
-                                     Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  auto* w = new QWidget(nullptr, platform::kFixedWindow);
   w->setWindowTitle(QStringLiteral("     Setup Configuration"));
   auto* outer = new QVBoxLayout(w);
   SSTab1 = new QTabWidget(w);

@@ -7,6 +7,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
+#include "platform/WindowKinds.h"
 #include "records/frmCusErr.h"
 #include "records/frmCusMsg.h"
 #include "records/frmCustProg.h"
@@ -52,8 +53,7 @@ bool frmCustomers::isOpen() {
 // ---- the window ----
 
 QWidget* frmCustomers::createWindow() {
-  auto* w = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  auto* w = new QWidget(nullptr, platform::kFixedWindow);
   w->setWindowTitle(QStringLiteral("    Customers"));
   custs_ = QApplication::style()->standardIcon(QStyle::SP_DirHomeIcon);
   auto* outer = new QVBoxLayout(w);
@@ -71,7 +71,7 @@ QWidget* frmCustomers::createWindow() {
   Label10->setVisible(false);
   connectControls();
   w->setFixedSize(w->sizeHint());
-  platform::centreOn(w, ::MDIForm1().isLoaded() ? ::MDIForm1().windowIfLoaded() : nullptr);
+  platform::centreOnOwner(w);
   return w;
 }
 

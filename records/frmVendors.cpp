@@ -5,6 +5,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
+#include "platform/WindowKinds.h"
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
 #include "store/Keys.h"
@@ -37,8 +38,7 @@ frmVendors::frmVendors() : Form(QStringLiteral("frmVendors")) {}
 // ---- the window ----
 
 QWidget* frmVendors::createWindow() {
-  auto* w = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  auto* w = new QWidget(nullptr, platform::kFixedWindow);
   w->setWindowTitle(QStringLiteral("    Vendor Accounts"));
   vendorRows = new platform::DataControl(w);
   vendorRows->setProvider({kKey, QStringLiteral("SupplierName"), QStringLiteral("AccountNum")},

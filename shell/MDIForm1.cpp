@@ -7,6 +7,7 @@
 #include "platform/MousePointer.h"
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
+#include "platform/Registry.h"
 #include "platform/Twips.h"
 #include "platform/VbError.h"
 #include "records/frmCompanySetup.h"
@@ -23,6 +24,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QLocale>
 #include <QScreen>
 #include <QShortcut>
@@ -88,10 +90,27 @@ QAction* MDIForm1::button(QToolBar* toolbar, const QString& key) {
   return nullptr;
 }
 
+namespace {
+
+// The frame's grey client area. Painted rather than styled: a style sheet would pass on to every
+// window the frame owns.
+class FrameWindow : public QMainWindow {
+ public:
+  FrameWindow() : QMainWindow(nullptr, Qt::Window) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter(this).fillRect(rect(), QColor(0x80, 0x80, 0x80));
+    QMainWindow::paintEvent(event);
+  }
+};
+
+}  // namespace
+
 QWidget* MDIForm1::createWindow() {
-  auto* w = new QMainWindow(nullptr, Qt::Window);
+  auto* w = new FrameWindow;
   w->setWindowTitle(QStringLiteral(" Zelto Billing - 1.0.7 - System"));
-  w->setStyleSheet(QStringLiteral("QMainWindow { background: #808080; }"));
+  platform::registry().setOwnerWindow(w);
 
   auto* bar1 = new QToolBar(w);
   bar1->setObjectName(QStringLiteral("Toolbar1"));

@@ -5,6 +5,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Registry.h"
 #include "platform/Twips.h"
+#include "platform/WindowKinds.h"
 #include "shell/AppInfo.h"
 #include "shell/SearchPath.h"
 
@@ -27,7 +28,7 @@ QLabel* bar(QWidget* parent) {
 frmAbout::frmAbout() : Form(QStringLiteral("frmAbout")) {}
 
 QWidget* frmAbout::createWindow() {
-  auto* w = new QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
+  auto* w = new QWidget(nullptr, platform::kFixedWindow);
   w->setAutoFillBackground(true);
   platform::setBackColor(w, QColor(0xE0, 0xE0, 0xE0));
   auto* grid = new QGridLayout(w);

@@ -22,8 +22,8 @@ QUrl addressOf(const QString& text) { return QUrl::fromUserInput(text.trimmed(),
 frmBilling::frmBilling() : Form(QStringLiteral("frmBilling")) {}
 
 QWidget* frmBilling::createWindow() {
-  auto* w = new QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
-                                     Qt::WindowCloseButtonHint);
+  auto* w = new QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   w->setWindowTitle(kCaption);
   auto* layout = new QVBoxLayout(w);
   layout->addWidget(makeToolBar(w));

@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
+#include "platform/WindowKinds.h"
 #include "shell/DatabaseBox.h"
 #include "shell/frmDB3.h"
 #include "shell/modMain.h"
@@ -31,8 +32,8 @@ QLabel* strip(QWidget* parent, const QColor& colour) {
 frmCheckUpdates::frmCheckUpdates() : Form(QStringLiteral("frmCheckUpdates")) {}
 
 QWidget* frmCheckUpdates::createWindow() {
-  auto* w = new QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
-  w->setWindowTitle(QString());
+  auto* w = new QWidget(nullptr, platform::kFixedWindow);
+  w->setWindowTitle(platform::kNoTitleText);
   auto* grid = new QGridLayout(w);
   Picture1 = new QLabel(w);
   Picture1->setPixmap(shell::DatabaseBox::picture(platform::twips(900)));

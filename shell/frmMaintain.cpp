@@ -4,6 +4,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
+#include "platform/WindowKinds.h"
 #include "shell/MDIForm1.h"
 #include "shell/frmDB.h"
 #include "shell/frmTree.h"
@@ -35,8 +36,8 @@ void frmMaintain::installDatabaseHooks() {
 
 QWidget* frmMaintain::createWindow() {
   // A tool window: no title text and no task-bar button.
-  auto* w = new QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
-  w->setWindowTitle(QString());
+  auto* w = new QWidget(nullptr, platform::kFixedWindow);
+  w->setWindowTitle(platform::kNoTitleText);
   w->setFont(platform::font(QStringLiteral("MS Sans Serif"), 9.75, true));
 
   const QString caption = QStringLiteral("      Database Maintaince");

@@ -12,11 +12,13 @@
 #include "platform/Twips.h"
 #include "shell/AppInfo.h"
 #include "shell/MDIForm1.h"
+#include "shell/modMain.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <utility>
 
 namespace {
@@ -126,7 +128,13 @@ void frmSplash::Timer1_Timer() {
 }
 
 void frmSplash::Timer2_Timer() {
-  ::MDIForm1().Show();
+  // One hand-over: the frame's load may wait in a message box while this timer runs on.
+  Timer2->stop();
+  {
+    modMain::HandingOver() = true;
+    const auto handedOver = qScopeGuard([] { modMain::HandingOver() = false; });
+    ::MDIForm1().Show();
+  }
   Unload();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
+#include "platform/Registry.h"
 #include "records/frmCompanySetup.h"
 
 #include <QComboBox>
@@ -35,6 +36,7 @@ void warnAndFocus(const QString& prompt, const QString& title, QWidget* focus) {
 }  // namespace
 
 store::Database& MainDB() { return state().MainDB; }
+bool& HandingOver() { return state().HandingOver; }
 
 void closeMainDB() {
   state().MainDB.close();
@@ -65,6 +67,7 @@ bool OpenDB() {
     return true;
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
+    if (HandingOver()) platform::seams().endProgram(1);
     return false;
   }
 }

@@ -18,6 +18,7 @@ constexpr long SND_ASYNC_FILENAME = 0x20001;
 struct State : platform::ModuleState {
   store::Database MainDB;
   bool FillingFields = false;
+  bool HandingOver = false;  // the start-up window is showing the frame
 };
 
 // The program-wide database; not open until the first OpenDB (using it then raises).
@@ -25,6 +26,9 @@ store::Database& MainDB();
 // Closes and releases the database object (the restore and the repair).
 void closeMainDB();
 bool& FillingFields();
+// While the start-up window hands over to the frame, a refused open ends the program after its
+// message: without its database the program has nothing to show.
+bool& HandingOver();
 // FillingFields raised for the guard's life: while a window fills its boxes from a row, the
 // typing helpers (AutoTab) stand still.
 class Filling {

@@ -8,6 +8,8 @@
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
 #include "platform/Twips.h"
+#include "platform/Placement.h"
+#include "platform/WindowKinds.h"
 #include "shell/modMain.h"
 
 #include <QPainter>
@@ -52,10 +54,10 @@ struct HourglassPointer {
 frmBar::frmBar() : Form(QStringLiteral("frmBar")) {}
 
 QWidget* frmBar::createWindow() {
-  auto* w = new QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint |
-                                     Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  auto* w = new QWidget(nullptr, platform::kFixedWindow);
   w->setWindowTitle(QStringLiteral("    BarCode Label Generator"));
   w->setFixedSize(twips(9555), twips(4890));
+  platform::centreOnOwner(w);
 
   // Each opening starts from blank boxes and a fresh drawing context.
   picture1Image_ = whiteImage(kBox128Width, kBox128Height);

@@ -3,6 +3,7 @@
 // order of loaded windows, and Activate only on a change of the active window.
 #include "platform/Form.h"
 #include "platform/Registry.h"
+#include "platform/WindowKinds.h"
 #include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
@@ -70,6 +71,19 @@ class frmDiscarding : public frmProbe {
   void Form_Unload(bool& cancel) override {
     frmProbe::Form_Unload(cancel);
     if (!cancel) platform::registry().discard<frmDiscarding>();
+  }
+};
+
+// A fixed window shown over the frame.
+class frmFixed : public frmProbe {
+ public:
+  frmFixed() : frmProbe(QStringLiteral("frmFixed")) {}
+
+ protected:
+  QWidget* createWindow() override {
+    QWidget* w = frmProbe::createWindow();
+    w->setWindowFlags(platform::kFixedWindow);
+    return w;
   }
 };
 
@@ -282,6 +296,30 @@ class TestForms : public zbtest::ProgramTest {
     inside.Unload();
     reg.activate(&frame);
     QCOMPARE(frame.activates, 1);
+  }
+
+  // A dialog loaded once the frame is named the owner is a window of the frame's; a plain window
+  // is not; the frame's unload hands its windows back, still shown, instead of deleting them.
+  void theOwnerHoldsItsDialogs() {
+    platform::Registry& reg = fx->registry();
+    auto& frame = reg.form<frmProbe>();
+    frame.Load();
+    reg.setOwnerWindow(frame.window());
+    auto& fixed = reg.form<frmFixed>();
+    auto& plain = reg.form<frmOther>();
+    fixed.Show();
+    plain.Load();
+    QVERIFY(fixed.window()->isWindow());
+    QCOMPARE(fixed.window()->parentWidget(), frame.window());
+    QVERIFY(!plain.window()->parentWidget());
+    // It keeps the size it showed with: nothing to maximise.
+    QCOMPARE(fixed.window()->minimumSize(), fixed.window()->maximumSize());
+    QVERIFY(frame.Unload());
+    QVERIFY(fixed.isLoaded());
+    QVERIFY(fixed.Visible());
+    QVERIFY(!fixed.window()->parentWidget());
+    fixed.Text1->setText(QStringLiteral("still here"));
+    QCOMPARE(fixed.Text1->text(), QStringLiteral("still here"));
   }
 };
 

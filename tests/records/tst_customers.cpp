@@ -417,7 +417,8 @@ class TestCustomers : public zbtest::CustomersTest {
     start();
     auto& f = frmCustomers();
     f.window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.window()));
+    // Not qWaitForWindowActive: a window of the active frame's reads as active before it is.
+    QTRY_COMPARE(QApplication::activeWindow(), f.window());
     f.cmdUpdate->click();
     QVERIFY(f.txtCompanyName->hasFocus());
     QCOMPARE(f.txtCompanyName->selectedText(), QStringLiteral("Acme"));

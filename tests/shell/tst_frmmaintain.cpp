@@ -66,7 +66,7 @@ class TestFrmMaintain : public zbtest::ProgramTest {
     QCOMPARE(m.Label1->text(), QStringLiteral("      Database Maintaince"));
     QCOMPARE(m.Frame1->title(), QStringLiteral("Maintaince"));
     QCOMPARE(m.cmdBckupData->text(), QStringLiteral("&Backup Database ( Advised )"));
-    QVERIFY(m.window()->windowTitle().isEmpty());
+    QVERIFY(m.Caption().trimmed().isEmpty());
     QVERIFY(m.Visible());
     QVERIFY(!frmTree().Visible());
 

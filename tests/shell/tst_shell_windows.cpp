@@ -114,7 +114,7 @@ class TestShellWindows : public zbtest::ProgramTest {
     frmTree().menuItem(QStringLiteral("mnuVeltrup"))->trigger();
     QVERIFY(frmCheckUpdates().Visible());
     QCOMPARE(fake().sounds(), QStringList{fx->path(paths::StartSound)});
-    QCOMPARE(frmCheckUpdates().Caption(), QString());
+    QCOMPARE(frmCheckUpdates().Caption().trimmed(), QString());  // no title text
     QCOMPARE(frmCheckUpdates().cmdCheck->text(), QStringLiteral("&Run Live Update"));
     QCOMPARE(frmCheckUpdates().Label1->text(), QStringLiteral("             Check For Live Updates"));
   }

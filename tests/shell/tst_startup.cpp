@@ -288,6 +288,32 @@ class TestStartup : public zbtest::ProgramTest {
     QVERIFY(fx->fake().prompts().isEmpty());
   }
 
+  // A refused open at the hand-over says so once and ends the program: the timer that hands over
+  // does not fire again while the box waits, and no empty frame is left.
+  void refusedOpenAtTheHandOverEndsTheProgram() {
+    QFile::remove(fx->path(paths::Database));
+    frmSplash().Load();
+    for (int i = 0; i < 8; ++i) fx->fake().answerMsgBox(platform::vbOK);  // the test's fake end returns
+    frmSplash().Timer2_Timer();
+    QVERIFY(fx->fake().ended());
+    QCOMPARE(fx->fake().endCodes().first(), 1);
+    QVERIFY(fx->fake().prompts().first().startsWith(QStringLiteral("Could not find file")));
+    QVERIFY(!frmSplash().isLoaded());
+  }
+
+  // The frame owns every window shown over it, boxes too, so the window manager keeps them above it.
+  void theFrameOwnsTheWindowsShownOverIt() {
+    startProgram();
+    QWidget* frame = MDIForm1().window();
+    const QList<platform::Form*> owned = {&frmVendors(), &frmCompanySetup(), &frmCheckUpdates(), &frmClose()};
+    for (platform::Form* f : owned) {
+      QVERIFY2(f->window()->isWindow(), qPrintable(f->name()));
+      QVERIFY2(f->window()->parentWidget() == frame, qPrintable(f->name()));
+    }
+    frmHelp().Load();
+    QVERIFY(!frmHelp().window()->parentWidget());  // a window of its own, with a task-bar entry
+  }
+
   void toolbarButtons_data() {
     QTest::addColumn<int>("toolbar");
     QTest::addColumn<QString>("key");
