@@ -235,7 +235,9 @@ CREATE INDEX StockTrackPartID ON StockTrack (PartID);
 -- rounded half away from zero to the cent, as the line lists show it, so an order's totals are
 -- the sums of the amounts the user sees. The amounts are worked out in integer arithmetic, on
 -- the decimal figures and never on a REAL's binary image; SQLite turns an integer product or sum
--- that leaves 64 bits into a REAL, and such an amount is Null, never a clamped figure.
+-- that leaves 64 bits into a REAL, and such an amount is Null, never a clamped figure. (SUM over
+-- an order's lines fails with "integer overflow" instead, for lines whose total no write of the
+-- program lets through.)
 
 -- One row per order that has payments.
 CREATE VIEW "Sum Of Payments Query" AS
@@ -307,7 +309,7 @@ GROUP BY WorkorderID;
 -- [Grand Total] is the order amount plus that tax. The rate is taken to four decimals; amount
 -- (ten-thousandths) times rate (ten-thousandths of a percent) counts hundred-millionths of a
 -- cent, taken in two parts so that it stays within 64 bits wherever the tax does. Null where a
--- line, the amount, the tax or their sum cannot be held, or for a rate beyond 922 trillion percent.
+-- line, the amount, the tax or their sum cannot be held, and for a rate of 9,223,372 % or more.
 -- The inner select is grouped by the order so that each order's lines are added up once.
 CREATE VIEW TotalTax AS
 SELECT WorkorderID,
@@ -320,7 +322,7 @@ FROM (
           / 100000000) * 100 AS Tax
   FROM (
     SELECT w.WorkorderID AS WorkorderID,
-           CASE WHEN ABS(COALESCE(w.SalesTaxRate, 0)) < 922337203685477
+           CASE WHEN ABS(COALESCE(w.SalesTaxRate, 0)) < 9223372
                 THEN CAST(ROUND(COALESCE(w.SalesTaxRate, 0) * 10000) AS INTEGER) END AS Rate,
            (SELECT CASE WHEN COUNT(p.Amount) = COUNT(*) THEN COALESCE(SUM(p.Amount), 0) END
               FROM PartsLineAmount p WHERE p.WorkorderID = w.WorkorderID) +
