@@ -231,9 +231,13 @@ CREATE INDEX PaymentsPaymentMethodID ON Payments (PaymentMethodID);
 CREATE INDEX PartsCategoryID ON Parts (CategoryID);
 CREATE INDEX StockTrackPartID ON StockTrack (PartID);
 
--- Saved queries. Every money column is whole ten-thousandths (CAST(ROUND(...) AS INTEGER)).
--- A line amount is rounded to the cent, as the line lists show it, so an order's totals are
--- the sums of the amounts the user sees.
+-- Saved queries. Every money column is whole ten-thousandths, an integer. A line amount is
+-- rounded half away from zero to the cent, as the line lists show it, so an order's totals are
+-- the sums of the amounts the user sees. The amounts are worked out in integer arithmetic, on
+-- the decimal figures and never on a REAL's binary image; SQLite turns an integer product or sum
+-- that leaves 64 bits into a REAL, and such an amount is Null, never a clamped figure. (SUM over
+-- an order's lines fails with "integer overflow" instead, for lines whose total no write of the
+-- program lets through.)
 
 -- One row per order that has payments.
 CREATE VIEW "Sum Of Payments Query" AS
@@ -243,39 +247,90 @@ FROM Payments
 WHERE WorkorderID IS NOT NULL
 GROUP BY WorkorderID;
 
--- One row per order that has parts lines; a line counts even when its part has left the catalogue.
+-- Each parts line's amount: the whole quantity times the unit price, rounded to the cent; 0
+-- for a line without a quantity or a price.
+CREATE VIEW PartsLineAmount AS
+SELECT WorkorderID, CASE WHEN typeof(Amount) = 'integer' THEN Amount END AS Amount
+FROM (
+  SELECT WorkorderID,
+         CASE WHEN Quantity IS NULL OR UnitPrice IS NULL THEN 0
+              ELSE Quantity * UnitPrice / 100 * 100 +
+                   CASE WHEN Quantity * UnitPrice % 100 >= 50 THEN 100
+                        WHEN Quantity * UnitPrice % 100 <= -50 THEN -100 ELSE 0 END
+         END AS Amount  -- integer division truncates: the half goes the way of the sign
+  FROM "Workorder Parts"
+);
+
+-- Each labour line's amount, by the labour window's rule: the hours as whole hundredths (the
+-- program stores them rounded to hundredths, and ROUND(hours * 100) reads a REAL that holds 2.3
+-- as 2.2999... as 230) times the rate in ten-thousandths, in millionths of a dollar, rounded half
+-- away from zero to the cent once: 2.3 h at $18.75 = $43.125 is $43.13. The product is taken in
+-- three parts, each within 64 bits wherever the amount is: hundredths times the rate's whole
+-- dollars, the hundredths' ten-thousands times the rate's fraction, and the rest, rounded. 0 for
+-- a line without hours or a rate; Null for hours beyond 2^53 hundredths.
+CREATE VIEW LaborLineAmount AS
+SELECT WorkorderID, CASE WHEN typeof(Amount) = 'integer' THEN Amount END AS Amount
+FROM (
+  SELECT WorkorderID,
+         CASE WHEN Hours IS NULL OR Rate IS NULL THEN 0
+              WHEN H IS NOT NULL THEN
+                (H * (Rate / 10000) + H / 10000 * (Rate % 10000) +
+                 (H % 10000 * (Rate % 10000) + CASE WHEN (H < 0) = (Rate < 0) THEN 5000 ELSE -5000 END) / 10000)
+                * 100
+         END AS Amount
+  FROM (
+    SELECT WorkorderID, BillableHours AS Hours, BillingRate AS Rate,
+           CASE WHEN ABS(BillableHours) * 100 < 9007199254740992
+                THEN CAST(ROUND(BillableHours * 100) AS INTEGER) END AS H
+    FROM "Workorder Labor"
+  )
+);
+
+-- One row per order that has parts lines; a line counts even when its part has left the
+-- catalogue. Null when a line's amount is Null.
 CREATE VIEW "Parts Totals by Workorder" AS
 SELECT WorkorderID,
-       CAST(ROUND(TOTAL(ROUND(Quantity * UnitPrice / 100.0) * 100)) AS INTEGER) AS "Parts Total"
-FROM "Workorder Parts"
+       CASE WHEN COUNT(Amount) = COUNT(*) THEN SUM(Amount) END AS "Parts Total"
+FROM PartsLineAmount
 WHERE WorkorderID IS NOT NULL
 GROUP BY WorkorderID;
 
--- One row per order that has labour lines; a line without an employee counts too.
+-- One row per order that has labour lines; a line without an employee counts too. Null when a
+-- line's amount is Null.
 CREATE VIEW "Labor Totals by Workorder" AS
 SELECT WorkorderID,
-       CAST(ROUND(TOTAL(ROUND(BillableHours * BillingRate / 100.0) * 100)) AS INTEGER) AS "Labor Total"
-FROM "Workorder Labor"
+       CASE WHEN COUNT(Amount) = COUNT(*) THEN SUM(Amount) END AS "Labor Total"
+FROM LaborLineAmount
 WHERE WorkorderID IS NOT NULL
 GROUP BY WorkorderID;
 
--- One row for every order: Total is the sales tax on the order amount (parts plus labour) at the
--- order's own rate in percent, rounded half away from zero to the cent; [Grand Total] is the
--- order amount plus that tax. The rate is taken to four decimals and the product kept in
--- integers, so the rounding is that of the decimal amounts, not of their binary images.
+-- One row for every order: Total is the sales tax on the order amount (its parts and labour
+-- lines' amounts) at the order's own rate in percent, rounded half away from zero to the cent;
+-- [Grand Total] is the order amount plus that tax. The rate is taken to four decimals; amount
+-- (ten-thousandths) times rate (ten-thousandths of a percent) counts hundred-millionths of a
+-- cent, taken in two parts so that it stays within 64 bits wherever the tax does. Null where a
+-- line, the amount, the tax or their sum cannot be held, and for a rate of 9,223,372 % or more.
+-- The inner select is grouped by the order so that each order's lines are added up once.
 CREATE VIEW TotalTax AS
 SELECT WorkorderID,
-       CAST(ROUND(Amount * Rate / 100000000.0) * 100 AS INTEGER) AS Total,
-       CAST(Amount + ROUND(Amount * Rate / 100000000.0) * 100 AS INTEGER) AS "Grand Total"
+       CASE WHEN typeof(Tax) = 'integer' THEN Tax END AS Total,
+       CASE WHEN typeof(Amount + Tax) = 'integer' THEN Amount + Tax END AS "Grand Total"
 FROM (
-  SELECT w.WorkorderID AS WorkorderID,
-         CAST(ROUND(COALESCE(w.SalesTaxRate, 0) * 10000) AS INTEGER) AS Rate,
-         CAST(ROUND(
-           (SELECT TOTAL(ROUND(p.Quantity * p.UnitPrice / 100.0) * 100)
-              FROM "Workorder Parts" p WHERE p.WorkorderID = w.WorkorderID) +
-           (SELECT TOTAL(ROUND(l.BillableHours * l.BillingRate / 100.0) * 100)
-              FROM "Workorder Labor" l WHERE l.WorkorderID = w.WorkorderID)) AS INTEGER) AS Amount
-  FROM Workorders w
+  SELECT WorkorderID, Amount,
+         (Amount / 100000000 * Rate +
+          (Amount % 100000000 * Rate + CASE WHEN (Amount < 0) = (Rate < 0) THEN 50000000 ELSE -50000000 END)
+          / 100000000) * 100 AS Tax
+  FROM (
+    SELECT w.WorkorderID AS WorkorderID,
+           CASE WHEN ABS(COALESCE(w.SalesTaxRate, 0)) < 9223372
+                THEN CAST(ROUND(COALESCE(w.SalesTaxRate, 0) * 10000) AS INTEGER) END AS Rate,
+           (SELECT CASE WHEN COUNT(p.Amount) = COUNT(*) THEN COALESCE(SUM(p.Amount), 0) END
+              FROM PartsLineAmount p WHERE p.WorkorderID = w.WorkorderID) +
+           (SELECT CASE WHEN COUNT(l.Amount) = COUNT(*) THEN COALESCE(SUM(l.Amount), 0) END
+              FROM LaborLineAmount l WHERE l.WorkorderID = w.WorkorderID) AS Amount
+    FROM Workorders w
+    GROUP BY w.WorkorderID
+  )
 );
 
 -- One row for every order: what is still to pay, the total due less the payments; negative

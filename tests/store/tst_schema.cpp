@@ -154,9 +154,9 @@ const TableSpec kTables[] = {
      "CreditCardAuthorizationNumber TEXT|Item TEXT"},
 };
 
-const char* const kViews[] = {"Sum Of Payments Query", "Parts Totals by Workorder",
-                              "Labor Totals by Workorder", "TotalTax", "Total", "StockTotal",
-                              "WeekPay", "Emp_Hours", "OTime", "Tax_Query"};
+const char* const kViews[] = {"Sum Of Payments Query", "PartsLineAmount", "LaborLineAmount",
+                              "Parts Totals by Workorder", "Labor Totals by Workorder", "TotalTax",
+                              "Total", "StockTotal", "WeekPay", "Emp_Hours", "OTime", "Tax_Query"};
 
 struct ExpectedColumn {
   QString name;
