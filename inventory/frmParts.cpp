@@ -296,11 +296,12 @@ void frmParts::showItem(platform::ListItem* item) {
 
 vb::Value frmParts::shownPartId() const { return store::keyParam(Text1->text()); }
 
+// A part without a picture shows none: another part's label must not pass for its own. A file
+// that cannot be shown leaves the picture shown before.
 void frmParts::ShowPartPicture() {
   platform::ListItem& row = lvwParts->selectedOrRaise();
-  const QString file = store::parts::fileName(modMain::MainDB(), store::keyParam(row.Text())).toText();
-  if (file.isEmpty()) return;  // the picture shown before stays
-  imgPhoto->setImage(platform::LoadPicture(file));
+  const QString file = store::parts::fileName(modMain::MainDB(), store::keyParam(row.Text())).toDisplayText();
+  imgPhoto->setImage(file.isEmpty() ? QImage() : platform::LoadPicture(file));
 }
 
 void frmParts::GetTotal() {
@@ -503,9 +504,11 @@ void frmParts::SavePartImageToDB() {
   });
 }
 
+// A picture chosen and dropped goes from the box too, even where the stored one cannot be shown.
 void frmParts::cmdCancel_Click() {
   unsaved_ = false;
   SetBrowseMode(true);
+  if (!labelPath_.isEmpty()) imgPhoto->setImage(QImage());
   vb::ResumeNext([&] { showItem(lvwParts->SelectedItem()); });
   labelPath_.clear();
   setLabelButtons(false);
@@ -623,8 +626,14 @@ void frmParts::cmdClearBar_Click() {
   SetLabelEditMode(false);
 }
 
+// A part without a picture has nothing to print.
 void frmParts::cmdPrint_Click() {
   modMain::PlayClickSound();
+  if (imgPhoto->image().isNull()) {
+    platform::MsgBox(QStringLiteral("This product has no bar code label: nothing was printed."),
+                     platform::vbExclamation, QStringLiteral("Printing"));
+    return;
+  }
   ::frmPrint().Show();
 }
 

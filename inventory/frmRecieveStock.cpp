@@ -11,6 +11,7 @@
 #include "platform/WindowKinds.h"
 #include "shell/modMain.h"
 #include "store/Keys.h"
+#include "store/Parts.h"
 #include "store/Vendors.h"
 
 #include <QGridLayout>
@@ -228,8 +229,18 @@ void frmRecieveStock::dcbPart_Change() {
     Text2->setText(field("PartCode"));
     Text3->setText(field("PartName"));
     Text4->setText(field("PartDescription"));
-    Text7->setText(field("UnitsStock"));
+    showStoredCount();
     cmdAddStock->setEnabled(r >= 0);
+  });
+}
+
+// The count as the file holds it now, not as the picker read it: stock moves while the window is
+// open (order lines, another program). Empty for no part, or one without a count.
+void frmRecieveStock::showStoredCount() {
+  Text7->clear();
+  if (Text1->text().isEmpty()) return;
+  vb::ResumeNext([&] {
+    Text7->setText(store::parts::stock(modMain::MainDB(), store::keyParam(Text1->text())).toDisplayText());
   });
 }
 
@@ -238,15 +249,17 @@ void frmRecieveStock::refuseAmount(const QString& prompt) {
   vb::ResumeNext([&] { platform::SetFocus(Text5.get()); });
 }
 
+// A refusal shows the part's count as it stands (so does a failure, below).
 bool frmRecieveStock::stored(const store::receipts::StockResult& result, const QString& belowZero) {
   using store::receipts::Outcome;
+  if (result.outcome != Outcome::Done) showStoredCount();
   switch (result.outcome) {
     case Outcome::Done:
       Text8->setText(vb::Format(vb::Value(result.unitsStock), kCount));
       return true;
-    case Outcome::NoSuchPart: platform::MsgBox(QStringLiteral("This part no longer exists"), platform::vbOKOnly); break;
+    case Outcome::NoSuchPart: platform::MsgBox(vb::noLongerExists(QStringLiteral("part")), platform::vbOKOnly); break;
     case Outcome::NoSuchReceipt:
-      platform::MsgBox(QStringLiteral("This stock entry no longer exists"), platform::vbOKOnly);
+      platform::MsgBox(vb::noLongerExists(QStringLiteral("stock entry")), platform::vbOKOnly);
       break;
     case Outcome::BelowZero: platform::MsgBox(belowZero.arg(result.unitsStock), platform::vbOKOnly); break;
     case Outcome::OutOfRange:
@@ -278,6 +291,7 @@ void frmRecieveStock::cmdAddStock_Click() {
                                            Text9->text()};
     if (stored(store::receipts::insert(connection_, receipt), kCannotAdd)) closeAndCount();
   } catch (const vb::Error& e) {
+    showStoredCount();
     platform::MsgBox(e.Description(), platform::vbOKOnly);
   }
 }
@@ -292,6 +306,7 @@ void frmRecieveStock::cmdDelete_Click() {
     const vb::Value receipt = store::keyParam(Text10->text());
     if (stored(store::receipts::remove(connection_, receipt), kCannotRemove)) closeAndCount();
   } catch (const vb::Error& e) {
+    showStoredCount();
     platform::MsgBox(e.Description(), platform::vbOKOnly);
   }
 }

@@ -70,6 +70,8 @@ class frmRecieveStock : public platform::Form {
   bool stored(const store::receipts::StockResult& result, const QString& belowZero);
   // After a stored change: the window closes and the stock box brings it back.
   void closeAndCount();
+  // "Current Stock :" read from the file for the part in Text1.
+  void showStoredCount();
   void OpenConnection();
   void CloseConnection();
 

@@ -153,8 +153,11 @@ void frmPayments::Form_Load() {
   LockPaymentFields();
   SetBrowseButtons();
   cmdUpdate->setVisible(false);
-  cmdEdit->setEnabled(!rs.isOpen() || rs.RecordCount() > 0);
+  enableEditWhilePayments();
 }
+
+// "&Edit" acts on the shown payment: with none left it is disabled.
+void frmPayments::enableEditWhilePayments() { cmdEdit->setEnabled(!rs.isOpen() || rs.RecordCount() > 0); }
 
 void frmPayments::Form_Unload(bool& cancel) {
   (void)cancel;
@@ -451,6 +454,7 @@ void frmPayments::removePayments(const std::vector<vb::Value>& ids) {
   ClearPaymentFields();
   requeryAt(vb::Value::Null());
   LockPaymentFields();
+  vb::ResumeNext([&] { enableEditWhilePayments(); });
   LoadPaymentList();
   if (outcome == payments::Outcome::Done) vb::ResumeNext([&] { SetStatusOnDelete(); });
   refreshPanel();

@@ -101,6 +101,7 @@ class frmPayments : public platform::Form {
   void Form_Unload(bool& cancel) override;
 
  private:
+  void enableEditWhilePayments();
   QWidget* makeFields(QWidget* w);
   QWidget* makeButtons(QWidget* w);
   QWidget* makeList(QWidget* w);

@@ -23,11 +23,16 @@
 #include "store/Workorders.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QStringDecoder>
 #include <QVBoxLayout>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using platform::twips;
 
@@ -59,14 +64,47 @@ QPlainTextEdit* longText(QWidget* parent) {
 // are refused before they are read.
 constexpr qint64 kImportLimit = 64 * 1024;
 
-enum class FileRead { Read, Unreadable, TooLarge };
+enum class FileRead { Read, Unreadable, TooLarge, NotAFile };
+
+// What a name that is no regular file names, for the refusal.
+QString kindOfFile(mode_t mode) {
+  if (S_ISDIR(mode)) return QStringLiteral("a folder");
+  if (S_ISFIFO(mode)) return QStringLiteral("a pipe");
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
+  if (S_ISSOCK(mode)) return QStringLiteral("a socket");
+  return QStringLiteral("no file");
+}
+
+// The file opened for reading, never waiting: a pipe or a device would hold an ordinary open
+// (or the read after it) until something comes from the other end. The name is looked at
+// before the open, and what was opened after it, in case the name changed in between.
+FileRead openRegularFile(const QString& path, QFile& file, QString& kind) {
+  const QByteArray native = QFile::encodeName(path);
+  struct stat st {};
+  if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    kind = kindOfFile(st.st_mode);
+    return FileRead::NotAFile;
+  }
+  const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return FileRead::Unreadable;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    kind = kindOfFile(st.st_mode);
+    ::close(fd);
+    return FileRead::NotAFile;
+  }
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return FileRead::Unreadable;
+  }
+  return FileRead::Read;
+}
 
 // A file's text as it arrives in a box: UTF-8 when its bytes are valid UTF-8, else Windows-1252;
 // every line break as "\n". At most one byte past the limit is read, so a file that grows while
 // it is read is refused too.
-FileRead readTextFile(const QString& path, QString& text) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return FileRead::Unreadable;
+FileRead readTextFile(const QString& path, QString& text, QString& kind) {
+  QFile f;
+  if (const FileRead opened = openRegularFile(path, f, kind); opened != FileRead::Read) return opened;
   const QByteArray bytes = f.read(kImportLimit + 1);
   if (f.error() != QFileDevice::NoError) return FileRead::Unreadable;
   if (bytes.size() > kImportLimit) return FileRead::TooLarge;
@@ -282,10 +320,6 @@ void frmWorkorders::Form_Load() {
     fillCustomerPicker();
     rsEmpName->Refresh();
     LockOrderFields();
-    const auto remaining = ::frmTree().remainingShown();
-    if (!remaining) vb::raise(vb::err::TypeMismatch, QStringLiteral("Type mismatch"));
-    Text3->setText(vb::currencyToText(*remaining));
-    Text5->setText(::frmTree().LvwOrders->selectedOrRaise().SubItems(8));
   } catch (const vb::Error&) {
   }
 }
@@ -328,7 +362,7 @@ void frmWorkorders::Form_Unload(bool& cancel) {
 // ---- the current order ----
 
 // Every field is cleared first, so nothing of an order shown before stays; only the order's
-// non-Null columns are filled.
+// non-Null columns are filled. The status follows the order shown, read from the file.
 void frmWorkorders::LOrder() {
   vb::ResumeNext([&] { ClearOrderFields(); });
   vb::ResumeNext([&] {
@@ -338,7 +372,20 @@ void frmWorkorders::LOrder() {
   });
   vb::ResumeNext([&] { openCurrentOrder(); });
   vb::ResumeNext([&] { fillFromOrder(); });
+  vb::ResumeNext([&] { readOrderStatus(); });
   cmdEdit->setEnabled(!Text2->text().isEmpty());  // Edit acts on the order shown, or not at all
+}
+
+// Text5 the order's payments total, Text3 what remains to pay ("0" when nothing does); both
+// empty while it has no payments, or no order is shown.
+void frmWorkorders::readOrderStatus() {
+  Text3->clear();
+  Text5->clear();
+  if (Text2->text().isEmpty()) return;
+  const store::Result r = store::orders::paidAndDue(modMain::MainDB(), store::keyParam(Text2->text().trimmed()));
+  if (r.empty()) return;
+  Text5->setText(vb::Format(r.value(0, QStringLiteral("Total Payments")), vb::MoneyFormat));
+  Text3->setText(vb::currencyToText(r.value(0, QStringLiteral("Amount Due")).toCurrency()));
 }
 
 void frmWorkorders::openCurrentOrder() {
@@ -362,7 +409,11 @@ void frmWorkorders::fillCustomerPicker() {
 
 void frmWorkorders::refreshCustomerPickerIfChanged() {
   Load();  // a load fills the picker
-  if (!customersRead_.current(modMain::MainDB())) fillCustomerPicker();
+  refreshLoadedCustomerPicker();
+}
+
+void frmWorkorders::refreshLoadedCustomerPicker() {
+  if (isLoaded() && !customersRead_.current(modMain::MainDB())) fillCustomerPicker();
 }
 
 void frmWorkorders::fillFromOrder() {
@@ -450,7 +501,11 @@ void frmWorkorders::cmdCancel_Click() {
   LOrder();
 }
 
-void frmWorkorders::cmdRefresh_Click() { ::frmProgress().Show(); }
+// The customer picker is read again too: a customer renamed elsewhere shows by its new name.
+void frmWorkorders::cmdRefresh_Click() {
+  vb::ResumeNext([&] { fillCustomerPicker(); });
+  ::frmProgress().Show();
+}
 
 void frmWorkorders::cmdClose_Click() {
   modMain::PlayClickSound();
@@ -591,7 +646,7 @@ void frmWorkorders::cmdDelete_Click() {
   // Only the order's own row goes; nothing is blanked unless it went (one removed elsewhere did not).
   try {
     if (store::workorders::remove(connection_, rsOrder.Fields(QStringLiteral("WorkorderID"))) != store::Write::Done)
-      vb::raise(vb::err::RecordDeleted, QStringLiteral("This order no longer exists"));
+      vb::raiseNoLongerExists(QStringLiteral("order"));
   } catch (const vb::Error& e) {
     platform::MsgBox(QStringLiteral("Order not deleted: ") + e.Description(), platform::vbOKOnly);
     return;
@@ -613,8 +668,8 @@ void frmWorkorders::SetPaymentsLabels(const QString& label7, const QString& labe
 
 // ---- text import ----
 
-// A file that cannot be read whole leaves the box as it was; nothing is reported. A file over the
-// limit is refused with a message and changes nothing.
+// A file that cannot be read whole leaves the box as it was; nothing is reported. A name that is
+// no regular file, or a file over the limit, is refused with a message and changes nothing.
 void frmWorkorders::importInto(QPlainTextEdit* box) {
   platform::FileDialogRequest request;
   request.kind = platform::FileDialogRequest::Open;
@@ -623,8 +678,13 @@ void frmWorkorders::importInto(QPlainTextEdit* box) {
   request.filterIndex = 1;
   const QString path = platform::seams().fileDialog(request);
   if (path.isEmpty()) return;  // cancelled: the box keeps its text
-  QString text;
-  const FileRead read = readTextFile(path, text);
+  QString text, kind;
+  const FileRead read = readTextFile(path, text, kind);
+  if (read == FileRead::NotAFile) {
+    platform::MsgBox(QStringLiteral("Only a file can be imported: %1 is %2.").arg(QDir::toNativeSeparators(path), kind),
+                     platform::vbOKOnly);
+    return;
+  }
   if (read == FileRead::TooLarge) {
     platform::MsgBox(QStringLiteral("This file is too large to import: the limit is %1 KB.").arg(kImportLimit / 1024),
                      platform::vbOKOnly);

@@ -43,8 +43,8 @@ class frmWorkorders : public platform::Form {
   platform::Ctl<QPlainTextEdit> Text1{this};          // invoice footer
   platform::Ctl<QPlainTextEdit> Text4{this};          // estimate footer
   platform::Ctl<QLineEdit> Text2{this};  // hidden: " " + the loaded order's id, or empty
-  platform::Ctl<QLineEdit> Text3{this};  // hidden: the amount remaining at load
-  platform::Ctl<QLineEdit> Text5{this};  // hidden: the payments total at load
+  platform::Ctl<QLineEdit> Text3{this};  // hidden: the shown order's amount remaining
+  platform::Ctl<QLineEdit> Text5{this};  // hidden: the shown order's payments total
   platform::Ctl<QLabel> lblStat{this};
   platform::Ctl<QPushButton> cmdAdd{this};
   platform::Ctl<QPushButton> cmdSave{this};
@@ -78,6 +78,8 @@ class frmWorkorders : public platform::Form {
   // the window hidden when it is not loaded.
   void requeryOrderIfChanged();
   void refreshCustomerPickerIfChanged();
+  // The same for the navigation form's refresh, which leaves a window not loaded alone.
+  void refreshLoadedCustomerPicker();
   void SetBrowseMode(bool browse);
   void LockOrderFields();
   void UnlockOrderFields();
@@ -117,6 +119,7 @@ class frmWorkorders : public platform::Form {
   void closeOrder();
   void fillCustomerPicker();
   void fillFromOrder();
+  void readOrderStatus();
   // The fields a save or an update writes; false when a value cannot be stored.
   bool orderFields(bool withRate, store::FieldValues& fields);
   bool storeOrder(bool withRate, const std::function<void(const store::FieldValues&)>& write);

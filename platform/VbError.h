@@ -101,6 +101,10 @@ constexpr long TransferError = 35764;  // every failed transfer of the updater
 [[noreturn]] inline void raiseNoCurrentRecord() {
   raise(err::NoCurrentRecord, QStringLiteral("No current record."));
 }
+// What a window says of the record it shows when another window or program removed it: "This
+// vendor no longer exists".
+inline QString noLongerExists(const QString& what) { return QStringLiteral("This %1 no longer exists").arg(what); }
+[[noreturn]] inline void raiseNoLongerExists(const QString& what) { raise(err::RecordDeleted, noLongerExists(what)); }
 [[noreturn]] inline void raiseUpdateWithoutEdit() {
   raise(err::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
 }

@@ -319,18 +319,31 @@ void frmVendors::cmdEdit_Click() {
   }
 }
 
-// No vendor on screen, or a vendor that is no longer there: nothing is written and the window
-// stays in the edit state. A refused write says why and stays there too.
+// No vendor on screen: nothing is written and the window stays in the edit state. A refused write
+// says why and stays there too. A vendor removed meanwhile is said so; the window then browses
+// the vendors as they are, with none shown.
 void frmVendors::cmdUpdate_Click() {
   const vb::Value key = store::keyOrNull(Text1->text());
   if (key.isNull()) return;
   try {
-    if (store::vendors::update(modMain::MainDB(), key, vendorFields(*this)) != store::Write::Done) return;
+    if (store::vendors::update(modMain::MainDB(), key, vendorFields(*this)) != store::Write::Done) {
+      platform::MsgBox(vb::noLongerExists(QStringLiteral("vendor")), platform::vbOKOnly);
+      browseWithoutVendor();
+      return;
+    }
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
     return;
   }
   browseStored(key);
+}
+
+void frmVendors::browseWithoutVendor() {
+  vb::ResumeNext([&] { SetBrowseButtons(); });
+  vb::ResumeNext([&] { LockVendorFields(); });
+  vb::ResumeNext([&] { ClearVendorFields(); });
+  vb::ResumeNext([&] { rs.Requery(); });
+  vb::ResumeNext([&] { vendorRows->Refresh(); });
 }
 
 // ---- delete, cancel, close ----

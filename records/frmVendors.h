@@ -79,6 +79,8 @@ class frmVendors : public platform::Form {
   void showVendor(const vb::Value& key);
   // After a stored write: browsing again, the boxes locked, on the vendor written.
   void browseStored(const vb::Value& key);
+  // After an update of a vendor gone: browsing again, the vendors read again, none shown.
+  void browseWithoutVendor();
 
   store::Database connection_;
 };

@@ -517,8 +517,6 @@ void frmTree::focusTree() {
   vb::ResumeNext([&] { platform::SetFocus(TvwCustomer.get()); });
 }
 
-std::optional<vb::Currency> frmTree::remainingShown() { return vb::parseCurrency(Label18->text()); }
-
 bool frmTree::remainingEmpty() { return Label18->text().isEmpty(); }
 
 QString frmTree::totalDueText() { return Label10->text(); }

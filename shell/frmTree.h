@@ -61,7 +61,6 @@ class frmTree : public platform::Form {
   // The current order as the other windows reach it.
   void clearCurrentOrder();  // the panel's nine labels cleared, "(Null)" in txtWorkorderID
   void focusTree();          // the focus to TvwCustomer when it can take it; a tree not loaded stays so
-  std::optional<vb::Currency> remainingShown();  // Label18's amount; nullopt where it does not convert
   bool remainingEmpty();                         // Label18 shows nothing
   vb::Value currentOrderKey();  // the order's key, Null for "(Null)"; other text raises 3075
   QString currentOrderText();   // txtWorkorderID as it reads: the id or "(Null)"
@@ -105,6 +104,7 @@ class frmTree : public platform::Form {
   // The Exit question of the button and of the menu.
   void exitQuestion();
   void mnuCalc_Click();
+  void mnuLoadTree_Click();  // "Refresh Tree"
   void minimizeToTray();
   void verifyUpdates();
   // A right press in the tree at a global position: the context menu, never a selection.

@@ -103,7 +103,7 @@ const MenuRow kMenuBar[] = {
     {"Database Tools",
      {{"mnuDB", "Open Maintaince", Sound::Click, &frmTree::showMaintain},
       kSeparator,
-      {"mnuLoadTree", "Refresh Tree", Sound::None, &frmTree::UpdateTree}}},
+      {"mnuLoadTree", "Refresh Tree", Sound::None, &frmTree::mnuLoadTree_Click}}},
     {"Software Info",
      {{"mnuVeltrup", "Live Update", Sound::None, &frmTree::verifyUpdates},  // its own start sound
       {"mnueBilling", "Online Billing", Sound::None, &frmTree::showBilling},
@@ -286,6 +286,13 @@ void frmTree::mnuTrayPopRestore_Click() {
   ::MDIForm1().Show();
   Show();
   modSysTray::RemoveFromTray();
+}
+
+// The orders window, when loaded, reads its customer picker again too: a customer renamed by
+// another program shows by its new name there as in the tree.
+void frmTree::mnuLoadTree_Click() {
+  UpdateTree();
+  vb::ResumeNext([] { ::frmWorkorders().refreshLoadedCustomerPicker(); });
 }
 
 // No backup question from the tray.

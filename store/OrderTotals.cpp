@@ -58,6 +58,13 @@ bool hasPayments(const Database& db, const vb::Value& id) {
               .empty();
 }
 
+Result paidAndDue(const Database& db, const vb::Value& id) {
+  return db.query(QStringLiteral("SELECT p.[Total Payments], t.[Amount Due] FROM [Sum Of Payments Query] p "
+                                 "INNER JOIN Total t ON t.WorkorderID = p.WorkorderID WHERE p.WorkorderID = ?"),
+                  {id},
+                  {{QStringLiteral("Total Payments"), Kind::Currency}, {QStringLiteral("Amount Due"), Kind::Currency}});
+}
+
 Result status(const Database& db, const vb::Value& id) {
   return db.query(QStringLiteral("SELECT Workorders.WorkorderID, Workorders.Status FROM Workorders "
                                  "WHERE Workorders.WorkorderID = ?"),

@@ -19,6 +19,8 @@ Result tax(const Database& db, const vb::Value& id);
 Result amountDue(const Database& db, const vb::Value& id);
 // Whether [Sum Of Payments Query] has a row for the order.
 bool hasPayments(const Database& db, const vb::Value& id);
+// [Total Payments] and [Amount Due] of the order; no row while it has no payments.
+Result paidAndDue(const Database& db, const vb::Value& id);
 
 // WorkorderID and Status of the order (no row when there is no such order).
 Result status(const Database& db, const vb::Value& id);

@@ -89,7 +89,7 @@ class TestPrint : public zbtest::ProgramTest {
     win().Show();
     QCOMPARE(rgb(win().imgPhoto->image()), stripes(Qt::red));
     click(2);
-    QCOMPARE(rgb(win().imgPhoto->image()), stripes(Qt::red));  // no file: the picture before stays
+    QVERIFY(win().imgPhoto->image().isNull());  // no picture: none shown
     win().cmdUpdate->click();
     win().Text2->setText(QStringLiteral("Typed, not kept"));
     chooseLabel(blue);
@@ -232,6 +232,43 @@ class TestPrint : public zbtest::ProgramTest {
     QCOMPARE(win().Text2->isEnabled(), adding);
     QCOMPARE(win().cmdSave->isEnabled(), adding);
     QCOMPARE(win().cmdAdd->isEnabled(), !adding);
+  }
+
+  // A part without a picture shows none, also once a picture chosen for it was dropped with
+  // Cancel, and "&Print Bar Code" prints nothing for it.
+  void partWithoutAPictureShowsNone_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("moved to it") << "moved";
+    QTest::newRow("a picture chosen, then Cancel") << "cancelled";
+    QTest::newRow("a picture chosen, then Cancel, the stored file gone") << "cancelled, file gone";
+  }
+  void partWithoutAPictureShowsNone() {
+    QFETCH(QString, way);
+    if (way.endsWith(QLatin1String("file gone")))
+      db.execute(QStringLiteral("UPDATE Parts SET FileName = ? WHERE PartID = 2"), {fx->path(QStringLiteral("gone.png"))});
+    win().Show();
+    QCOMPARE(rgb(win().imgPhoto->image()), stripes(Qt::red));
+    click(2);
+    if (way != QLatin1String("moved")) {
+      win().cmdUpdate->click();
+      chooseLabel(blue);
+      QCOMPARE(rgb(win().imgPhoto->image()), stripes(Qt::blue));
+      win().cmdCancel->click();
+      QVERIFY(win().chosenLabelPath().isEmpty());
+    }
+    QVERIFY(win().imgPhoto->image().isNull());
+    fake().answerMsgBox(platform::vbOK);
+    win().cmdPrint->click();
+    QCOMPARE(fake().prompts(), QStringList{QStringLiteral("This product has no bar code label: nothing was printed.")});
+    QCOMPARE(fake().msgBoxes()[0].buttons, int(platform::vbExclamation));
+    QCOMPARE(fake().msgBoxes()[0].title, QStringLiteral("Printing"));
+    QVERIFY(!frmPrint().isLoaded());
+    QVERIFY(fake().printJobs().isEmpty());
+    // Back on a part with a picture, it shows and prints.
+    click(1);
+    QCOMPARE(rgb(win().imgPhoto->image()), stripes(Qt::red));
+    win().cmdPrint->click();
+    QVERIFY(frmPrint().Visible());
   }
 
   void missingPictureKeepsThePictureShown() {

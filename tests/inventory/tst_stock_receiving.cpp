@@ -134,6 +134,53 @@ class TestStockReceiving : public zbtest::ProgramTest {
     QCOMPARE(r.Text2->text(), QStringLiteral("987654321"));
   }
 
+  // "Current Stock :" is the count the file holds when the part is picked, and after a receipt
+  // or reversal the file refused, though another program changed it since the window loaded.
+  void currentStockIsTheFilesCount_data() {
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("picked again") << "pick" << "9" << "";
+    QTest::newRow("receipt refused") << "receipt" << "9" << "the stock count is locked";
+    QTest::newRow("receipt of a part gone") << "part gone" << "" << "This part no longer exists";
+    QTest::newRow("reversal refused") << "reversal" << "3"
+                                      << "This stock entry cannot be removed: the part has only 3 in stock";
+  }
+  void currentStockIsTheFilesCount() {
+    QFETCH(QString, when);
+    QFETCH(QString, count);
+    QFETCH(QString, prompt);
+    auto& r = frmRecieveStock();
+    if (when == QLatin1String("reversal")) {
+      rows.receipt(qint64(4), QStringLiteral("Acme Supply"), 5.0);
+      open();
+      loadFromList(1);
+      rows.db.execute(QStringLiteral("UPDATE Parts SET UnitsStock = 3 WHERE PartID = 4"));
+      fake().answerMsgBoxes({platform::vbYes, platform::vbOK});
+      r.cmdDelete->click();
+    } else {
+      open();
+      pick(r.dcbVendor.get(), QStringLiteral("Acme Supply"));
+      pick(r.dcbPart.get(), QStringLiteral("Widget"));
+      QCOMPARE(r.Text7->text(), QStringLiteral("7"));
+      if (when == QLatin1String("part gone")) rows.db.execute(QStringLiteral("DELETE FROM Parts WHERE PartID = 4"));
+      else rows.db.execute(QStringLiteral("UPDATE Parts SET UnitsStock = 9 WHERE PartID = 4"));
+      if (when == QLatin1String("pick")) {
+        pick(r.dcbPart.get(), QStringLiteral("Gadget"));
+        pick(r.dcbPart.get(), QStringLiteral("Widget"));
+      } else {
+        if (when == QLatin1String("receipt")) rows.refuseStockChanges();
+        fake().answerMsgBox(platform::vbOK);
+        r.Text5->setText(QStringLiteral("5"));
+        r.cmdAddStock->click();
+      }
+    }
+    QCOMPARE(fake().prompts().isEmpty() ? QString() : fake().prompts().last().right(prompt.size()), prompt);
+    QVERIFY(r.Visible());
+    QCOMPARE(r.Text7->text(), count);
+    QCOMPARE(rows.receipts(), qint64(when == QLatin1String("reversal") ? 1 : 0));
+  }
+
   void addStockChecks_data() {
     QTest::addColumn<bool>("vendor");
     QTest::addColumn<QString>("amount");

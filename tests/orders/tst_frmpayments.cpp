@@ -112,6 +112,28 @@ class TestFrmPayments : public zbtest::OrdersTest {
     QCOMPARE(fake().prompts().last(), QStringLiteral("No record selected to delete"));
   }
 
+  // Once the order's last payment is gone, "&Edit" has nothing to edit and is disabled.
+  void editDisabledWithoutPayments_data() {
+    QTest::addColumn<bool>("clear");
+    QTest::addColumn<int>("payments");
+    QTest::newRow("Delete of the only payment") << false << 1;
+    QTest::newRow("Clear of two") << true << 2;
+  }
+  void editDisabledWithoutPayments() {
+    QFETCH(bool, clear);
+    QFETCH(int, payments);
+    const qint64 order = hundredDollarOrder(20);
+    for (int i = 0; i < payments; ++i) addPayment(order, dollars(10));
+    auto& f = show();
+    QVERIFY(f.cmdEdit->isEnabled());
+    fake().answerMsgBox(platform::vbYes);
+    QTest::mouseClick(clear ? f.cmdClear.get() : f.cmdDelete.get(), Qt::LeftButton);
+    QCOMPARE(count(QStringLiteral("Payments"), order), 0);
+    QVERIFY(f.cmdEdit->isVisible());
+    QVERIFY(!f.cmdEdit->isEnabled());
+    QVERIFY(f.cmdAdd->isEnabled());
+  }
+
   // Delete and Clear that the database refuses say its reason and keep the payments and the
   // payment shown.
   void refusedRemovalSaysWhyAndKeepsThePayments_data() {

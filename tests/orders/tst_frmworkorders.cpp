@@ -4,12 +4,16 @@
 #include "orders/frmProgress.h"
 #include "orders/frmWorkorderLabor.h"
 #include "orders/frmWorkorderParts.h"
+#include "records/frmCustProg.h"
 #include "support/TestMain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLayout>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using zbtest::dollars;
 using zbtest::Money;
@@ -48,6 +52,18 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
     open();
     addAndPick();
     return current;
+  }
+  // Adding a new order, one file imported into Text1, then another; its refusal answered.
+  void importOverEarlier(const QString& earlier, const QString& path, bool refused) {
+    start();
+    open();
+    fake().scriptRnd(0.5);
+    w().cmdAdd->click();
+    fake().answerFileDialog(earlier);
+    w().Command1->click();
+    fake().answerFileDialog(path);
+    if (refused) fake().answerMsgBox(platform::vbOK);
+    w().Command1->click();
   }
   qint64 lastOrder() { return db.scalar(QStringLiteral("SELECT MAX(WorkorderID) FROM Workorders")).toLong(); }
   qint64 orders() { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM Workorders")).toLong(); }
@@ -131,6 +147,82 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
     showOrderWithLines(paid);
     QCOMPARE(w().lblStat->text(), status);
     QCOMPARE(w().lblStat->palette().color(QPalette::WindowText), color);
+  }
+
+  // The status is the shown order's, read from the file: whether the window was loaded hidden
+  // before the order was picked (by the customers' progress box, as a customer's Save runs it),
+  // or showed another order before.
+  void statusOfTheOrderShown_data() {
+    QTest::addColumn<bool>("loadedHidden");
+    QTest::addColumn<Money>("firstPaid");  // the order shown before; -1: no payment, -2: none shown
+    QTest::addColumn<Money>("paid");       // the order shown
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QColor>("color");
+    const QColor pending(255, 0, 0), active(0, 255, 0), complete(255, 255, 0);
+    QTest::newRow("loaded hidden, partly paid") << true << Money(-2) << dollars(20) << " Active Order" << active;
+    QTest::newRow("loaded hidden, paid up") << true << Money(-2) << dollars(55) << " Order Complete" << complete;
+    QTest::newRow("after a partly paid order, none paid")
+        << false << dollars(20) << Money(-1) << " Pending Order" << pending;
+    QTest::newRow("after a paid-up order, partly paid")
+        << false << dollars(55) << dollars(20) << " Active Order" << active;
+    QTest::newRow("after an unpaid order, paid up") << false << Money(-1) << dollars(55) << " Order Complete" << complete;
+  }
+  void statusOfTheOrderShown() {
+    QFETCH(bool, loadedHidden);
+    QFETCH(Money, firstPaid);
+    QFETCH(Money, paid);
+    QFETCH(QString, status);
+    QFETCH(QColor, color);
+    addPeople();
+    const auto orderPaid = [&](Money amount) {
+      const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+      addLines(order);
+      if (amount >= 0) addPayment(order, amount);
+      return order;
+    };
+    const qint64 first = firstPaid == Money(-2) ? 0 : orderPaid(firstPaid);
+    const qint64 shown = orderPaid(paid);
+    start();
+    if (loadedHidden) {
+      frmCustProg().Show();
+      QVERIFY(w().isLoaded());
+      QVERIFY(!w().Visible());
+    }
+    if (first) {
+      makeCurrent(first);
+      open();
+    }
+    makeCurrent(shown);
+    if (first) comeBack();
+    else open();
+    QCOMPARE(w().Text2->text(), QStringLiteral(" %1").arg(shown));
+    QCOMPARE(w().lblStat->text(), status);
+    QCOMPARE(w().lblStat->palette().color(QPalette::WindowText), color);
+  }
+
+  // A customer renamed by another program shows by its new name once the window's "&Requery" or
+  // the frame's "Refresh Tree" ran: the picker is read again.
+  void refreshReadsTheCustomerPicker_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Requery") << "Requery";
+    QTest::newRow("Refresh Tree") << "Refresh Tree";
+  }
+  void refreshReadsTheCustomerPicker() {
+    QFETCH(QString, command);
+    addPeople();
+    const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    start();
+    makeCurrent(order);
+    open();
+    QCOMPARE(w().dcbCustName->Text(), QStringLiteral("Acme Repairs"));
+    exec(QStringLiteral("UPDATE Customers SET CompanyName = 'Acme Renamed' WHERE CustomerID = 1"));
+    if (command == QLatin1String("Requery")) w().cmdRefresh->click();
+    else frmTree().menuItem(QStringLiteral("mnuLoadTree"))->trigger();
+    QCOMPARE(w().dcbCustName->Text(), QStringLiteral("Acme Renamed"));
+    QCOMPARE(w().dcbCustName->findText(QStringLiteral("Acme Repairs")), -1);
+    comeBack();
+    QCOMPARE(w().dcbCustName->Text(), QStringLiteral("Acme Renamed"));
+    QCOMPARE(w().dcbCustName->BoundText(), QStringLiteral("1"));
   }
 
   void addDrawsOneNumberForBoth() {
@@ -418,10 +510,11 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
     QCOMPARE(fields(), cleared());
     QCOMPARE(w().Text2->text(), QString());
     QVERIFY(!w().cmdEdit->isEnabled());
-    // Emptied by the delete; once the box has gone, the window's activation shows the status again.
+    // Emptied by the delete; once the box has gone, the window's activation shows the status
+    // again: that of no order.
     statusWhileCounting.removeDuplicates();
     QCOMPARE(statusWhileCounting, QStringList{QString()});
-    QCOMPARE(w().lblStat->text(), QStringLiteral(" Active Order"));
+    QCOMPARE(w().lblStat->text(), QStringLiteral(" Pending Order"));
     for (QLabel* l : {t.Label2.get(), t.Label24.get(), t.lblName.get(), t.Label7.get(), t.Label8.get(),
                       t.Label10.get(), t.Label17.get(), t.Label18.get()})
       QCOMPARE(l->text(), QString());
@@ -613,6 +706,34 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
       if (i != button - 1) QCOMPARE(boxes[i]->toPlainText(), QStringLiteral(" "));
   }
 
+  // A name that is no regular file is refused with a message, without waiting for a pipe's other
+  // end; the box keeps its text.
+  void importTakesFilesOnly_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << "a pipe";
+    QTest::newRow("folder") << "a folder";
+    QTest::newRow("device") << "a device";
+  }
+  void importTakesFilesOnly() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString earlier = dir.filePath(QStringLiteral("earlier.txt"));
+    {
+      QFile f(earlier);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("earlier");
+    }
+    QString path = dir.filePath(QStringLiteral("terms.txt"));
+    if (kind == QLatin1String("a pipe")) QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("a folder")) QVERIFY(QDir().mkdir(path));
+    else path = QStringLiteral("/dev/null");
+    importOverEarlier(earlier, path, true);
+    QCOMPARE(fake().prompts(), QStringList{QStringLiteral("Only a file can be imported: %1 is %2.").arg(path, kind)});
+    QCOMPARE(fake().msgBoxes()[0].buttons, platform::vbOKOnly);
+    QCOMPARE(w().Text1->toPlainText(), QStringLiteral("earlier"));
+    QCOMPARE(w().lastImport, earlier);
+  }
+
   // One line of 64 KB arrives; one byte more is refused with the limit named, and nothing changes.
   void importHasALimit_data() {
     QTest::addColumn<int>("size");
@@ -633,15 +754,7 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
       QVERIFY(f.open(QIODevice::WriteOnly));
       QCOMPARE(f.write(content), qint64(content.size()));
     }
-    start();
-    open();
-    fake().scriptRnd(0.5);
-    w().cmdAdd->click();
-    fake().answerFileDialog(earlier);
-    w().Command1->click();
-    fake().answerFileDialog(big);
-    if (!taken) fake().answerMsgBox(platform::vbOK);
-    w().Command1->click();
+    importOverEarlier(earlier, big, !taken);
     if (taken) {
       QVERIFY(fake().prompts().isEmpty());
       QCOMPARE(w().Text1->toPlainText(), QString::fromLatin1(line));

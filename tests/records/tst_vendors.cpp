@@ -285,6 +285,32 @@ class TestVendors : public zbtest::ProgramTest {
     QVERIFY(fake().prompts().isEmpty());
   }
 
+  // A vendor removed by another program while it was edited: the update says so, writes nothing
+  // and the window browses the vendors left, none shown.
+  void updateOfAVendorGone_data() {
+    QTest::addColumn<bool>("another");  // another vendor stays
+    QTest::newRow("the only vendor") << false;
+    QTest::newRow("one of two") << true;
+  }
+  void updateOfAVendorGone() {
+    QFETCH(bool, another);
+    const qint64 acme = addVendor(QStringLiteral("Acme"));
+    if (another) addVendor(QStringLiteral("Bolt"));
+    auto& f = open();
+    pick(QStringLiteral("Acme"));
+    f.cmdEdit->click();
+    f.Text3->setText(QStringLiteral("Acme Renamed"));
+    db.execute(QStringLiteral("DELETE FROM Vendors WHERE VenderID = ?"), {acme});
+    fake().answerMsgBox(platform::vbOK);
+    f.cmdUpdate->click();
+    QCOMPARE(fake().prompts(), QStringList{QStringLiteral("This vendor no longer exists")});
+    QCOMPARE(fake().msgBoxes()[0].buttons, int(platform::vbOKOnly));
+    QCOMPARE(state(), QStringLiteral("browse"));
+    QCOMPARE(boxes(), Boxes{});
+    QCOMPARE(pickerNames(), another ? QStringList{QStringLiteral("Bolt")} : QStringList{});
+    QCOMPARE(vendorCount(), another ? 1 : 0);
+  }
+
   void deleteAnswered_data() {
     QTest::addColumn<int>("answer");
     QTest::newRow("yes") << int(platform::vbYes);
