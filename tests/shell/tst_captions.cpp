@@ -45,6 +45,7 @@
 #include "shell/frmSplash.h"
 #include "shell/frmSrchMsg.h"
 #include "shell/frmTree.h"
+#include "support/Grab.h"
 #include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
@@ -131,6 +132,8 @@ const std::vector<Window>& windows() {
 // Boxes filled at run time whose text may run past their end, as on the original's screens.
 QList<QWidget*> showingData(const QString& window) {
   if (window == QLatin1String("frmCheck")) return {frmCheck().Text1.get()};  // the amount in words, asterisks after
+  if (window == QLatin1String("frmCompanySetup"))  // the database and click-sound paths
+    return {frmCompanySetup().Text9.get(), frmCompanySetup().Text10.get()};
   return {};
 }
 
@@ -327,6 +330,7 @@ class TestCaptions : public zbtest::ProgramTest {
     QWidget* top = shown();
     const QList<QWidget*> excluded = showingData(windowName());
     const QStringList cut = onEveryPage(top, [&](QWidget* t) { return cutCaptions(t, excluded); });
+    zbtest::keepGrab(top, windowName());
     if (!cut.isEmpty()) QFAIL(qPrintable(cut.join(QStringLiteral("\n   "))));
   }
 
