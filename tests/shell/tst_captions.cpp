@@ -51,7 +51,11 @@
 #include "support/TestMain.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QEvent>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 
@@ -162,6 +166,27 @@ class TestCaptions : public zbtest::ProgramTest {
   void noTwoControlsOverlap() {
     const QStringList found = zbtest::onEveryPage(shown(), zbtest::overlaps);
     if (!found.isEmpty()) QFAIL(qPrintable(found.join(QStringLiteral("\n   "))));
+  }
+
+  // A window added to the program joins the list above.
+  void everyWindowIsListed() {
+    QStringList listed, defined;
+    for (const Window& w : windows()) listed << QString::fromLatin1(w.name);
+    static const QRegularExpression accessor(QStringLiteral("^forms::(\\w+)& \\1\\(\\)"),
+                                             QRegularExpression::MultilineOption);
+    for (const char* folder : {"shell", "records", "inventory", "orders", "payroll", "labels"}) {
+      QDirIterator it(QStringLiteral(ZB_SOURCE_DIR "/") + QString::fromLatin1(folder), {QStringLiteral("*.cpp")},
+                      QDir::Files, QDirIterator::Subdirectories);
+      while (it.hasNext()) {
+        QFile file(it.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        for (const QRegularExpressionMatch& m : accessor.globalMatch(QString::fromUtf8(file.readAll())))
+          defined << m.captured(1);
+      }
+    }
+    listed.sort();
+    defined.sort();
+    QCOMPARE(listed, defined);
   }
 
   // The label window's caption boxes change their captions when clicked: "No Caption", then
