@@ -39,17 +39,46 @@ vb::Value orderKey(const QString& id) {
   return key;
 }
 
+QString captionOrder(const QString& id) { return noOrder(id) ? QString() : id.trimmed(); }
+
+namespace {
+// Raises Overflow past the money range.
 vb::Currency columnSum(const platform::ListView& list, int subItem) {
   vb::Currency sum;
   for (int i = 1; i <= list.Count(); ++i)
-    if (const auto amount = vb::parseCurrency(list.Item(i)->SubItems(subItem))) sum = sum + *amount;
+    if (const auto amount = vb::parseCurrency(list.Item(i)->SubItems(subItem))) sum += *amount;
   return sum;
 }
 
-QString totalText(vb::Currency sum) { return vb::Format(vb::Value(sum), QStringLiteral("$#,##0.00;($#,##0.00)")); }
+// A sum that leaves the money range shows no figure rather than a wrong one.
+QString sumText(const platform::ListView& list, int subItem, bool negated, const QString& format) {
+  QString text;
+  vb::ResumeNext([&] {
+    const vb::Currency sum = columnSum(list, subItem);
+    text = vb::Format(vb::Value(negated ? -sum : sum), format);
+  });
+  return text;
+}
+}  // namespace
 
-QString totalOnRemoveText(vb::Currency sum) {
-  return vb::Format(vb::Value(vb::Currency::fromTicks(-sum.ticks)), QStringLiteral("($#,##0.00);$#,##0.00"));
+QString totalText(const platform::ListView& list, int subItem) {
+  return sumText(list, subItem, false, QStringLiteral("$#,##0.00;($#,##0.00)"));
+}
+
+QString totalOnRemoveText(const platform::ListView& list, int subItem) {
+  return sumText(list, subItem, true, QStringLiteral("($#,##0.00);$#,##0.00"));
+}
+
+platform::ListItem* rowWithKey(const platform::ListView& list, const QString& key) {
+  for (int i = 1; i <= list.Count(); ++i)
+    if (platform::ListItem* row = list.Item(i); row->Text() == key) return row;
+  return nullptr;
+}
+
+bool selectRow(platform::ListView& list, const QString& key) {
+  platform::ListItem* row = rowWithKey(list, key);
+  if (row) list.setSelectedItem(row);
+  return row != nullptr;
 }
 
 std::optional<qint64> wholeNumber(const QString& text) {

@@ -25,13 +25,20 @@ bool noOrder(const QString& id);
 // The key of an order-id text; Null for no order or a text that names none.
 vb::Value orderKey(const QString& id);
 
-// The sum of a list's money column (sub-item), each cell read as money; a cell that does not
-// read adds nothing.
-vb::Currency columnSum(const platform::ListView& list, int subItem);
-// The total under a list: "$1.00", and after a removal the negated sum in the removal's format,
-// so that a zero total reads "($0.00)".
-QString totalText(vb::Currency sum);
-QString totalOnRemoveText(vb::Currency sum);
+// The order id a window's caption names: the id without its blanks, nothing for no order.
+QString captionOrder(const QString& id);
+
+// The total under a list: the sum of its money column (sub-item), each cell read as money (a
+// cell that does not read adds nothing): "$1.00", and after a removal the negated sum in the
+// removal's format, so that a zero total reads "($0.00)". Empty when the sum leaves the money
+// range.
+QString totalText(const platform::ListView& list, int subItem);
+QString totalOnRemoveText(const platform::ListView& list, int subItem);
+
+// The row whose text (a line's key) is `key`, or null.
+platform::ListItem* rowWithKey(const platform::ListView& list, const QString& key);
+// Selects that row; false when there is none.
+bool selectRow(platform::ListView& list, const QString& key);
 
 // A typed number that is whole (any sign) and fits a count; nothing for any other text.
 std::optional<qint64> wholeNumber(const QString& text);

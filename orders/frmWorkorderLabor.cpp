@@ -7,6 +7,7 @@
 #include "platform/Fonts.h"
 #include "platform/Focus.h"
 #include "platform/Format.h"
+#include "platform/Money.h"
 #include "platform/MsgBox.h"
 #include "platform/Parse.h"
 #include "platform/Placement.h"
@@ -24,7 +25,7 @@
 #include <QVBoxLayout>
 
 using platform::twips;
-using store::orderlines::Outcome;
+using store::orderlines::labor::Outcome;
 
 forms::frmWorkorderLabor& frmWorkorderLabor() { return platform::registry().form<forms::frmWorkorderLabor>(); }
 
@@ -35,6 +36,19 @@ using orders::say;
 
 namespace {
 const QString kLineGone = QStringLiteral("This labor line no longer exists");
+const QString kHoursAbove0 = QStringLiteral("Hours must be a number above 0");
+
+// Why a labour line's write stored nothing; empty when it was stored.
+QString refusal(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::Done: return {};
+    case Outcome::NoSuchLine: return kLineGone;
+    case Outcome::NoSuchEmployee: return QStringLiteral("This employee no longer exists");
+    case Outcome::LineTooLarge: return QStringLiteral("Too many hours: the line's amount would be too large");
+    case Outcome::OrderTooLarge: return QStringLiteral("Too many hours: the order's amount would be too large");
+  }
+  return {};
+}
 constexpr int kNameColumn = 3, kTotalColumn = 6;  // sub-items
 
 }  // namespace
@@ -172,12 +186,9 @@ void frmWorkorderLabor::Form_Load() {
 }
 
 void frmWorkorderLabor::Form_Activate() {
+  showCurrentOrder();
   vb::ResumeNext([&] { platform::SetFocus(BillableHours.get()); });
-  vb::ResumeNext([&] {
-    auto& tree = ::frmTree();
-    setCaption(QStringLiteral(" Labor For Order ") + tree.orderIdShown());
-    Label1->setText(QStringLiteral(" Labor For Order > ") + tree.customerShown());
-  });
+  vb::ResumeNext([&] { Label1->setText(QStringLiteral(" Labor For Order > ") + ::frmTree().customerShown()); });
 }
 
 void frmWorkorderLabor::Form_Unload(bool& cancel) {
@@ -187,12 +198,23 @@ void frmWorkorderLabor::Form_Unload(bool& cancel) {
 
 // ---- the order, the list, the totals ----
 
+// The caption names the order the window adds to, as its label does.
 void frmWorkorderLabor::ShowOrderID() {
   vb::ResumeNext([&] {
     const orders::LineOrder order = orders::lineOrder();
     WorkorderID->setText(order.id);
     Label7->setText(order.label);
+    setCaption(QStringLiteral(" Labor For Order ") + orders::captionOrder(order.id));
   });
+}
+
+// Unless a clicked line is loaded: the order the window adds to, its lines and total. The
+// employee, hours and comment being entered stay.
+void frmWorkorderLabor::showCurrentOrder() {
+  if (!WorkorderLaborID->text().isEmpty()) return;
+  ShowOrderID();
+  LoadOrderLabor();
+  ShowLaborTotal();
 }
 
 void frmWorkorderLabor::LoadOrderLabor() {
@@ -201,7 +223,13 @@ void frmWorkorderLabor::LoadOrderLabor() {
   list->Clear();
   store::Result rows;
   const vb::Value order = orders::orderKey(Label7->text());
-  if (!order.isNull()) vb::ResumeNext([&] { rows = store::orderlines::labor::list(modMain::MainDB(), order); });
+  if (!order.isNull()) {
+    try {
+      rows = store::orderlines::labor::list(modMain::MainDB(), order);
+    } catch (const vb::Error& e) {
+      say(e.Description());  // a line the list cannot show: the list stays empty
+    }
+  }
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto cell = [&](const char* column) { return rows.value(i, QString::fromLatin1(column)); };
     platform::ListItem* it = list->Add(orders::cellText(cell("WorkorderLaborID")));
@@ -216,10 +244,10 @@ void frmWorkorderLabor::LoadOrderLabor() {
   platform::DoEvents();
 }
 
-void frmWorkorderLabor::ShowLaborTotal() { Text4->setText(orders::totalText(orders::columnSum(*LvwLabor, kTotalColumn))); }
+void frmWorkorderLabor::ShowLaborTotal() { Text4->setText(orders::totalText(*LvwLabor, kTotalColumn)); }
 
 void frmWorkorderLabor::ShowLaborTotalOnRemove() {
-  Text4->setText(orders::totalOnRemoveText(orders::columnSum(*LvwLabor, kTotalColumn)));
+  Text4->setText(orders::totalOnRemoveText(*LvwLabor, kTotalColumn));
 }
 
 void frmWorkorderLabor::ClearLaborFields() {
@@ -229,16 +257,26 @@ void frmWorkorderLabor::ClearLaborFields() {
   Comment->setPlainText(QStringLiteral(" "));
   vb::ResumeNext([&] { WorkorderID->setText(::frmTree().currentOrderText()); });
   setLineLoaded(false);
+  showUpdate(false);  // no line is loaded to update
 }
 
+// Hours to the hundredth times the rate, rounded to the cent; no figure for an amount that
+// leaves the money range.
 void frmWorkorderLabor::showLineAmount() {
   const auto hours = vb::parseNumber(BillableHours->text());
   const auto rate = vb::parseCurrency(BillingRate->text());
   if (!hours || !rate) return;  // the amount keeps its text
-  Text7->setText(vb::Value(*hours * rate->toDouble()).toText());
+  Text7->clear();
+  vb::ResumeNext([&] { Text7->setText(vb::Value(vb::hoursTimesRate(*hours, *rate)).toText()); });
 }
 
 void frmWorkorderLabor::setLineLoaded(bool loaded) { AddLabor->setEnabled(!loaded); }
+
+// "&Update Hours" takes the add button's place while it shows.
+void frmWorkorderLabor::showUpdate(bool shown) {
+  cmdUpdate->setVisible(shown);
+  AddLabor->setVisible(!shown);
+}
 
 void frmWorkorderLabor::employeePicked() { setLineLoaded(false); }
 
@@ -247,10 +285,12 @@ void frmWorkorderLabor::hoursEntered() {
   else cmdUpdate_Click();
 }
 
+// Above 0 once rounded to the hundredth they are stored as (hours too large to round are the
+// store's refusal).
 std::optional<double> frmWorkorderLabor::hoursAbove0() {
   const auto hours = vb::parseNumber(BillableHours->text());
-  if (hours && *hours > 0) return hours;
-  say(QStringLiteral("Hours must be a number above 0"));
+  if (hours && *hours > 0 && vb::hundredthsOfHours(*hours).value_or(1) > 0) return hours;
+  say(kHoursAbove0);
   return std::nullopt;
 }
 
@@ -267,11 +307,13 @@ void frmWorkorderLabor::AddLabor_Click() {
                                             vb::Value(orders::wholeNumber(EmployeeID->text()).value_or(0)),
                                             Comment->toPlainText(), *hours,
                                             vb::parseCurrency(BillingRate->text()).value_or(vb::Currency())};
+  Outcome outcome = Outcome::Done;
   try {
-    store::orderlines::labor::insert(modMain::MainDB(), line);
+    outcome = store::orderlines::labor::insert(modMain::MainDB(), line);
   } catch (const vb::Error& e) {
     return say(e.Description());
   }
+  if (outcome != Outcome::Done) return say(refusal(outcome));
   LoadOrderLabor();
   ShowLaborTotal();
   ClearLaborFields();
@@ -284,7 +326,7 @@ void frmWorkorderLabor::LvwLabor_Click() {
     return;
   }
   ShowOrderID();
-  cmdUpdate->setVisible(true);
+  showUpdate(true);
   store::Result line;
   if (!vb::ResumeNext([&] {
         line = store::orderlines::labor::line(modMain::MainDB(), store::keyParam(LvwLabor->selectedOrRaise().Text()));
@@ -312,11 +354,12 @@ void frmWorkorderLabor::cmdUpdate_Click() {
   } catch (const vb::Error& e) {
     return say(e.Description());
   }
-  if (outcome != Outcome::Done) say(kLineGone);
+  if (outcome == Outcome::LineTooLarge || outcome == Outcome::OrderTooLarge) return say(refusal(outcome));
+  if (outcome != Outcome::Done) say(refusal(outcome));
   LoadOrderLabor();
   orders::refreshNavigation();
   ShowLaborTotal();
-  cmdUpdate->setVisible(false);
+  showUpdate(false);
 }
 
 void frmWorkorderLabor::RemoveLabor_Click() {
@@ -333,7 +376,7 @@ void frmWorkorderLabor::RemoveLabor_Click() {
   } catch (const vb::Error& e) {
     return say(e.Description());
   }
-  if (outcome != Outcome::Done) say(kLineGone);
+  if (outcome != Outcome::Done) say(refusal(outcome));
   LvwLabor->Remove(row->Index());  // gone either way
   ShowLaborTotalOnRemove();
   ClearLaborFields();
@@ -344,7 +387,7 @@ void frmWorkorderLabor::ShowEmployees_Click() {
   ClearLaborFields();
   ShowOrderID();
   ::frmAddLabor().Show();
-  cmdUpdate->setVisible(false);
+  showUpdate(false);
 }
 
 void frmWorkorderLabor::Close_Click() {

@@ -59,6 +59,7 @@ class frmWorkorderLabor : public platform::Form {
   QWidget* makeButtons(QWidget* w);
   void connectControls();
   void ShowOrderID();
+  void showCurrentOrder();
   void LoadOrderLabor();
   void ShowLaborTotal();
   void ShowLaborTotalOnRemove();
@@ -69,6 +70,7 @@ class frmWorkorderLabor : public platform::Form {
   std::optional<double> hoursAbove0();
   // A clicked line is loaded: Enter updates it and no second copy can be added.
   void setLineLoaded(bool loaded);
+  void showUpdate(bool shown);
 };
 
 }  // namespace forms

@@ -192,7 +192,6 @@ void frmWorkorderParts::SetUpPartList() {
 }
 
 void frmWorkorderParts::Form_Load() {
-  vb::ResumeNext([&] { setCaption(QStringLiteral(" Products For Order ") + ::frmTree().orderIdShown()); });
   SetUpPartList();
   ClearPartFields();
   ShowOrderID();
@@ -203,6 +202,7 @@ void frmWorkorderParts::Form_Load() {
 }
 
 void frmWorkorderParts::Form_Activate() {
+  showCurrentOrder();
   vb::ResumeNext([&] { platform::SetFocus(Text11.get()); });
   vb::ResumeNext([&] { Label4->setText(QStringLiteral(" Customer > ") + ::frmTree().customerShown()); });
 }
@@ -214,12 +214,26 @@ void frmWorkorderParts::Form_Unload(bool& cancel) {
 
 // ---- the order, the list, the totals ----
 
+// The caption names the order the window adds to, as its label does.
 void frmWorkorderParts::ShowOrderID() {
   vb::ResumeNext([&] {
     const orders::LineOrder order = orders::lineOrder();
     Text8->setText(order.id);
     Label8->setText(order.label);
+    setCaption(QStringLiteral(" Products For Order ") + orders::captionOrder(order.id));
   });
+}
+
+// Unless a pick or a quantity edit is under way: the order the window adds to, its lines and
+// total. A line loaded into the boxes stays loaded, and selected, while it is one of them.
+void frmWorkorderParts::showCurrentOrder() {
+  if (!cmdCancel->isHidden() || !cmdUpdate->isHidden()) return;
+  ShowOrderID();
+  LoadOrderParts();
+  ShowPartsTotal();
+  if (Text11->text().isEmpty() || Text6->text().isEmpty() || orders::selectRow(*LvwParts, Text9->text())) return;
+  ClearPartFields();
+  cmdEditStock->setEnabled(false);
 }
 
 void frmWorkorderParts::LoadOrderParts() {
@@ -244,10 +258,10 @@ void frmWorkorderParts::LoadOrderParts() {
   platform::DoEvents();
 }
 
-void frmWorkorderParts::ShowPartsTotal() { Text1->setText(orders::totalText(orders::columnSum(*LvwParts, kTotalColumn))); }
+void frmWorkorderParts::ShowPartsTotal() { Text1->setText(orders::totalText(*LvwParts, kTotalColumn)); }
 
 void frmWorkorderParts::ShowPartsTotalOnRemove() {
-  Text1->setText(orders::totalOnRemoveText(orders::columnSum(*LvwParts, kTotalColumn)));
+  Text1->setText(orders::totalOnRemoveText(*LvwParts, kTotalColumn));
 }
 
 void frmWorkorderParts::ClearPartFields() {
@@ -282,10 +296,11 @@ void frmWorkorderParts::partPicked() {
   cmdCancel->setVisible(true);
 }
 
-bool frmWorkorderParts::partListed(const QString& partId) {
-  for (int i = 1; i <= LvwParts->Count(); ++i)
-    if (LvwParts->Item(i)->SubItems(2) == partId) return true;
-  return false;
+// Asked of the file for the order the line would go to, whatever the list shows.
+bool frmWorkorderParts::partOnOrder() {
+  return vb::ResumeNextCondition([&] {
+    return store::orderlines::parts::hasPart(modMain::MainDB(), orders::orderKey(Text8->text()), partKey());
+  });
 }
 
 vb::Value frmWorkorderParts::partKey() {
@@ -389,7 +404,7 @@ void frmWorkorderParts::cmdAddPart_Click() {
   if (!typed || *typed <= 0) return say(kAbove0);
   const auto quantity = orders::wholeNumber(Text11->text());
   if (!quantity) return say(kWhole);
-  if (partListed(Text10->text())) return say(kListed);
+  if (partOnOrder()) return say(kListed);
   vb::ResumeNext([&] { CStock(); });  // the count of this moment
   const auto stock = vb::parseNumber(Text4->text());
   if (!stock || static_cast<double>(*quantity) > *stock) return say(kGreater);
@@ -438,6 +453,7 @@ void frmWorkorderParts::cmdUpdate_Click() {
   if (!stored(result, kIncorrect)) return;
   Text5->setText(countText(*quantity));
   LoadOrderParts();
+  orders::selectRow(*LvwParts, Text9->text());  // the line the boxes hold
   ShowPartsTotal();
   orders::refreshNavigation();
   browse();
@@ -462,11 +478,7 @@ void frmWorkorderParts::cmdDelete_Click() {
     say(kLineGone);
     LoadOrderParts();
   } else {
-    for (int i = 1; i <= LvwParts->Count(); ++i)
-      if (LvwParts->Item(i)->Text() == Text9->text()) {
-        LvwParts->Remove(i);
-        break;
-      }
+    if (platform::ListItem* row = orders::rowWithKey(*LvwParts, Text9->text())) LvwParts->Remove(row->Index());
   }
   ShowPartsTotalOnRemove();
   orders::refreshNavigation();

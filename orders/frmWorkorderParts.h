@@ -88,7 +88,8 @@ class frmWorkorderParts : public platform::Form {
   void ClearPartFields();
   void showLineAmount();
   void browse();
-  bool partListed(const QString& partId);
+  void showCurrentOrder();
+  bool partOnOrder();
   // Shows why a change stored nothing; true when it was stored.
   bool stored(const store::orderlines::StockResult& result, const QString& belowZero);
   vb::Value partKey();

@@ -17,6 +17,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace forms {
 
 using store::payroll::Outcome;
@@ -62,16 +64,41 @@ void showMoney(QLineEdit* box, const vb::Value& v) {
   if (!v.isNull()) box->setText(vb::Format(v, vb::MoneyFormat));
 }
 
-// "<caption> must be a number." with the focus in the box.
-void refuseNotNumber(QLineEdit* box, const QString& caption) {
-  platform::MsgBox(caption.trimmed() + QStringLiteral(" must be a number."), platform::vbExclamation | platform::vbOKOnly);
+// "<caption> must be ..." with the focus in the box.
+void refuse(QLineEdit* box, const QString& caption, const QString& what) {
+  platform::MsgBox(caption.trimmed() + QLatin1Char(' ') + what, platform::vbExclamation | platform::vbOKOnly);
   vb::ResumeNext([&] { platform::SetFocus(box); });
 }
 
-std::optional<double> hoursIn(QLineEdit* box, const QString& caption) {
+void refuseNotNumber(QLineEdit* box, const QString& caption) {
+  refuse(box, caption, QStringLiteral("must be a number."));
+}
+
+QString fromZeroTo(double high) { return QStringLiteral("must be from 0 to %1.").arg(vb::numberToText(high)); }
+
+// Hours from 0 to `high`.
+std::optional<double> hoursIn(QLineEdit* box, const QString& caption, double high) {
   const auto hours = vb::parseNumber(box->text());
-  if (!hours) refuseNotNumber(box, caption);
+  if (!hours) {
+    refuseNotNumber(box, caption);
+  } else if (*hours < 0 || *hours > high) {
+    refuse(box, caption, fromZeroTo(high));
+    return std::nullopt;
+  }
   return hours;
+}
+
+// A deduction: an amount of 0 or more in the money range.
+std::optional<vb::Currency> deductionIn(QLineEdit* box, const QString& caption) {
+  const auto amount = vb::parseCurrency(box->text());
+  if (!amount) {
+    if (vb::parseNumber(box->text())) refuse(box, caption, QStringLiteral("is too large."));
+    else refuseNotNumber(box, caption);
+  } else if (*amount < vb::Currency()) {
+    refuse(box, caption, QStringLiteral("must not be negative."));
+    return std::nullopt;
+  }
+  return amount;
 }
 
 // A user-named caption that is empty reads as the box's design text.
@@ -242,12 +269,14 @@ void frmEmployees::connectPayControls() {
       {cmdPrintCheck.get(), &frmEmployees::cmdPrintCheck_Click}};
   for (const auto& [b, handler] : handlers)
     connect(b, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
-  // Every change of a caption is written, an emptied one as an empty value.
+  // Every change of a caption is written, an emptied one as an empty value. A settings value
+  // holds no blanks at its ends (a read drops them, a rewrite in place keeps the old line's), so
+  // "Child " typed on the way to "Child Supp" is written as "Child".
   const std::pair<QLineEdit*, QString> captions[] = {{Text33.get(), kCustomKey}, {Text34.get(), kCustomKey1}};
   for (const auto& [box, key] : captions)
     connect(box, &QLineEdit::textChanged, this, [this, k = key](const QString& text) {
       m_strIniFile = modMain::settingsFile();
-      modMain::WriteINI(kSection, k, text, m_strIniFile);
+      modMain::WriteINI(kSection, k, text.trimmed(), m_strIniFile);
     });
 }
 
@@ -316,7 +345,7 @@ std::optional<store::payroll::Week> frmEmployees::typedWeek() {
   store::payroll::Week week;
   const auto boxes = dayBoxes();
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const auto hours = hoursIn(boxes[i], QString::fromLatin1(kDayCaptions[i]));
+    const auto hours = hoursIn(boxes[i], QString::fromLatin1(kDayCaptions[i]), store::payroll::kMaxDayHours);
     if (!hours) return std::nullopt;
     week[i] = *hours;
   }
@@ -331,17 +360,19 @@ std::optional<store::payroll::Deductions> frmEmployees::typedDeductions() {
   store::payroll::Deductions d;
   const auto boxes = amountBoxes();
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const auto amount = vb::parseCurrency(boxes[i]->text());
-    if (!amount) {
-      refuseNotNumber(boxes[i], captions[i]);
-      return std::nullopt;
-    }
+    const auto amount = deductionIn(boxes[i], captions[i]);
+    if (!amount) return std::nullopt;
     d.amounts[i] = *amount;
   }
   // A count of exemptions is a whole number.
+  const QString exemptionsCaption = QStringLiteral("Exemptions:");
   const auto exemptions = vb::parseNumber(Text32->text());
-  if (!exemptions || *exemptions != static_cast<double>(static_cast<qint64>(*exemptions))) {
-    refuseNotNumber(Text32.get(), QStringLiteral("Exemptions:"));
+  if (!exemptions || std::trunc(*exemptions) != *exemptions) {
+    refuseNotNumber(Text32.get(), exemptionsCaption);
+    return std::nullopt;
+  }
+  if (*exemptions < 0 || *exemptions > store::payroll::kMaxExemptions) {
+    refuse(Text32.get(), exemptionsCaption, fromZeroTo(store::payroll::kMaxExemptions));
     return std::nullopt;
   }
   d.exemptions = static_cast<qint64>(*exemptions);
@@ -369,6 +400,14 @@ bool frmEmployees::stored(const std::function<Outcome()>& write) {
       platform::MsgBox(QStringLiteral("Overtime hours cannot be more than the week's total hours"),
                        platform::vbExclamation | platform::vbOKOnly);
       vb::ResumeNext([&] { platform::SetFocus(Text18.get()); });
+      return false;
+    case Outcome::OutOfRange:
+      platform::MsgBox(QStringLiteral("These hours or amounts are out of range"),
+                       platform::vbExclamation | platform::vbOKOnly);
+      return false;
+    case Outcome::TooLarge:
+      platform::MsgBox(QStringLiteral("The pay or the total deduction would be too large"),
+                       platform::vbExclamation | platform::vbOKOnly);
       return false;
   }
   return false;
@@ -460,7 +499,7 @@ void frmEmployees::CheckOverFortyHours() {
 
 void frmEmployees::SaveOvertimeHours() {
   modMain::OpenDB();
-  const auto hours = hoursIn(Text18.get(), QStringLiteral("Overtime Hours"));
+  const auto hours = hoursIn(Text18.get(), QStringLiteral("Overtime Hours"), store::payroll::kMaxWeekHours);
   if (!hours) return;
   const vb::Value key = employeeKey(Text7.get());
   if (!stored([&] { return store::payroll::update(modMain::MainDB(), key, store::payroll::Hours{std::nullopt, *hours}); }))
@@ -471,9 +510,9 @@ void frmEmployees::SaveOvertimeHours() {
 }
 
 bool frmEmployees::SaveAdjustedHours() {
-  const auto regular = hoursIn(Text21.get(), QStringLiteral("Regular Hours"));
+  const auto regular = hoursIn(Text21.get(), QStringLiteral("Regular Hours"), store::payroll::kMaxWeekHours);
   if (!regular) return false;
-  const auto overtime = hoursIn(Text18.get(), QStringLiteral("Overtime Hours"));
+  const auto overtime = hoursIn(Text18.get(), QStringLiteral("Overtime Hours"), store::payroll::kMaxWeekHours);
   if (!overtime) return false;
   modMain::OpenDB();
   const vb::Value key = employeeKey(Text7.get());

@@ -1,5 +1,7 @@
 #pragma once
 // Money: a 64-bit count of ten-thousandths of a dollar, in memory and in the file alike.
+#include "platform/VbError.h"
+
 #include <QtGlobal>
 #include <compare>
 #include <cstdint>
@@ -21,11 +23,20 @@ struct Currency {
   Currency roundedToCents() const;
 
   constexpr auto operator<=>(const Currency&) const = default;
-  constexpr Currency operator+(Currency o) const { return fromTicks(ticks + o.ticks); }
-  constexpr Currency operator-(Currency o) const { return fromTicks(ticks - o.ticks); }
-  constexpr Currency operator-() const { return fromTicks(-ticks); }
-  Currency& operator+=(Currency o) { ticks += o.ticks; return *this; }
-  Currency& operator-=(Currency o) { ticks -= o.ticks; return *this; }
+  // A sum or difference that leaves the range raises Overflow (6); it never wraps.
+  constexpr Currency operator+(Currency o) const {
+    std::int64_t t = 0;
+    if (__builtin_add_overflow(ticks, o.ticks, &t)) raiseOverflow();
+    return fromTicks(t);
+  }
+  constexpr Currency operator-(Currency o) const {
+    std::int64_t t = 0;
+    if (__builtin_sub_overflow(ticks, o.ticks, &t)) raiseOverflow();
+    return fromTicks(t);
+  }
+  constexpr Currency operator-() const { return Currency() - *this; }
+  Currency& operator+=(Currency o) { return *this = *this + o; }
+  Currency& operator-=(Currency o) { return *this = *this - o; }
 };
 
 }  // namespace vb

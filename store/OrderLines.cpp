@@ -1,7 +1,9 @@
 #include "store/OrderLines.h"
 
+#include "platform/Money.h"
 #include "store/Stock.h"
 #include "store/Table.h"
+#include "store/Workorders.h"
 
 namespace store::orderlines {
 namespace {
@@ -36,11 +38,78 @@ const QString kPartColumns = QStringLiteral(
 const QString kLaborColumns = QStringLiteral(
     "SELECT [Workorder Labor].WorkorderLaborID, [Workorder Labor].WorkorderID, [Workorder Labor].EmployeeID, "
     "Employees.FullName, [Workorder Labor].Comment, [Workorder Labor].BillableHours, "
-    "[Workorder Labor].BillingRate, "
-    "CAST(ROUND([Workorder Labor].BillableHours*[Workorder Labor].BillingRate/100.0)*100 AS INTEGER) AS Total "
+    "[Workorder Labor].BillingRate "
     "FROM Employees INNER JOIN [Workorder Labor] ON Employees.EmployeeID = [Workorder Labor].EmployeeID ");
 const Kinds kPartKinds = {{QStringLiteral("Total"), Kind::Currency}};
-const Kinds kLaborKinds = {{QStringLiteral("Total"), Kind::Currency}};
+
+// A labour line's amount: nothing without hours or a rate; raises Overflow past the money range.
+vb::Value laborAmount(const vb::Value& hours, const vb::Value& rate) {
+  if (hours.isNull() || rate.isNull()) return vb::Value::Null();
+  return vb::Value(vb::hoursTimesRate(hours.toDouble(), rate.toCurrency()));
+}
+
+// The labour lines with their Total, hours times rate to the cent, computed here in integers.
+Result withLaborTotals(Result r) {
+  const int hours = r.columnIndex(QStringLiteral("BillableHours"));
+  const int rate = r.columnIndex(QStringLiteral("BillingRate"));
+  Column total;
+  total.name = QStringLiteral("Total");
+  total.kind = Kind::Currency;
+  r.columns.push_back(total);
+  for (auto& row : r.rows) row.push_back(laborAmount(row[hours], row[rate]));
+  return r;
+}
+
+// Whether the order's amount, with `amount` for the labour line `replaced` (Null: a line still to
+// be added), its tax and their sum all stay in the money range.
+bool orderInRange(const Database& db, const vb::Value& order, const vb::Value& replaced, vb::Currency amount) {
+  try {
+    vb::Currency sum = amount;
+    const Result parts = db.query(
+        QStringLiteral("SELECT Quantity, UnitPrice FROM [Workorder Parts] WHERE WorkorderID = ?"), {order});
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      const vb::Value q = parts.value(i, QStringLiteral("Quantity"));
+      const vb::Value price = parts.value(i, QStringLiteral("UnitPrice"));
+      if (q.isNull() || price.isNull()) continue;
+      std::int64_t ticks = 0;
+      if (__builtin_mul_overflow(q.toLong(), price.toCurrency().ticks, &ticks)) vb::raiseOverflow();
+      sum += vb::Currency::fromTicks(ticks);
+    }
+    const Result labour = db.query(QStringLiteral("SELECT BillableHours, BillingRate FROM [Workorder Labor] "
+                                                  "WHERE WorkorderID = ? AND WorkorderLaborID IS NOT ?"),
+                                   {order, replaced});
+    for (std::size_t i = 0; i < labour.size(); ++i) {
+      const vb::Value line = laborAmount(labour.value(i, QStringLiteral("BillableHours")),
+                                         labour.value(i, QStringLiteral("BillingRate")));
+      if (!line.isNull()) sum += line.toCurrency();
+    }
+    const vb::Value rate =
+        db.scalar(QStringLiteral("SELECT SalesTaxRate FROM Workorders WHERE WorkorderID = ?"), {order}, Kind::Double);
+    (void)(sum + vb::taxAt(sum, rate.isNull() ? 0.0 : rate.toDouble()));
+    return true;
+  } catch (const vb::Error& e) {
+    if (e.Number() != vb::err::Overflow) throw;
+    return false;
+  }
+}
+
+// The hours as stored, and the line's amount at that rate: LineTooLarge when either cannot be
+// held, OrderTooLarge when the order's amounts would leave the range.
+labor::Outcome checkHours(const Database& db, const vb::Value& order, const vb::Value& replaced, double hours,
+                          vb::Currency rate, double& stored) {
+  const std::optional<std::int64_t> hundredths = vb::hundredthsOfHours(hours);
+  if (!hundredths) return labor::Outcome::LineTooLarge;
+  vb::Currency amount;
+  try {
+    amount = vb::hoursTimesRate(*hundredths, rate);
+  } catch (const vb::Error& e) {
+    if (e.Number() != vb::err::Overflow) throw;
+    return labor::Outcome::LineTooLarge;
+  }
+  if (!orderInRange(db, order, replaced, amount)) return labor::Outcome::OrderTooLarge;
+  stored = static_cast<double>(*hundredths) / 100;
+  return labor::Outcome::Done;
+}
 
 }  // namespace
 
@@ -87,6 +156,12 @@ Result line(const Database& db, const vb::Value& lineId) {
                   kPartKinds);
 }
 
+bool hasPart(const Database& db, const vb::Value& order, const vb::Value& partId) {
+  return !db.scalar(QStringLiteral("SELECT 1 FROM [Workorder Parts] WHERE WorkorderID = ? AND PartID = ?"),
+                    {order, partId})
+              .isNull();
+}
+
 vb::Value unitsStock(const Database& db, const vb::Value& partId) { return countOf(db, partId); }
 
 vb::Value quantity(const Database& db, const vb::Value& lineId) {
@@ -106,20 +181,39 @@ Result picks(const Database& db) { return db.query(picksQuery()); }
 
 namespace labor {
 
-qint64 insert(const Database& db, const Line& line) {
-  return insertRow(db, QStringLiteral("Workorder Labor"),
-                   {{QStringLiteral("WorkorderID"), line.order},
-                    {QStringLiteral("EmployeeID"), line.employeeId},
-                    {QStringLiteral("Comment"), line.comment},
-                    {QStringLiteral("BillableHours"), vb::Value(line.hours)},
-                    {QStringLiteral("BillingRate"), vb::Value(line.billingRate)}});
+Outcome insert(const Database& db, const Line& line) {
+  Transaction tx(db);
+  if (!workorders::employeeExists(db, line.employeeId)) return Outcome::NoSuchEmployee;
+  double hours = 0;
+  if (const Outcome checked = checkHours(db, line.order, vb::Value::Null(), line.hours, line.billingRate, hours);
+      checked != Outcome::Done)
+    return checked;
+  insertRow(db, QStringLiteral("Workorder Labor"),
+            {{QStringLiteral("WorkorderID"), line.order},
+             {QStringLiteral("EmployeeID"), line.employeeId},
+             {QStringLiteral("Comment"), line.comment},
+             {QStringLiteral("BillableHours"), vb::Value(hours)},
+             {QStringLiteral("BillingRate"), vb::Value(line.billingRate)}});
+  tx.commit();
+  return Outcome::Done;
 }
 
 Outcome update(const Database& db, const vb::Value& lineId, double hours) {
   if (lineId.isNull() || lineId.isEmpty()) return Outcome::NoSuchLine;
-  const int changed = db.execute(
-      QStringLiteral("UPDATE [Workorder Labor] SET BillableHours = ? WHERE WorkorderLaborID = ?"), {hours, lineId});
-  return changed > 0 ? Outcome::Done : Outcome::NoSuchLine;
+  Transaction tx(db);
+  const Result stored = db.query(
+      QStringLiteral("SELECT WorkorderID, BillingRate FROM [Workorder Labor] WHERE WorkorderLaborID = ?"), {lineId});
+  if (stored.empty()) return Outcome::NoSuchLine;
+  const vb::Value rate = stored.value(0, QStringLiteral("BillingRate"));
+  double rounded = 0;
+  if (const Outcome checked = checkHours(db, stored.value(0, QStringLiteral("WorkorderID")), lineId, hours,
+                                         rate.isNull() ? vb::Currency() : rate.toCurrency(), rounded);
+      checked != Outcome::Done)
+    return checked;
+  db.execute(QStringLiteral("UPDATE [Workorder Labor] SET BillableHours = ? WHERE WorkorderLaborID = ?"),
+             {rounded, lineId});
+  tx.commit();
+  return Outcome::Done;
 }
 
 Outcome remove(const Database& db, const vb::Value& lineId) {
@@ -142,14 +236,14 @@ bool insert(const Database& db, const OrderRowLine& line) {
 }
 
 Result list(const Database& db, const vb::Value& order) {
-  return db.query(kLaborColumns + QStringLiteral("WHERE [Workorder Labor].WorkorderID = ? "
-                                                 "ORDER BY [Workorder Labor].WorkorderLaborID"),
-                  {order}, kLaborKinds);
+  return withLaborTotals(db.query(kLaborColumns + QStringLiteral("WHERE [Workorder Labor].WorkorderID = ? "
+                                                                 "ORDER BY [Workorder Labor].WorkorderLaborID"),
+                                  {order}));
 }
 
 Result line(const Database& db, const vb::Value& lineId) {
-  return db.query(kLaborColumns + QStringLiteral("WHERE [Workorder Labor].WorkorderLaborID = ?"), {lineId},
-                  kLaborKinds);
+  return withLaborTotals(
+      db.query(kLaborColumns + QStringLiteral("WHERE [Workorder Labor].WorkorderLaborID = ?"), {lineId}));
 }
 
 Result picks(const Database& db) {

@@ -40,6 +40,8 @@ StockResult remove(const Database& db, const vb::Value& lineId);
 Result list(const Database& db, const vb::Value& order);
 // One line, with the columns of the list.
 Result line(const Database& db, const vb::Value& lineId);
+// Whether the order has a line of that part.
+bool hasPart(const Database& db, const vb::Value& order, const vb::Value& partId);
 // The part's count; Null when the part is gone or its count is empty.
 vb::Value unitsStock(const Database& db, const vb::Value& partId);
 // The stored quantity of the line; Null when the line is gone.
@@ -54,6 +56,16 @@ const QString& picksQuery();
 
 namespace labor {
 
+// What a write of a labour line did. Hours are stored rounded to hundredths, and a line's amount
+// is hours times rate to the cent (vb::hoursTimesRate).
+enum class Outcome {
+  Done,
+  NoSuchLine,      // the line is gone: nothing stored
+  NoSuchEmployee,  // the employee is gone: nothing stored
+  LineTooLarge,    // hours times rate leaves the money range: nothing stored
+  OrderTooLarge,   // the order's amount, its tax or their sum would leave it: nothing stored
+};
+
 struct Line {
   vb::Value order;
   vb::Value employeeId;
@@ -62,8 +74,8 @@ struct Line {
   vb::Currency billingRate;  // the rate the picker listed, kept when the employee's changes
 };
 
-// Appends the line; gives its key.
-qint64 insert(const Database& db, const Line& line);
+// Appends the line for an employee that exists.
+Outcome insert(const Database& db, const Line& line);
 Outcome update(const Database& db, const vb::Value& lineId, double hours);
 Outcome remove(const Database& db, const vb::Value& lineId);
 // The line that gives a parts-only order its navigation row: comment " ", no employee, no hours,
@@ -75,7 +87,8 @@ struct OrderRowLine {
 bool insert(const Database& db, const OrderRowLine& line);
 
 // The order's lines whose employee exists: WorkorderLaborID, WorkorderID, EmployeeID, FullName,
-// BillableHours, BillingRate, Total.
+// BillableHours, BillingRate, Total. A stored line whose amount leaves the money range raises
+// Overflow.
 Result list(const Database& db, const vb::Value& order);
 // One line, with Comment besides the columns of the list.
 Result line(const Database& db, const vb::Value& lineId);

@@ -1,5 +1,7 @@
 #include "store/Payments.h"
 
+#include "store/Table.h"
+
 namespace store::payments {
 
 namespace methods {
@@ -57,18 +59,24 @@ Outcome remove(const Database& db, const vb::Value& id) {
 }  // namespace methods
 
 namespace {
+const QString kTable = QStringLiteral("Payments");
 const QDate kDayZero(1899, 12, 30);
 
-Params fields(const Payment& p, bool withCardNumber) {
-  Params out{p.methodId, p.customerName, QDateTime(kDayZero, p.time.time(), Qt::UTC), p.date, p.amount,
-             p.checkNumber};
-  if (withCardNumber) out.push_back(p.cardNumber);
-  for (const QString& text : {p.cardholdersName, p.cardExpDate, p.authorization, p.item}) out.push_back(text);
+// What the window's boxes give, by column; the card number only when it is to be written.
+FieldValues fields(const Payment& p, bool withCardNumber) {
+  FieldValues out{{QStringLiteral("PaymentMethodID"), p.methodId},
+                  {QStringLiteral("CustomerName"), p.customerName},
+                  {QStringLiteral("PaymentTime"), QDateTime(kDayZero, p.time.time(), Qt::UTC)},
+                  {QStringLiteral("PaymentDate"), p.date},
+                  {QStringLiteral("PaymentAmount"), p.amount},
+                  {QStringLiteral("CheckNumber"), p.checkNumber},
+                  {QStringLiteral("CardholdersName"), p.cardholdersName},
+                  {QStringLiteral("CreditCardExpDate"), p.cardExpDate},
+                  {QStringLiteral("CreditCardAuthorizationNumber"), p.authorization},
+                  {QStringLiteral("Item"), p.item}};
+  if (withCardNumber) out.emplace_back(QStringLiteral("CreditCardNumber"), p.cardNumber);
   return out;
 }
-const QString kColumns = QStringLiteral("PaymentMethodID, CustomerName, PaymentTime, PaymentDate, PaymentAmount, "
-                                        "CheckNumber, %1CardholdersName, CreditCardExpDate, "
-                                        "CreditCardAuthorizationNumber, Item");
 
 bool paymentExists(const Database& db, const vb::Value& id) {
   return !db.scalar(QStringLiteral("SELECT 1 FROM Payments WHERE PaymentID = ?"), {id}).isNull();
@@ -83,11 +91,9 @@ Recordset open(const Database& db, const vb::Value& order) {
 Outcome insert(const Database& db, const Payment& payment) {
   Transaction t(db);
   if (!methods::exists(db, payment.methodId)) return Outcome::NoSuchMethod;
-  Params params{payment.order};
-  for (const auto& v : fields(payment, true)) params.push_back(v);
-  db.execute(QStringLiteral("INSERT INTO Payments (WorkorderID, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                 .arg(kColumns.arg(QStringLiteral("CreditCardNumber, "))),
-             params);
+  FieldValues row = fields(payment, true);
+  row.emplace_back(QStringLiteral("WorkorderID"), payment.order);
+  insertRow(db, kTable, row);
   t.commit();
   return Outcome::Done;
 }
@@ -96,11 +102,7 @@ Outcome update(const Database& db, const vb::Value& id, const Payment& payment, 
   Transaction t(db);
   if (!paymentExists(db, id)) return Outcome::NoSuchPayment;
   if (!methods::exists(db, payment.methodId)) return Outcome::NoSuchMethod;
-  QString sets = kColumns.arg(withCardNumber ? QStringLiteral("CreditCardNumber, ") : QString());
-  sets.replace(QStringLiteral(", "), QStringLiteral(" = ?, "));
-  Params params = fields(payment, withCardNumber);
-  params.push_back(id);
-  db.execute(QStringLiteral("UPDATE Payments SET %1 = ? WHERE PaymentID = ?").arg(sets), params);
+  updateRow(db, kTable, id, fields(payment, withCardNumber));
   t.commit();
   return Outcome::Done;
 }

@@ -1,10 +1,10 @@
 #include "store/Payroll.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace store::payroll {
 namespace {
-
-// Hours typed with decimals add up with binary rounding; this much more is still equal.
-constexpr double kHoursSlack = 1e-9;
 
 bool isNoKey(const vb::Value& employee) { return employee.isNull() || employee.isEmpty(); }
 
@@ -20,27 +20,84 @@ bool hasDeductions(const Database& db, const vb::Value& employee) {
   return !db.scalar(QStringLiteral("SELECT EmpID FROM Tax WHERE EmpID = ?"), {employee}).isNull();
 }
 
-double sum(const Week& days) {
-  double total = 0;
-  for (const vb::Value& d : days) total += d.isNull() || d.isEmpty() ? 0.0 : d.toDouble();
+bool isNone(const vb::Value& v) { return v.isNull() || v.isEmpty(); }
+
+// Hours as the pay counts them: rounded half away from zero to the hundredth, on the decimal form
+// typed. 2.345 is held as 2.34499999..., whose product with 100 falls short of the half by far
+// less than any typed digit could.
+double toHundredths(double hours) {
+  constexpr double kTie = 1e-9;
+  const double x = std::fabs(hours) * 100;
+  return std::copysign(std::floor(x + 0.5 + kTie), hours) / 100;
+}
+
+bool inRange(double v, double low, double high) { return v >= low && v <= high; }
+
+// The days rounded to hundredths; nothing when a day is outside 0 to 24 hours.
+std::optional<Week> checkedDays(const Week& days) {
+  Week out;
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    out[i] = days[i];
+    if (isNone(days[i])) continue;
+    const double hours = days[i].toDouble();
+    if (!inRange(hours, 0, kMaxDayHours)) return std::nullopt;
+    out[i] = toHundredths(hours);
+  }
+  return out;
+}
+
+std::optional<double> inHundredths(const std::optional<double>& hours) {
+  if (!hours) return std::nullopt;
+  return toHundredths(*hours);
+}
+
+bool hoursInRange(const Hours& hours) {
+  for (const auto& h : {hours.total, hours.overtime})
+    if (h && !inRange(*h, 0, kMaxWeekHours)) return false;
+  return true;
+}
+
+bool deductionsInRange(const Deductions& d) {
+  for (const vb::Value& amount : d.amounts)
+    if (!isNone(amount) && amount.toCurrency() < vb::Currency()) return false;
+  return isNone(d.exemptions) || inRange(d.exemptions.toDouble(), 0, kMaxExemptions);
+}
+
+// Whole hundredths, so two sums of the same typed hours compare equal. Stored hours beyond any
+// week (older rows) count as that bound, which no check lets through.
+qint64 hundredths(double hours) {
+  constexpr double kBound = 1e12;
+  return std::llround((std::isnan(hours) ? kBound : std::clamp(hours, -kBound, kBound)) * 100);
+}
+
+qint64 sum(const Week& days) {
+  qint64 total = 0;
+  for (const vb::Value& d : days) total += isNone(d) ? 0 : hundredths(d.toDouble());
   return total;
 }
 
-double storedWeek(const Database& db, const vb::Value& employee) {
-  const vb::Value total = db.scalar(
-      QStringLiteral("SELECT COALESCE(Mon, 0) + COALESCE(Tues, 0) + COALESCE(Wed, 0) + COALESCE(Thurs, 0) + "
-                     "COALESCE(Fri, 0) + COALESCE(Sat, 0) + COALESCE(Sun, 0) FROM EmpsTimeTable WHERE EmployeeID = ?"),
-      {employee}, Kind::Double);
-  return total.isNull() ? 0.0 : total.toDouble();
+qint64 storedWeek(const Database& db, const vb::Value& employee) {
+  const auto days = timeSheet(db, employee);
+  return days ? sum(*days) : 0;
 }
 
-double storedOvertime(const Database& db, const vb::Value& employee) {
+qint64 storedOvertime(const Database& db, const vb::Value& employee) {
   const vb::Value hours =
       db.scalar(QStringLiteral("SELECT OTHours FROM Employees WHERE EmployeeID = ?"), {employee}, Kind::Double);
-  return hours.isNull() ? 0.0 : hours.toDouble();
+  return hours.isNull() ? 0 : hundredths(hours.toDouble());
 }
 
-bool overTotal(double overtime, double week) { return overtime > week + kHoursSlack; }
+// The pay views give Null for a pay that 64 bits cannot hold exactly; the gross pay is Null
+// when either of its parts is.
+bool payInRange(const Database& db, const vb::Value& employee) {
+  return db.scalar(QStringLiteral("SELECT TWages IS NOT NULL FROM OTime WHERE EmployeeID = ?"), {employee}, Kind::Long)
+             .toLong() != 0;
+}
+
+bool totalInRange(const Database& db, const vb::Value& employee) {
+  return db.scalar(QStringLiteral("SELECT TotalDED IS NOT NULL FROM Tax_Query WHERE EmpID = ?"), {employee}, Kind::Long)
+             .toLong() != 0;
+}
 
 // The days as parameters, Monday first, then the key.
 Params dayParams(const Week& days, const vb::Value& employee) {
@@ -147,30 +204,38 @@ std::optional<vb::Currency> totalDeductions(const Database& db, const vb::Value&
   return total.toCurrency();
 }
 
-Outcome insert(const Database& db, const vb::Value& employee, const Week& days, const Deductions& deductions) {
+Outcome insert(const Database& db, const vb::Value& employee, const Week& typedDays, const Deductions& deductions) {
   if (isNoKey(employee)) return Outcome::NoSuchEmployee;
+  const auto days = checkedDays(typedDays);
+  if (!days || !deductionsInRange(deductions)) return Outcome::OutOfRange;
   Transaction tx(db);
   if (!employeeExists(db, employee)) return Outcome::NoSuchEmployee;
-  if (overTotal(storedOvertime(db, employee), sum(days))) return Outcome::OverTotal;
-  writeDays(db, employee, days);
+  if (storedOvertime(db, employee) > sum(*days)) return Outcome::OverTotal;
+  writeDays(db, employee, *days);
+  if (!payInRange(db, employee)) return Outcome::TooLarge;
   if (!hasDeductions(db, employee)) db.execute(kInsertDeductions, deductionParams(deductions, employee));
+  if (!totalInRange(db, employee)) return Outcome::TooLarge;
   tx.commit();
   return Outcome::Done;
 }
 
-Outcome update(const Database& db, const vb::Value& employee, const Week& days) {
+Outcome update(const Database& db, const vb::Value& employee, const Week& typedDays) {
   if (isNoKey(employee)) return Outcome::NoSuchEmployee;
+  const auto days = checkedDays(typedDays);
+  if (!days) return Outcome::OutOfRange;
   Transaction tx(db);
   if (!employeeExists(db, employee)) return Outcome::NoSuchEmployee;
   if (!hasTimeSheet(db, employee)) return Outcome::NoTimeSheet;
-  if (overTotal(storedOvertime(db, employee), sum(days))) return Outcome::OverTotal;
-  writeDays(db, employee, days);
+  if (storedOvertime(db, employee) > sum(*days)) return Outcome::OverTotal;
+  writeDays(db, employee, *days);
+  if (!payInRange(db, employee)) return Outcome::TooLarge;
   tx.commit();
   return Outcome::Done;
 }
 
 Outcome update(const Database& db, const vb::Value& employee, const Deductions& deductions) {
   if (isNoKey(employee)) return Outcome::NoSuchEmployee;
+  if (!deductionsInRange(deductions)) return Outcome::OutOfRange;
   Transaction tx(db);
   if (!employeeExists(db, employee)) return Outcome::NoSuchEmployee;
   if (hasDeductions(db, employee)) {
@@ -180,15 +245,18 @@ Outcome update(const Database& db, const vb::Value& employee, const Deductions& 
   } else {
     db.execute(kInsertDeductions, deductionParams(deductions, employee));
   }
+  if (!totalInRange(db, employee)) return Outcome::TooLarge;
   tx.commit();
   return Outcome::Done;
 }
 
-Outcome update(const Database& db, const vb::Value& employee, const Hours& hours) {
+Outcome update(const Database& db, const vb::Value& employee, const Hours& typedHours) {
   if (isNoKey(employee)) return Outcome::NoSuchEmployee;
+  if (!hoursInRange(typedHours)) return Outcome::OutOfRange;
+  const Hours hours{inHundredths(typedHours.total), inHundredths(typedHours.overtime)};
   Transaction tx(db);
   if (!employeeExists(db, employee)) return Outcome::NoSuchEmployee;
-  if (hours.overtime && overTotal(*hours.overtime, storedWeek(db, employee))) return Outcome::OverTotal;
+  if (hours.overtime && hundredths(*hours.overtime) > storedWeek(db, employee)) return Outcome::OverTotal;
   if (hours.total && hours.overtime) {
     db.execute(QStringLiteral("UPDATE Employees SET \"Total Hours\" = ?, OTHours = ? WHERE EmployeeID = ?"),
                {*hours.total, *hours.overtime, employee});
@@ -197,6 +265,7 @@ Outcome update(const Database& db, const vb::Value& employee, const Hours& hours
   } else if (hours.overtime) {
     db.execute(QStringLiteral("UPDATE OTime SET OTHours = ? WHERE EmployeeID = ?"), {*hours.overtime, employee});
   }
+  if (!payInRange(db, employee)) return Outcome::TooLarge;
   tx.commit();
   return Outcome::Done;
 }

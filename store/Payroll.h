@@ -3,7 +3,8 @@
 // pay of the views Emp_Hours and OTime, the employee's hours columns, and the deductions (Tax,
 // totalled by Tax_Query). Every write checks that the employee exists and runs in one
 // transaction; a week is never stored below the employee's overtime hours, nor overtime above
-// the stored week.
+// the stored week. Hours are stored rounded to hundredths of an hour, the precision the pay
+// views count in.
 #include "store/Database.h"
 
 #include <array>
@@ -43,11 +44,19 @@ struct Hours {
   std::optional<double> overtime;
 };
 
+// What a write takes: a day from 0 to 24 hours, the employee's hours from 0 to a week's 168, the
+// deductions 0 or more, from 0 to 99 exemptions.
+constexpr double kMaxDayHours = 24;
+constexpr double kMaxWeekHours = 7 * kMaxDayHours;
+constexpr qint64 kMaxExemptions = 99;
+
 enum class Outcome {
   Done,
   NoSuchEmployee,  // no employee with that key (or a Null key): nothing stored
   NoTimeSheet,     // the employee has no week to rewrite: nothing stored
   OverTotal,       // overtime hours would be more than the week's hours: nothing stored
+  OutOfRange,      // hours, a deduction or the exemptions outside what a write takes: nothing stored
+  TooLarge,        // the week's pay or the total deduction past what the views hold exactly: nothing stored
 };
 
 // Reads give nothing for a Null key or a missing row.

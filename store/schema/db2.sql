@@ -295,39 +295,48 @@ FROM Parts p;
 
 -- Pay of the week, one row per employee. The week's hours are the time sheet's seven days (0
 -- without a sheet); the overtime hours are the ones the user moved to Employees.OTHours; the
--- regular hours are the rest (never below 0), so the hours paid are the hours worked. Regular
--- hours pay the billing rate, overtime hours one and a half times it; each amount is rounded
--- to the cent and the gross pay is their sum.
-CREATE VIEW Emp_Hours AS
-SELECT EmployeeID,
-       Regular AS "Total Hours",
-       CAST(ROUND(Regular * Rate / 100.0) * 100 AS INTEGER) AS THours
+-- regular hours are the rest (never below 0), so the hours paid are the hours worked.
+-- Hours are exact to the hundredth of an hour: the program stores every day's hours and the
+-- employee's hours rounded to hundredths, and the pay reads the week and the overtime as whole
+-- hundredths, ROUND(hours * 100), so a REAL that holds 2.3 as 2.2999... counts 230 hundredths
+-- (seven such days add up to within far less than half a hundredth of their decimal sum). Regular hours
+-- pay the billing rate (ten-thousandths), overtime hours one and a half times it: hundredths
+-- times rate [times 3/2], rounded half away from zero to the cent once, in integer arithmetic
+-- (2.3 h at $18.75 = $43.125 pays $43.13). The gross pay is the sum of the two. Beyond 10,000
+-- hours or a rate of $307,445,734.5618 an hour, where 64 bits could no longer hold the product,
+-- an amount is Null, never a clamped or rounded figure.
+CREATE VIEW WeekPay AS
+SELECT EmployeeID, OTHours, Regular,
+       CASE WHEN Regular <= 1000000 AND Rate BETWEEN -3074457345618 AND 3074457345618
+            THEN (Regular * Rate + CASE WHEN Rate < 0 THEN -5000 ELSE 5000 END) / 10000 * 100
+       END AS RegularPay,
+       CASE WHEN Overtime BETWEEN 0 AND 1000000 AND Rate BETWEEN -3074457345618 AND 3074457345618
+            THEN (3 * Overtime * Rate + CASE WHEN Rate < 0 THEN -10000 ELSE 10000 END) / 20000 * 100
+       END AS OvertimePay  -- integer division truncates: the half goes the way of the sign
 FROM (
   SELECT e.EmployeeID AS EmployeeID,
+         e.OTHours AS OTHours,
          COALESCE(e.BillingRate, 0) AS Rate,
-         MAX(COALESCE(t.Mon, 0.0) + COALESCE(t.Tues, 0.0) + COALESCE(t.Wed, 0.0) +
-             COALESCE(t.Thurs, 0.0) + COALESCE(t.Fri, 0.0) + COALESCE(t.Sat, 0.0) +
-             COALESCE(t.Sun, 0.0) - COALESCE(e.OTHours, 0.0), 0.0) AS Regular
+         CAST(ROUND(COALESCE(e.OTHours, 0) * 100) AS INTEGER) AS Overtime,
+         MAX(CAST(ROUND((COALESCE(t.Mon, 0) + COALESCE(t.Tues, 0) + COALESCE(t.Wed, 0) + COALESCE(t.Thurs, 0) +
+                         COALESCE(t.Fri, 0) + COALESCE(t.Sat, 0) + COALESCE(t.Sun, 0)) * 100) AS INTEGER) -
+             CAST(ROUND(COALESCE(e.OTHours, 0) * 100) AS INTEGER), 0) AS Regular
   FROM Employees e LEFT JOIN EmpsTimeTable t ON t.EmployeeID = e.EmployeeID
 );
+
+CREATE VIEW Emp_Hours AS
+SELECT EmployeeID,
+       Regular / 100.0 AS "Total Hours",
+       CAST(RegularPay AS INTEGER) AS THours
+FROM WeekPay;
 
 CREATE VIEW OTime AS
 SELECT EmployeeID,
        OTHours,
-       CAST(ROUND(Overtime * Rate * 1.5 / 100.0) * 100 AS INTEGER) AS OTotal,
-       CAST(ROUND(Regular * Rate / 100.0) * 100 AS INTEGER) AS RHours,
-       CAST(ROUND(Regular * Rate / 100.0) * 100 + ROUND(Overtime * Rate * 1.5 / 100.0) * 100
-            AS INTEGER) AS TWages
-FROM (
-  SELECT e.EmployeeID AS EmployeeID,
-         e.OTHours AS OTHours,
-         COALESCE(e.OTHours, 0.0) AS Overtime,
-         COALESCE(e.BillingRate, 0) AS Rate,
-         MAX(COALESCE(t.Mon, 0.0) + COALESCE(t.Tues, 0.0) + COALESCE(t.Wed, 0.0) +
-             COALESCE(t.Thurs, 0.0) + COALESCE(t.Fri, 0.0) + COALESCE(t.Sat, 0.0) +
-             COALESCE(t.Sun, 0.0) - COALESCE(e.OTHours, 0.0), 0.0) AS Regular
-  FROM Employees e LEFT JOIN EmpsTimeTable t ON t.EmployeeID = e.EmployeeID
-);
+       CAST(OvertimePay AS INTEGER) AS OTotal,
+       CAST(RegularPay AS INTEGER) AS RHours,
+       CAST(RegularPay + OvertimePay AS INTEGER) AS TWages
+FROM WeekPay;
 
 -- OTHours is the employee's own column; the computed columns cannot be written.
 CREATE TRIGGER OTimeUpdate INSTEAD OF UPDATE ON OTime
@@ -338,10 +347,13 @@ BEGIN
   UPDATE Employees SET OTHours = NEW.OTHours WHERE EmployeeID = OLD.EmployeeID;
 END;
 
--- One row per deduction row: the seven amounts added up; exemptions take no part.
+-- One row per deduction row: the seven amounts added up exactly; exemptions take no part. A
+-- total that 64 bits cannot hold is Null, never a clamped figure.
 CREATE VIEW Tax_Query AS
-SELECT EmpID,
-       CAST(ROUND(COALESCE(statetax, 0) + COALESCE(fedtax, 0) + COALESCE(socialsec, 0) +
-                  COALESCE(fica, 0) + COALESCE(advance, 0) + COALESCE(garn, 0) +
-                  COALESCE(childsupport, 0)) AS INTEGER) AS TotalDED
-FROM Tax;
+SELECT EmpID, CASE WHEN typeof(Total) = 'integer' THEN Total END AS TotalDED
+FROM (
+  SELECT EmpID,
+         COALESCE(statetax, 0) + COALESCE(fedtax, 0) + COALESCE(socialsec, 0) + COALESCE(fica, 0) +
+         COALESCE(advance, 0) + COALESCE(garn, 0) + COALESCE(childsupport, 0) AS Total
+  FROM Tax
+);

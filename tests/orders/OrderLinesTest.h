@@ -15,6 +15,11 @@ class OrderLinesTest : public OrdersTest {
     rows::addPart(db, {.id = id, .name = name, .description = name + QStringLiteral(" part"), .price = price,
                        .stock = stock});
   }
+  // Part 1 "Widget" and part 2 "Gadget", 10 of each.
+  void addWidgetAndGadget() {
+    addPart(1, QStringLiteral("Widget"), qint64(10));
+    addPart(2, QStringLiteral("Gadget"), qint64(10));
+  }
   qint64 stock(qint64 part) {
     return db.scalar(QStringLiteral("SELECT UnitsStock FROM Parts WHERE PartID = ?"), {part}).toLong();
   }
@@ -48,6 +53,12 @@ class OrderLinesTest : public OrdersTest {
   void openLabor() {
     labor().Show();
     QVERIFY(QTest::qWaitForWindowExposed(labor().window()));
+  }
+  // Another order made current in the tree while `window` stayed open; then it is shown again.
+  void showAgainAfter(qint64 order, platform::Form& window) {
+    makeCurrent(order);
+    fx->registry().activate(&frmTree());
+    window.Show();
   }
   // The part picker opened from the parts window and the part's row picked.
   void pick(qint64 part) {

@@ -309,6 +309,69 @@ class TestFrmWorkorderParts : public zbtest::OrderLinesTest {
     QCOMPARE(count(QStringLiteral("[Workorder Labor]"), order), qint64(1));
   }
 
+  // Shown again while another order is current, the window shows the order it adds to: caption,
+  // label, lines and total. A line loaded from the other order is no longer in the boxes.
+  void showsTheOrderItAddsTo() {
+    const qint64 first = orderOnTree();
+    const qint64 second = addOrder(2, 1, QStringLiteral("30 Days"), 10.0);
+    addWidgetAndGadget();
+    addPartLine(first, 1, 1);
+    addPartLine(second, 2, 2);
+    openParts();
+    auto& p = parts();
+    QCOMPARE(p.Caption(), QStringLiteral(" Products For Order %1").arg(first));
+    clickPartLine(1);
+    showAgainAfter(second, p);
+    QCOMPARE(p.Caption(), QStringLiteral(" Products For Order %1").arg(second));
+    QCOMPARE(p.Label8->text(), QStringLiteral(" %1").arg(second));
+    QCOMPARE(p.LvwParts->Count(), 1);
+    QCOMPARE(p.LvwParts->Item(1)->SubItems(3), QStringLiteral("Gadget"));
+    QCOMPARE(p.Text1->text(), QStringLiteral("$5.00"));
+    QCOMPARE(p.Text2->text(), QString());
+    QVERIFY(!p.cmdEditStock->isEnabled());
+    fake().answerMsgBox(platform::vbOK);
+    p.cmdDelete->click();
+    QCOMPARE(fake().prompts(), QStringList({"You must select a part to delete"}));
+    QCOMPARE(partLines(), qint64(2));
+  }
+
+  // The pick was made while another order's lines were shown; the line goes to the current order,
+  // which already has that part.
+  void alreadyExistAsksTheFile() {
+    orderOnTree();
+    const qint64 second = addOrder(2, 1, QStringLiteral("30 Days"), 10.0);
+    addPart(1, QStringLiteral("Widget"), qint64(10));
+    addPartLine(second, 1, 2);
+    openParts();
+    auto& p = parts();
+    pick(1);
+    showAgainAfter(second, p);
+    p.Text11->setText(QStringLiteral("1"));
+    fake().answerMsgBox(platform::vbOK);
+    p.cmdAddPart->click();
+    QCOMPARE(fake().prompts(), QStringList({"This part already exist for this order, you can update the quantity"}));
+    QCOMPARE(count(QStringLiteral("[Workorder Parts]"), second), qint64(1));
+    QCOMPARE(stock(1), qint64(10));
+  }
+
+  // After "&Update Quantity" the list selects the line the boxes hold.
+  void updateKeepsItsLineSelected() {
+    const qint64 order = orderOnTree();
+    addWidgetAndGadget();
+    addPartLine(order, 1, 1);
+    addPartLine(order, 2, 2);
+    openParts();
+    auto& p = parts();
+    clickPartLine(2);
+    p.cmdEditStock->click();
+    p.Text11->setText(QStringLiteral("3"));
+    p.cmdUpdate->click();
+    QVERIFY(p.LvwParts->SelectedItem());
+    QCOMPARE(p.LvwParts->SelectedItem()->Text(), p.Text9->text());
+    QCOMPARE(p.LvwParts->SelectedItem()->SubItems(3), p.Text2->text());
+    QCOMPARE(p.LvwParts->SelectedItem()->SubItems(5), QStringLiteral("3"));
+  }
+
   void closeWithoutAnOrder() {
     orderOnTree(false);
     openParts();

@@ -118,6 +118,8 @@ class TestOrderLinesPanel : public zbtest::OrderLinesTest {
     QVERIFY(labor().Visible());
     QCOMPARE(parts().Label8->text(), QStringLiteral("  12"));
     QCOMPARE(labor().Label7->text(), QStringLiteral("  12"));
+    QCOMPARE(parts().Caption(), QStringLiteral(" Products For Order 12"));  // the order they add to
+    QCOMPARE(labor().Caption(), QStringLiteral(" Labor For Order 12"));
     QCOMPARE(parts().LvwParts->Count(), 1);
     QCOMPARE(parts().LvwParts->Item(1)->SubItems(5), QStringLiteral("2"));
     QCOMPARE(labor().LvwLabor->Count(), 1);

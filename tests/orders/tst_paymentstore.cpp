@@ -1,5 +1,6 @@
 // The store's payment writes: a payment needs a listed method, keeps its time on day zero, an
-// update may leave the card number, and a gone payment is said so.
+// update may leave the card number and stores an emptied box as empty text, and a gone payment
+// is said so.
 #include "OrdersTest.h"
 #include "store/Payments.h"
 #include "support/TestMain.h"
@@ -75,6 +76,34 @@ class TestPaymentStore : public zbtest::OrdersTest {
     changed.cardNumber = QStringLiteral("5500000000000004");
     QCOMPARE(payments::update(db, id, changed, true), payments::Outcome::Done);
     QCOMPARE(row(id)[4], QStringLiteral("5500000000000004"));
+  }
+
+  // The boxes' texts are stored as they are: an emptied box leaves empty text, never Null (a
+  // Null the window would refuse to show) and never the text before.
+  void updateStoresEmptiedTextsAsEmpty() {
+    addPeople();
+    const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    const qint64 m = method();
+    payments::Payment paid = visa(order, m);
+    paid.checkNumber = QStringLiteral("1042");
+    paid.cardExpDate = QStringLiteral("12/27");
+    paid.cardholdersName = QStringLiteral("A. Archer");
+    QCOMPARE(payments::insert(db, paid), payments::Outcome::Done);
+    const qint64 id = db.lastInsertRowId();
+    payments::Payment changed = visa(vb::Value::Null(), m);
+    changed.checkNumber = QString();
+    changed.cardExpDate = QStringLiteral("");
+    changed.cardholdersName = QStringLiteral("B. Baker");
+    QCOMPARE(payments::update(db, id, changed, false), payments::Outcome::Done);
+    const store::Result r = db.query(
+        QStringLiteral("SELECT typeof(CheckNumber) || ':' || CheckNumber AS c, "
+                       "typeof(CreditCardExpDate) || ':' || CreditCardExpDate AS e, CardholdersName "
+                       "FROM Payments WHERE PaymentID = ?"),
+        {id}, {{QStringLiteral("c"), store::Kind::Text}, {QStringLiteral("e"), store::Kind::Text}});
+    QCOMPARE(r.size(), std::size_t(1));
+    QCOMPARE(r.value(0, QStringLiteral("c")).toDisplayText(), QStringLiteral("text:"));
+    QCOMPARE(r.value(0, QStringLiteral("e")).toDisplayText(), QStringLiteral("text:"));
+    QCOMPARE(r.value(0, QStringLiteral("CardholdersName")).toText(), QStringLiteral("B. Baker"));
   }
 
   void aGonePaymentIsSaidSo() {

@@ -8,6 +8,7 @@
 #include "payroll/PickEmployee.h"
 #include "support/ProgramTest.h"
 #include "support/Rows.h"
+#include "support/Files.h"
 #include "support/TestMain.h"
 
 #include <QTest>
@@ -17,6 +18,7 @@ const QString kOver40 = QStringLiteral("This employee has hours over 40, You can
 const QString kSaved = QStringLiteral("Time Successfully Updated");
 const QString kNoSheet = QStringLiteral("This employee has not received a timesheet, You must enter a new timesheet");
 const QString kOverTotal = QStringLiteral("Overtime hours cannot be more than the week's total hours");
+const QString kTooLarge = QStringLiteral("The pay or the total deduction would be too large");
 }  // namespace
 
 class TestTimeSheet : public zbtest::ProgramTest {
@@ -303,6 +305,192 @@ class TestTimeSheet : public zbtest::ProgramTest {
     win().LoadDeductions();
     QCOMPARE(win().Text28->text(), QStringLiteral("$525.47"));
     QCOMPARE(win().Text33->text(), QStringLiteral("Child Support"));
+  }
+
+  // Exact half cents pay the cent above, in the boxes the window shows.
+  void tiesPayHalfAwayFromZero_data() {
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("saturday");
+    QTest::addColumn<QString>("overtime");
+    QTest::addColumn<QString>("regularGross");
+    QTest::addColumn<QString>("overtimePay");
+    QTest::addColumn<QString>("gross");
+    QTest::newRow("2.3 h at $18.75") << 18.75 << "2.3" << "" << "$43.13" << "" << "";
+    QTest::newRow("0.58 h at $18.75") << 18.75 << "0.58" << "" << "$10.88" << "" << "";
+    QTest::newRow("8.2 h overtime at $12.25") << 12.25 << "8.2" << "8.2" << "$490.00" << "$150.68" << "$640.68";
+  }
+  void tiesPayHalfAwayFromZero() {
+    QFETCH(double, rate);
+    QFETCH(QString, saturday);
+    QFETCH(QString, overtime);
+    QFETCH(QString, regularGross);
+    QFETCH(QString, overtimePay);
+    QFETCH(QString, gross);
+    const qint64 id = zbtest::rows::addEmployee(db, {.name = "Ann Lee", .rate = zbtest::dollars(rate)});
+    addWeek(id, {overtime.isEmpty() ? 0.0 : 8.0, overtime.isEmpty() ? 0.0 : 8.0, overtime.isEmpty() ? 0.0 : 8.0,
+                 overtime.isEmpty() ? 0.0 : 8.0, overtime.isEmpty() ? 0.0 : 8.0, 0, 0});
+    open();
+    pick(QStringLiteral("Ann Lee"));
+    win().cmdEditHours->click();
+    days()[5]->setText(saturday);
+    prompts(overtime.isEmpty() ? 1 : 2, [&] { win().cmdUpdateHours->click(); });
+    if (!overtime.isEmpty()) {
+      win().cmdAddOT->click();
+      win().Text21->setText(QStringLiteral("40"));
+      win().Text18->setText(overtime);
+      QCOMPARE(prompts(0, [&] { win().cmdAdjustOT->click(); }), QStringList());
+      QCOMPARE(win().Text19->text(), overtimePay);
+      QCOMPARE(win().Text22->text(), regularGross);
+      QCOMPARE(win().Text17->text(), gross);
+    }
+    QCOMPARE(win().Text20->text(), regularGross);
+  }
+
+  // A day outside 0 to 24 hours, as typed or as no number, is refused with its message and
+  // nothing is stored; the change stays open with what was typed.
+  void dayHoursOutOfRange_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("prompt");
+    const QString range = QStringLiteral("Monday must be from 0 to 24.");
+    for (const char* t : {"-10", "25", "2147483648", "1e15", "1e300", "24.01", "-0.01"}) QTest::newRow(t) << t << range;
+    QTest::newRow("NaN") << "NaN" << "Monday must be a number.";
+    QTest::newRow("1,5") << "1,5" << "Monday must be a number.";
+  }
+  void dayHoursOutOfRange() {
+    QFETCH(QString, typed);
+    QFETCH(QString, prompt);
+    const qint64 id = addEmployee(QStringLiteral("Ann Lee"));
+    const qint64 other = addEmployee(QStringLiteral("Bob Ray"));
+    addWeek(id, {8, 8, 8, 8, 8, 0, 0});
+    open();
+    pick(QStringLiteral("Ann Lee"));
+    win().cmdEditHours->click();
+    days()[0]->setText(typed);
+    QCOMPARE(prompts(1, [&] { win().cmdUpdateHours->click(); }), QStringList{prompt});
+    QCOMPARE(fake().msgBoxes().last().buttons, int(platform::vbExclamation | platform::vbOKOnly));
+    QCOMPARE(focused(), win().Text6.get());
+    QCOMPARE(value(QStringLiteral("SELECT Mon FROM EmpsTimeTable WHERE EmployeeID = ?"), id).toDouble(), 8.0);
+    QVERIFY(!win().cmdUpdateHours->isHidden());
+    QCOMPARE(days()[0]->text(), typed);
+
+    // A new sheet the same: no week, no deductions.
+    win().cmdCancelHours->click();
+    pick(QStringLiteral("Bob Ray"));
+    win().cmdEnterHours->click();
+    days()[0]->setText(typed);
+    QCOMPARE(prompts(1, [&] { win().cmdAddNewTime->click(); }), QStringList{prompt});
+    QCOMPARE(rows(QStringLiteral("EmpsTimeTable"), QStringLiteral("EmployeeID"), other), 0);
+    QCOMPARE(rows(QStringLiteral("Tax"), QStringLiteral("EmpID"), other), 0);
+  }
+
+  // The adjustment's hours are from 0 to a week's 168; nothing is stored otherwise.
+  void adjustedHoursOutOfRange_data() {
+    QTest::addColumn<QString>("regular");
+    QTest::addColumn<QString>("overtime");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("overtime of -5") << "40" << "-5" << "Overtime Hours must be from 0 to 168." << "Text18";
+    QTest::newRow("overtime of 1e300") << "40" << "1e300" << "Overtime Hours must be from 0 to 168." << "Text18";
+    QTest::newRow("regular of -1") << "-1" << "0" << "Regular Hours must be from 0 to 168." << "Text21";
+    QTest::newRow("regular of 2147483648") << "2147483648" << "0" << "Regular Hours must be from 0 to 168."
+                                           << "Text21";
+  }
+  void adjustedHoursOutOfRange() {
+    QFETCH(QString, regular);
+    QFETCH(QString, overtime);
+    QFETCH(QString, prompt);
+    QFETCH(QString, box);
+    const qint64 id = addEmployee(QStringLiteral("Ann Lee"));
+    addWeek(id, {8, 8, 8, 8, 8, 0, 0});
+    open();
+    pick(QStringLiteral("Ann Lee"));
+    win().cmdAddOT->click();
+    win().Text21->setText(regular);
+    win().Text18->setText(overtime);
+    QCOMPARE(prompts(1, [&] { win().cmdAdjustOT->click(); }), QStringList{prompt});
+    QCOMPARE(focused(), box == "Text18" ? win().Text18.get() : win().Text21.get());
+    QVERIFY(!win().cmdAdjustOT->isHidden());
+    QCOMPARE(value(QStringLiteral("SELECT OTHours FROM Employees WHERE EmployeeID = ?"), id).toDouble(), 0.0);
+    QCOMPARE(value(QStringLiteral("SELECT \"Total Hours\" FROM Employees WHERE EmployeeID = ?"), id).toDouble(), 0.0);
+    QCOMPARE(win().Text22->text(), QStringLiteral("$622.00"));
+  }
+
+  // A negative deduction, one beyond the money range and exemptions outside 0 to 99 are refused;
+  // the row and the net pay stay as they were and the edit stays open.
+  void deductionsOutOfRange_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("State Tax of -100") << "Text23" << "-100" << "State Tax must not be negative.";
+    QTest::newRow("State Tax of (5.00)") << "Text23" << "(5.00)" << "State Tax must not be negative.";
+    QTest::newRow("FICA of 1e15") << "Text26" << "1e15" << "FICA is too large.";
+    QTest::newRow("an unnamed column of -0.01") << "Text30" << "-0.01" << "Custom must not be negative.";
+    QTest::newRow("-1 exemptions") << "Text32" << "-1" << "Exemptions: must be from 0 to 99.";
+    QTest::newRow("100 exemptions") << "Text32" << "100" << "Exemptions: must be from 0 to 99.";
+    QTest::newRow("2147483648 exemptions") << "Text32" << "2147483648" << "Exemptions: must be from 0 to 99.";
+  }
+  void deductionsOutOfRange() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, prompt);
+    const qint64 id = addEmployee(QStringLiteral("Ann Lee"));
+    addWeek(id, {8, 8, 8, 8, 8, 0, 0});
+    zbtest::rows::addDeductions(db, {.employee = id, .state = zbtest::dollars(100), .exemptions = 2});
+    open();
+    pick(QStringLiteral("Ann Lee"));
+    QCOMPARE(win().Text28->text(), QStringLiteral("$522.00"));
+    win().cmdAddDed->click();
+    QLineEdit* target = box == "Text23"   ? win().Text23.get()
+                        : box == "Text26" ? win().Text26.get()
+                        : box == "Text30" ? win().Text30.get()
+                                          : win().Text32.get();
+    target->setText(typed);
+    QCOMPARE(prompts(1, [&] { win().cmdSaveDed->click(); }), QStringList{prompt});
+    QCOMPARE(focused(), target);
+    QVERIFY(!win().cmdSaveDed->isHidden());
+    QCOMPARE(value(QStringLiteral("SELECT statetax FROM Tax WHERE EmpID = ?"), id).toDouble(), 100.0);
+    QCOMPARE(value(QStringLiteral("SELECT exemptions FROM Tax WHERE EmpID = ?"), id).toLong(), 2);
+    QCOMPARE(value(QStringLiteral("SELECT fica + garn FROM Tax WHERE EmpID = ?"), id).toLong(), 0);
+    QCOMPARE(win().Text28->text(), QStringLiteral("$522.00"));
+  }
+
+  // Seven deductions each in the money range whose total is not: refused, nothing stored.
+  void deductionsAddingBeyondTheMoneyRange() {
+    const qint64 id = addEmployee(QStringLiteral("Ann Lee"));
+    addWeek(id, {8, 8, 8, 8, 8, 0, 0});
+    zbtest::rows::addDeductions(db, {.employee = id});
+    open();
+    pick(QStringLiteral("Ann Lee"));
+    win().cmdAddDed->click();
+    win().Text23->setText(QStringLiteral("$900,000,000,000,000.00"));
+    win().Text24->setText(QStringLiteral("$900,000,000,000,000.00"));
+    QCOMPARE(prompts(1, [&] { win().cmdSaveDed->click(); }), QStringList{kTooLarge});
+    QCOMPARE(value(QStringLiteral("SELECT statetax + fedtax FROM Tax WHERE EmpID = ?"), id).toLong(), 0);
+    QVERIFY(!win().cmdSaveDed->isHidden());
+    QCOMPARE(win().Text28->text(), QStringLiteral("$622.00"));
+  }
+
+  // A caption typed key by key is stored as typed, without the blank a word ended with on the way.
+  void captionTypedKeyByKey_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("Child Supp") << "Child Supp" << QByteArray("CustomDED=Child Supp");
+    QTest::newRow("two blanks inside") << "Loan  2" << QByteArray("CustomDED=Loan  2");
+    QTest::newRow("a blank typed last") << "Union " << QByteArray("CustomDED=Union");
+  }
+  void captionTypedKeyByKey() {
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, line);
+    addEmployee(QStringLiteral("Ann Lee"));
+    open();
+    pick(QStringLiteral("Ann Lee"));
+    QCOMPARE(win().Text33->text(), QString());
+    QTest::keyClicks(win().Text33.get(), typed);
+    QCOMPARE(win().Text33->text(), typed);
+    const QList<QByteArray> lines = zbtest::readFile(modMain::settingsFile()).split('\n');
+    QVERIFY2(lines.contains(line), zbtest::readFile(modMain::settingsFile()).constData());
+    pick(QStringLiteral("Ann Lee"));
+    QCOMPARE(win().Text33->text(), typed.trimmed());
   }
 
   // "&Cancel Entries" stores nothing and shows the stored hours again.

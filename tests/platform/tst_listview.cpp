@@ -240,6 +240,39 @@ class TestListView : public QObject {
     QCOMPARE(shownSelection(*lvw), lvw->SelectedItem()->Index() - 1);
   }
 
+  // A row shows the text and icon it is added with and nothing of the row it may reuse: neither
+  // its cells (a formatted one never shown included), its icon nor its tag.
+  void aRowShowsWhatItIsAddedWith_data() {
+    QTest::addColumn<bool>("inUpdate");  // a refill in an update reuses the rows it emptied
+    QTest::addColumn<bool>("withIcon");
+    QTest::newRow("reused, with an icon") << true << true;
+    QTest::newRow("reused, without an icon") << true << false;
+    QTest::newRow("new, with an icon") << false << true;
+    QTest::newRow("new, without an icon") << false << false;
+  }
+  void aRowShowsWhatItIsAddedWith() {
+    QFETCH(bool, inUpdate);
+    QFETCH(bool, withIcon);
+    auto lvw = makeList({});
+    lvw->show();
+    const QIcon before = lvw->style()->standardIcon(QStyle::SP_DirIcon);
+    const QIcon icon = lvw->style()->standardIcon(QStyle::SP_FileIcon);
+    lvw->Add(QStringLiteral("0"));  // the view reads the first row's cells at once: the reused one is the last
+    ListItem* old = lvw->Add(QStringLiteral("1"), before);
+    old->setSubItems(1, vb::Value(2.5), vb::MoneyFormat);
+    old->setSubItems(2, QStringLiteral("old"));
+    old->setTag(QStringLiteral("tag"));
+    if (inUpdate) lvw->BeginUpdate();
+    lvw->Clear();
+    ListItem* row = withIcon ? lvw->Add(QStringLiteral("2"), icon) : lvw->Add(QStringLiteral("2"));
+    if (inUpdate) lvw->EndUpdate();
+    QCOMPARE(shown(*lvw), QStringList{"2|||"});
+    QVERIFY(row->Tag().isEmpty());
+    QCOMPARE(row->SmallIcon().cacheKey(), withIcon ? icon.cacheKey() : QIcon().cacheKey());
+    const QVariant shownIcon = lvw->model()->index(0, 0).data(Qt::DecorationRole);
+    QCOMPARE(shownIcon.value<QIcon>().cacheKey(), withIcon ? icon.cacheKey() : QIcon().cacheKey());
+  }
+
   // A share is of the width the rows have beside the vertical bar.
   void columnWidths() {
     ListView lvw;

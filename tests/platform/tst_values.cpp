@@ -1,4 +1,5 @@
-// Values and the reading of box texts as numbers, money and dates.
+// Values, money arithmetic and the reading of box texts as numbers, money and dates.
+#include "platform/Money.h"
 #include "platform/Parse.h"
 #include "platform/Value.h"
 #include "platform/VbError.h"
@@ -270,6 +271,119 @@ class ValuesTest : public QObject {
     vb::Currency got;
     QCOMPARE(zbtest::errorNumber([&] { got = value.toCurrency(); }), error);
     if (error == 0) QCOMPARE(got.ticks, ticks);
+  }
+
+  // Sums and differences past the range raise Overflow instead of wrapping.
+  void currencyArithmetic_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<qint64>("a");
+    QTest::addColumn<qint64>("b");
+    QTest::addColumn<qint64>("ticks");
+    QTest::addColumn<long>("error");
+    constexpr qint64 most = std::numeric_limits<qint64>::max(), least = std::numeric_limits<qint64>::min();
+    QTest::newRow("largest plus 0") << "+" << most << qint64(0) << most << 0L;
+    QTest::newRow("largest plus 1") << "+" << most << qint64(1) << qint64(0) << vb::err::Overflow;
+    QTest::newRow("largest plus largest, +=") << "+=" << most << most << qint64(0) << vb::err::Overflow;
+    QTest::newRow("least plus largest") << "+" << least << most << qint64(-1) << 0L;
+    QTest::newRow("least minus 1") << "-" << least << qint64(1) << qint64(0) << vb::err::Overflow;
+    QTest::newRow("0 minus least, -=") << "-=" << qint64(0) << least << qint64(0) << vb::err::Overflow;
+    QTest::newRow("negated least") << "neg" << least << qint64(0) << qint64(0) << vb::err::Overflow;
+    QTest::newRow("negated largest") << "neg" << most << qint64(0) << -most << 0L;
+  }
+  void currencyArithmetic() {
+    QFETCH(QString, operation);
+    QFETCH(qint64, a);
+    QFETCH(qint64, b);
+    QFETCH(qint64, ticks);
+    QFETCH(long, error);
+    const vb::Currency x = vb::Currency::fromTicks(a), y = vb::Currency::fromTicks(b);
+    vb::Currency got = x;
+    QCOMPARE(zbtest::errorNumber([&] {
+               if (operation == "+") got = x + y;
+               else if (operation == "-") got = x - y;
+               else if (operation == "+=") got += y;
+               else if (operation == "-=") got -= y;
+               else got = -x;
+             }),
+             error);
+    if (error == 0) QCOMPARE(got.ticks, ticks);
+  }
+
+  // Hours to the hundredth times a rate, rounded half away from zero to the cent once.
+  void hoursTimesRate_data() {
+    QTest::addColumn<double>("hours");
+    QTest::addColumn<qint64>("rate");  // ten-thousandths
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<long>("error");
+    QTest::newRow("2.3 h at $18.75, a tie") << 2.3 << qint64(187500) << "43.13" << 0L;
+    QTest::newRow("0.58 h at $18.75, a tie") << 0.58 << qint64(187500) << "10.88" << 0L;
+    QTest::newRow("1.5 h at $10.33, a tie") << 1.5 << qint64(103300) << "15.5" << 0L;
+    QTest::newRow("8.2 h at 1.5 x $12.25, a tie") << 8.2 << qint64(183750) << "150.68" << 0L;
+    QTest::newRow("43.25 h at $15.55") << 43.25 << qint64(155500) << "672.54" << 0L;
+    QTest::newRow("40 h at $15.55") << 40.0 << qint64(155500) << "622" << 0L;
+    QTest::newRow("3.25 h at 1.5 x $15.55") << 3.25 << qint64(233250) << "75.81" << 0L;
+    QTest::newRow("below the tie") << 0.01 << qint64(4999) << "0" << 0L;
+    QTest::newRow("a negative tie away from zero") << -2.3 << qint64(187500) << "-43.13" << 0L;
+    QTest::newRow("hours rounded to the hundredth first") << 2.345 << qint64(100000) << "23.5" << 0L;
+    QTest::newRow("by the third decimal alone") << 2.344999 << qint64(100000) << "23.4" << 0L;
+    QTest::newRow("half a hundredth") << 0.005 << qint64(1000000) << "1" << 0L;
+    QTest::newRow("below half a hundredth") << 0.000999 << qint64(1000000) << "0" << 0L;
+    QTest::newRow("2147483648 h at $18.75") << 2147483648.0 << qint64(187500) << "40265318400" << 0L;
+    QTest::newRow("2147483648 h at $500,000.00") << 2147483648.0 << qint64(5000000000) << "" << vb::err::Overflow;
+    QTest::newRow("1e15 h, past what a double holds to the hundredth") << 1e15 << qint64(0) << "" << vb::err::Overflow;
+    QTest::newRow("1e300 h") << 1e300 << qint64(187500) << "" << vb::err::Overflow;
+    QTest::newRow("NaN h") << std::numeric_limits<double>::quiet_NaN() << qint64(187500) << "" << vb::err::Overflow;
+    QTest::newRow("infinite h") << std::numeric_limits<double>::infinity() << qint64(1) << "" << vb::err::Overflow;
+  }
+  void hoursTimesRate() {
+    QFETCH(double, hours);
+    QFETCH(qint64, rate);
+    QFETCH(QString, amount);
+    QFETCH(long, error);
+    vb::Currency got;
+    QCOMPARE(zbtest::errorNumber([&] { got = vb::hoursTimesRate(hours, vb::Currency::fromTicks(rate)); }), error);
+    if (error == 0) QCOMPARE(vb::currencyToText(got), amount);
+  }
+
+  // Every hundredth from 0.01 to 60.00 h, typed as text, at several rates: the amount in cents
+  // is exactly the hundredths times the rate's tenths of a cent, rounded half up, in integers.
+  void hoursSweep() {
+    const qint64 rates[] = {187500, 103300, 183750, 155500, 122500, 99990, 100, 1234560};  // ten-thousandths
+    int differences = 0;
+    for (const qint64 rate : rates)
+      for (qint64 h = 1; h <= 6000; ++h) {
+        const QString typed = QStringLiteral("%1.%2").arg(h / 100).arg(h % 100, 2, 10, QLatin1Char('0'));
+        const auto hours = vb::parseNumber(typed);
+        QVERIFY(hours);
+        const qint64 thousandthsOfCents = h * (rate / 10);  // every rate here is whole tenths of a cent
+        const qint64 cents = (thousandthsOfCents + 500) / 1000;
+        if (vb::hoursTimesRate(*hours, vb::Currency::fromTicks(rate)).ticks != cents * 100) ++differences;
+      }
+    QCOMPARE(differences, 0);
+  }
+
+  // The sales tax at a rate in percent, rounded half away from zero to the cent.
+  void taxAt_data() {
+    QTest::addColumn<qint64>("amount");  // ten-thousandths
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("tax");
+    QTest::addColumn<long>("error");
+    QTest::newRow("$100.00 at 8.25%") << qint64(1000000) << 8.25 << "8.25" << 0L;
+    QTest::newRow("$0.05 at 10%, a tie") << qint64(500) << 10.0 << "0.01" << 0L;
+    QTest::newRow("$43.13 at 10%") << qint64(431300) << 10.0 << "4.31" << 0L;
+    QTest::newRow("-$0.05 at 10%, away from zero") << qint64(-500) << 10.0 << "-0.01" << 0L;
+    QTest::newRow("the largest amount at 200%")
+        << std::numeric_limits<qint64>::max() << 200.0 << "" << vb::err::Overflow;
+    QTest::newRow("a rate past any range") << qint64(1) << 1e300 << "" << vb::err::Overflow;
+  }
+  void taxAt() {
+    QFETCH(qint64, amount);
+    QFETCH(double, rate);
+    QFETCH(QString, tax);
+    QFETCH(long, error);
+    vb::Currency got;
+    QCOMPARE(zbtest::errorNumber([&] { got = vb::taxAt(vb::Currency::fromTicks(amount), rate); }), error);
+    if (error == 0) QCOMPARE(vb::currencyToText(got), tax);
   }
 
   void boolConversions() {

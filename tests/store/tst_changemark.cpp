@@ -1,5 +1,6 @@
 // The change mark: equal only on the same open connection with nothing written in between,
-// by this connection or any other.
+// by this connection or any other; current() says so against the file as it is now, and
+// markRead() holds the mark taken before its read, so a write during the read shows.
 #include "StoreFixture.h"
 #include "store/ChangeMark.h"
 #include "support/Errors.h"
@@ -13,37 +14,92 @@ using storetest::Fixture;
 using Between = std::function<void(const store::Database& mine, const store::Database& other)>;
 Q_DECLARE_METATYPE(Between)
 
+namespace {
+// What may happen between two marks (or during a marked read), and whether nothing was written.
+void writesBetween() {
+  QTest::addColumn<Between>("between");
+  QTest::addColumn<bool>("same");
+  QTest::newRow("nothing") << Between([](const auto&, const auto&) {}) << true;
+  QTest::newRow("reads on both") << Between([](const store::Database& mine, const store::Database& other) {
+    mine.query(QStringLiteral("SELECT * FROM Orders"));
+    other.query(QStringLiteral("SELECT * FROM Orders"));
+  }) << true;
+  QTest::newRow("a write here") << Between([](const store::Database& mine, const auto&) {
+    mine.execute(QStringLiteral("UPDATE Orders SET Quantity = 6 WHERE OrderID = 1"));
+  }) << false;
+  QTest::newRow("a write on another connection") << Between([](const auto&, const store::Database& other) {
+    other.execute(QStringLiteral("DELETE FROM Lines WHERE LineID = 3"));
+  }) << false;
+  QTest::newRow("a write rolled back here") << Between([](const store::Database& mine, const auto&) {
+    store::Transaction t(mine);
+    mine.execute(QStringLiteral("UPDATE Orders SET Quantity = 6 WHERE OrderID = 1"));
+  }) << false;
+}
+
+// A file with two connections on it: the one marked and another.
+struct TwoConnections {
+  Fixture fx;
+  store::Database mine = fx.open();
+  store::Database other = fx.open();
+};
+}  // namespace
+
 class TestChangeMark : public QObject {
   Q_OBJECT
  private slots:
-  void equalOnlyWithoutAWrite_data() {
-    QTest::addColumn<Between>("between");
-    QTest::addColumn<bool>("same");
-    QTest::newRow("nothing") << Between([](const auto&, const auto&) {}) << true;
-    QTest::newRow("reads on both") << Between([](const store::Database& mine, const store::Database& other) {
-      mine.query(QStringLiteral("SELECT * FROM Orders"));
-      other.query(QStringLiteral("SELECT * FROM Orders"));
-    }) << true;
-    QTest::newRow("a write here") << Between([](const store::Database& mine, const auto&) {
-      mine.execute(QStringLiteral("UPDATE Orders SET Quantity = 6 WHERE OrderID = 1"));
-    }) << false;
-    QTest::newRow("a write on another connection") << Between([](const auto&, const store::Database& other) {
-      other.execute(QStringLiteral("DELETE FROM Lines WHERE LineID = 3"));
-    }) << false;
-    QTest::newRow("a write rolled back here") << Between([](const store::Database& mine, const auto&) {
-      store::Transaction t(mine);
-      mine.execute(QStringLiteral("UPDATE Orders SET Quantity = 6 WHERE OrderID = 1"));
-    }) << false;
-  }
+  void equalOnlyWithoutAWrite_data() { writesBetween(); }
   void equalOnlyWithoutAWrite() {
     QFETCH(Between, between);
     QFETCH(bool, same);
-    Fixture fx;
-    const store::Database mine = fx.open();
-    const store::Database other = fx.open();
+    TwoConnections c;
+    const store::Database &mine = c.mine, &other = c.other;
     const store::ChangeMark before = store::ChangeMark::of(mine);
     between(mine, other);
     QCOMPARE(before.sameAs(store::ChangeMark::of(mine)), same);
+  }
+
+  void currentOnlyWithoutAWrite_data() { writesBetween(); }
+  void currentOnlyWithoutAWrite() {
+    QFETCH(Between, between);
+    QFETCH(bool, same);
+    TwoConnections c;
+    store::Database &mine = c.mine, &other = c.other;
+    const store::ChangeMark mark = store::ChangeMark::of(mine);
+    QVERIFY(mark.current(mine));
+    between(mine, other);
+    QCOMPARE(mark.current(mine), same);
+    QVERIFY(!mark.current(other));
+    mine.close();
+    QVERIFY(!mark.current(mine));  // no mark can be taken on a closed connection
+    QVERIFY(!store::ChangeMark().current(other));
+  }
+
+  // A write during the read leaves the mark not current: the read may have missed it.
+  void markReadHoldsTheMarkFromBeforeTheRead_data() { writesBetween(); }
+  void markReadHoldsTheMarkFromBeforeTheRead() {
+    QFETCH(Between, between);
+    QFETCH(bool, same);
+    TwoConnections c;
+    const store::Database &mine = c.mine, &other = c.other;
+    store::ChangeMark mark;
+    bool read = false;
+    mark.markRead(mine, [&] {
+      between(mine, other);
+      read = true;
+    });
+    QVERIFY(read);
+    QCOMPARE(mark.current(mine), same);
+  }
+
+  void markReadHoldsNoMarkWhenTheReadRaises() {
+    Fixture fx;
+    const store::Database mine = fx.open();
+    store::ChangeMark mark = store::ChangeMark::of(mine);
+    QCOMPARE(zbtest::errorNumber([&] {
+               mark.markRead(mine, [&] { mine.query(QStringLiteral("SELECT * FROM NoSuchTable")); });
+             }),
+             store::err::Sql);
+    QVERIFY(!mark.current(mine));
   }
 
   void anotherOrAClosedConnectionNeverEquals() {

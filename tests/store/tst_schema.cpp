@@ -156,7 +156,7 @@ const TableSpec kTables[] = {
 
 const char* const kViews[] = {"Sum Of Payments Query", "Parts Totals by Workorder",
                               "Labor Totals by Workorder", "TotalTax", "Total", "StockTotal",
-                              "Emp_Hours", "OTime", "Tax_Query"};
+                              "WeekPay", "Emp_Hours", "OTime", "Tax_Query"};
 
 struct ExpectedColumn {
   QString name;

@@ -1,10 +1,13 @@
 #include "support/TestMain.h"
 
+#include "platform/Value.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QTest>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 
 namespace zbtest {
 namespace {
@@ -16,6 +19,38 @@ std::vector<Entry>& entries() {
   static std::vector<Entry> list;
   return list;
 }
+
+// Runs one class. An exception that leaves a test function ends the class there: QTest counts
+// that function failed and stops its log, and the class counts failed here, so the next class
+// still runs instead of the whole program ending on it.
+bool passes(const Entry& e, const QStringList& args) {
+  try {
+    const std::unique_ptr<QObject> obj = e.factory();
+    return QTest::qExec(obj.get(), args) == 0;
+  } catch (const std::exception& x) {
+    std::fprintf(stderr, "FAIL!  : %s ended by an exception: %s\n", e.name, x.what());
+  } catch (...) {
+    std::fprintf(stderr, "FAIL!  : %s ended by an exception of an unknown kind\n", e.name);
+  }
+  std::fflush(stderr);
+  return false;
+}
+
+// Two classes that show what a throw does: the first throws from inside a comparison, the
+// second must run all the same. An area's executable runs them instead of its own classes when
+// ZB_TEST_THROWING_CLASS is set (support's own check, tests/platform/tst_testmain.cpp).
+class ThrowsInsideAComparison : public QObject {
+  Q_OBJECT
+ private slots:
+  void passesFirst() { QCOMPARE(1 + 1, 2); }
+  void throwsInsideAComparison() { QCOMPARE(vb::Value::Null().toText(), QString()); }
+  void neverRuns() { std::fprintf(stdout, "the class went on past the throw\n"); }
+};
+class RunsAfterAThrow : public QObject {
+  Q_OBJECT
+ private slots:
+  void runs() { QVERIFY(true); }
+};
 }  // namespace
 
 int registerTestClass(const char* name, Factory factory) {
@@ -32,12 +67,15 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
   QString only;
   if (args.size() > 1 && !args[1].startsWith('-')) only = args.takeAt(1);
+  std::vector<zbtest::Entry> own;
+  if (qEnvironmentVariableIsSet("ZB_TEST_THROWING_CLASS"))
+    own = {{"ThrowsInsideAComparison", [] { return std::unique_ptr<QObject>(new zbtest::ThrowsInsideAComparison); }},
+           {"RunsAfterAThrow", [] { return std::unique_ptr<QObject>(new zbtest::RunsAfterAThrow); }}};
   int failed = 0, ran = 0;
-  for (auto& e : zbtest::entries()) {
+  for (const auto& e : own.empty() ? zbtest::entries() : own) {
     if (!only.isEmpty() && only != QLatin1String(e.name)) continue;
     ++ran;
-    auto obj = e.factory();
-    if (QTest::qExec(obj.get(), args) != 0) ++failed;
+    if (!zbtest::passes(e, args)) ++failed;
   }
   if (ran == 0) {  // a mistyped class name must not pass
     std::fprintf(stderr, "no test class %s\n", qPrintable(only));
@@ -45,3 +83,5 @@ int main(int argc, char** argv) {
   }
   return failed == 0 ? 0 : 1;
 }
+
+#include "TestMain.moc"
