@@ -6,7 +6,7 @@
 
 using zbtest::dollars;
 namespace labor = store::orderlines::labor;
-using store::orderlines::Outcome;
+using store::orderlines::labor::Outcome;
 Q_DECLARE_METATYPE(Outcome)
 
 class TestLaborLineStore : public zbtest::OrderLinesTest {
