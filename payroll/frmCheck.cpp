@@ -78,18 +78,18 @@ QWidget* frmCheck::createWindow() {
     bool bold;
   };
   const BoxPlace boxes[] = {
-      {&Text13, place(480, 120, 4095, 255), "", "MS Sans Serif", 9.75, true},
+      {&Text13, place(480, 120, 4095, 240), "", "MS Sans Serif", 9.75, true},
       {&Text14, place(7440, 120, 3495, 435), "", "MS Sans Serif", 18, true},
-      {&Text11, place(7800, 1080, 1695, 360), "Date:", nullptr, 0, false},
+      {&Text11, place(7800, 1080, 600, 360), "Date:", nullptr, 0, false},
       {&Text3, place(8400, 1080, 2535, 360), "", nullptr, 0, false},
       {&Text10, place(1680, 1560, 7095, 255), "", nullptr, 0, false},
-      {&Text17, place(9120, 1560, 615, 375), "$", "MS Sans Serif", 12, true},
+      {&Text17, place(9120, 1560, 360, 375), "$", "MS Sans Serif", 12, true},
       {&Text5, place(9480, 1605, 1455, 240), "", nullptr, 0, false},
       {&Text1, place(480, 2040, 8895, 240), "", nullptr, 0, false},
       {&Text12, place(9480, 2040, 1335, 360), "Dollars", nullptr, 0, false},
       {&Text6, place(480, 2400, 4575, 375), "My Bank", "MS Sans Serif", 13.5, true},
       {&Text16, place(480, 2880, 3255, 195), "ACH R/T 123456789", "Terminal", 6, true},
-      {&Text9, place(7320, 3120, 3615, 645), "Your Signature", "Script", 27.75, false},
+      {&Text9, place(7320, 3075, 3615, 645), "Your Signature", "Script", 27.75, false},
       {&Text8, place(480, 3360, 735, 255), "Memo:", "MS Sans Serif", 9.75, true},
       {&Text4, place(1320, 3360, 4095, 240), "Payroll", nullptr, 0, false},
       {&Text2, place(600, 3720, 2175, 240), "", "Courier New", 12, true},
@@ -102,7 +102,7 @@ QWidget* frmCheck::createWindow() {
   Text14->setAlignment(Qt::AlignRight);
   Text9->setFont([&] {
     QFont f = Text9->font();
-    f.setItalic(true);  // no script face here: a slanted signature line
+    f.setItalic(true);  // the script face's stand-in is upright: a slanted signature line
     return f;
   }());
   Text18 = checkBox<QPlainTextEdit>(w, place(480, 360, 4095, 615), QString());

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QMessageBox>
@@ -23,6 +25,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSoundEffect>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QUrl>
 #include <chrono>
@@ -58,6 +62,21 @@ bool looksLikeWave(const QString& path) {
   if (!f.open(QIODevice::ReadOnly)) return false;
   const QByteArray head = f.read(12);
   return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+}
+
+// Qt sizes a box for its title with 50 pixels to spare; a window manager draws the title beside
+// an icon and up to three buttons, about a title bar high each with the gaps between, often in a
+// bold face, and cuts a short box's title to its first and last letters. A last row as wide as
+// all that holds the box open, since the box takes its width from its layout's least width.
+void fitTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont bold = box.font();
+  bold.setBold(true);
+  const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+  const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 5 * bar;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                grid->columnCount());
 }
 
 }  // namespace
@@ -142,6 +161,7 @@ int DesktopSeams::msgBox(const QString& prompt, int buttons, const QString& titl
   for (auto& [button, answer] : answers)
     if (answer == vbCancel || answers.size() == 1) box.setEscapeButton(button);
 
+  fitTitle(box);
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
   for (auto& [button, answer] : answers)

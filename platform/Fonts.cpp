@@ -1,7 +1,7 @@
 #include "platform/Fonts.h"
 
 #include <QFontDatabase>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QStringList>
 #include <vector>
 
@@ -19,6 +19,8 @@ const std::vector<Substitute>& table() {
       {"Tahoma", {"DejaVu Sans", "Liberation Sans"}},
       {"Arial", {"Liberation Sans", "DejaVu Sans"}},
       {"Courier New", {"Liberation Mono", "DejaVu Sans Mono"}},
+      // The paycheck's signature face: a narrow serif keeps "Your Signature" inside its line.
+      {"Script", {"Liberation Serif", "DejaVu Serif"}},
   };
   return t;
 }
@@ -52,6 +54,12 @@ void installFontSubstitutions() {
       if (!order.contains(c)) order << c;
     QFont::insertSubstitutions(original, order);
   }
+}
+
+void installFonts() {
+  installFontSubstitutions();
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+    QApplication::setFont(font(QStringLiteral("MS Sans Serif"), 8.25));
 }
 
 QFont font(const QString& name, double pointSize, bool bold) {

@@ -95,7 +95,7 @@ QWidget* frmSplash::createWindow() {
   lblVersion = version;
   for (const auto& [top, text] : {std::pair{1380, QStringLiteral("Work orders, billing and payments")},
                                   std::pair{1620, QStringLiteral("Customers, stock, labels and payroll")}})
-    makeLabel(w, 1920, top, 3840, 300, true, text)->setFont(small);
+    makeLabel(w, 1920, top, 3840, 240, true, text)->setFont(small);
   QLabel* label = makeLabel(w, 240, 2400, 5520, 300, false);
   label->setFont(small);
   Label3 = label;

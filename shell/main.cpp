@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   // The program ends only through its closing box (or the start-up check): the main window is
   // hidden while the program sits in the tray, and that must not end it.
   QApplication::setQuitOnLastWindowClosed(false);
-  platform::installFontSubstitutions();
+  platform::installFonts();
 
   platform::Registry registry(std::make_unique<platform::DesktopSeams>(),
                               QCoreApplication::applicationDirPath());

@@ -105,7 +105,7 @@ QWidget* frmVeltrup::createWindow() {
   ProgressBar1->setFont(small);
   ProgressBar1->setValue(0);
 
-  Label2 = placeLabel(new QLabel(w), 360, 960, 3375, 255, small);
+  Label2 = placeLabel(new QLabel(w), 360, 960, 3375, 240, small);  // ends where Label3 begins
   Label3 = placeLabel(new QLabel(w), 360, 1200, 3255, 255, small);
 
   Inet1 = new updater::Inet(w);

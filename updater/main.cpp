@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(updaterinfo::Title);
   QApplication::setApplicationVersion(updaterinfo::versionText());
-  platform::installFontSubstitutions();
+  platform::installFonts();
 
   platform::Registry registry(std::make_unique<platform::DesktopSeams>(),
                               QCoreApplication::applicationDirPath());

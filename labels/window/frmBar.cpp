@@ -103,24 +103,26 @@ QWidget* frmBar::createWindow() {
   Frame2 = new QGroupBox(QStringLiteral("BarCode 128 Properties"), w);
   Frame2->setGeometry(twips(120), twips(690), twips(9240), twips(660));
   checkBarCaption = new QCheckBox(QStringLiteral("Bar With Caption"), Frame2.get());
-  checkBarCaption->setGeometry(twips(120), twips(270), twips(1700), twips(300));
+  // The row is as wide as its captions need in this system's fonts (the longer of each check
+  // box's two captions), one beside the other.
+  checkBarCaption->setGeometry(twips(90), twips(270), twips(1755), twips(300));
   checkBarCaption->setChecked(true);
   chkTextAlignment = new QCheckBox(QStringLiteral("Bottom Align Caption"), Frame2.get());
-  chkTextAlignment->setGeometry(twips(1860), twips(270), twips(1900), twips(300));
+  chkTextAlignment->setGeometry(twips(1860), twips(270), twips(1920), twips(300));
   chkTextAlignment->setChecked(true);
   ChkExecute = new QCheckBox(QStringLiteral("Display after Save"), Frame2.get());
-  ChkExecute->setGeometry(twips(3800), twips(270), twips(1800), twips(300));
+  ChkExecute->setGeometry(twips(3795), twips(270), twips(1725), twips(300));
   Label4 = new QLabel(QStringLiteral("Text Style"), Frame2.get());
-  Label4->setGeometry(twips(5640), twips(270), twips(800), twips(300));
+  Label4->setGeometry(twips(5550), twips(270), twips(720), twips(300));
   cboTextStyle = new QComboBox(Frame2.get());
-  cboTextStyle->setGeometry(twips(6420), twips(240), twips(1140), twips(330));
+  cboTextStyle->setGeometry(twips(6270), twips(240), twips(1215), twips(330));
   cboTextStyle->addItems({QStringLiteral("Bold"), QStringLiteral("Italic"),
                           QStringLiteral("BoldItalic"), QStringLiteral("UnderLine")});
   cboTextStyle->setCurrentIndex(-1);
   Label5 = new QLabel(QStringLiteral("Bar Size"), Frame2.get());
-  Label5->setGeometry(twips(7620), twips(270), twips(700), twips(300));
+  Label5->setGeometry(twips(7530), twips(270), twips(630), twips(300));
   cboBarSize = new QComboBox(Frame2.get());
-  cboBarSize->setGeometry(twips(8280), twips(240), twips(900), twips(330));
+  cboBarSize->setGeometry(twips(8160), twips(240), twips(1035), twips(330));
   cboBarSize->addItems({QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large")});
   cboBarSize->setCurrentIndex(-1);
 

@@ -16,11 +16,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -238,6 +240,34 @@ class TestSeams : public QObject {
     QCOMPARE(desk.msgBox(QStringLiteral("Go on?"), buttons, QStringLiteral("t")), answer);
   }
 
+  // The window manager draws the title beside its icon and three buttons: the box leaves room
+  // for the title in a bold face of its own font and for them, however short its prompt.
+  void desktopMsgBoxShowsItsTitle_data() {
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("one letter") << "x" << "ZeltoBilling";
+    QTest::newRow("short prompt") << "No records to remove" << "ZeltoBilling";
+    QTest::newRow("long title") << "Done" << "BarCode Label Generator - Save As";
+  }
+  void desktopMsgBoxShowsItsTitle() {
+    QFETCH(QString, prompt);
+    QFETCH(QString, title);
+    DesktopSeams desk;
+    int width = 0, needed = 0;
+    QTimer::singleShot(0, qApp, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      QFont bold = box->font();
+      bold.setBold(true);
+      width = box->width();
+      needed = QFontMetrics(bold).horizontalAdvance(title) +
+               4 * box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+      box->defaultButton()->click();
+    });
+    QCOMPARE(desk.msgBox(prompt, vbOKOnly, title), int(vbOK));
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 wide, the title needs %2").arg(width).arg(needed)));
+  }
+
   void fileFilters_data() {
     QTest::addColumn<QString>("original");
     QTest::addColumn<QStringList>("qt");
@@ -420,6 +450,7 @@ class TestSeams : public QObject {
     QTest::newRow("Tahoma") << "Tahoma" << "DejaVu Sans";
     QTest::newRow("Arial") << "Arial" << "Liberation Sans";
     QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
+    QTest::newRow("Script") << "Script" << "Liberation Serif";
   }
   void fontSubstitution() {
     QFETCH(QString, original);
@@ -430,6 +461,14 @@ class TestSeams : public QObject {
     QVERIFY(f.bold());
     // A font named the original's way elsewhere finds the same stand-in.
     QCOMPARE(QFontInfo(QFont(original)).family(), family);
+  }
+
+  // The windows' twips were drawn for the original's control font.
+  void aControlNamingNoFontHasTheOriginalsControlFont() {
+    QLabel label(QStringLiteral("Caption"));
+    QCOMPARE(QFontInfo(label.font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(label.font().pointSizeF(), 8.25);
+    QVERIFY(!label.font().bold());
   }
 
   void mousePointerHoldsTheLastValue() {

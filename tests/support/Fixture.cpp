@@ -1,5 +1,6 @@
 #include "support/Fixture.h"
 
+#include "platform/Fonts.h"
 #include "platform/Paths.h"
 
 
@@ -59,6 +60,7 @@ ProgramFixture::ProgramFixture() {
     }
   }
   ok_ = dir_.isValid() && missing.isEmpty();
+  platform::installFonts();  // as the program's start does
   auto seams = std::make_unique<FakeSeams>();
   fake_ = seams.get();
   registry_ = std::make_unique<platform::Registry>(std::move(seams), QDir(dir_.path()).absolutePath());

@@ -1,0 +1,209 @@
+// Every window at once: each caption it gives is shown whole in the fonts of this system, and no
+// two of its visible controls side by side overlap.
+#include "inventory/frmCategories.h"
+#include "inventory/frmMsg.h"
+#include "inventory/frmPartErr.h"
+#include "inventory/frmPartProg.h"
+#include "inventory/frmParts.h"
+#include "inventory/frmPrint.h"
+#include "inventory/frmRecieveStock.h"
+#include "inventory/frmStockMsg.h"
+#include "inventory/frmViewStock.h"
+#include "labels/window/frmBar.h"
+#include "orders/frmAddLabor.h"
+#include "orders/frmAddPart.h"
+#include "orders/frmPaymentMethod.h"
+#include "orders/frmPayments.h"
+#include "orders/frmProgress.h"
+#include "orders/frmViewPayments.h"
+#include "orders/frmWorkorderLabor.h"
+#include "orders/frmWorkorderParts.h"
+#include "orders/frmWorkorders.h"
+#include "payroll/frmCheck.h"
+#include "payroll/frmEmpErr.h"
+#include "payroll/frmEmpProg.h"
+#include "payroll/frmEmployees.h"
+#include "platform/Fonts.h"
+#include "records/frmCoAddProg.h"
+#include "records/frmCoMsg.h"
+#include "records/frmCompanySetup.h"
+#include "records/frmCusErr.h"
+#include "records/frmCusMsg.h"
+#include "records/frmCustProg.h"
+#include "records/frmCustomers.h"
+#include "records/frmVendors.h"
+#include "shell/MDIForm1.h"
+#include "shell/frmAbout.h"
+#include "shell/frmBilling.h"
+#include "shell/frmCheckUpdates.h"
+#include "shell/frmClose.h"
+#include "shell/frmDB.h"
+#include "shell/frmDB2.h"
+#include "shell/frmDB3.h"
+#include "shell/frmHelp.h"
+#include "shell/frmMaintain.h"
+#include "shell/frmSplash.h"
+#include "shell/frmSrchMsg.h"
+#include "shell/frmTree.h"
+#include "support/Captions.h"
+#include "support/Grab.h"
+#include "support/ProgramTest.h"
+#include "support/TestMain.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QEvent>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+struct Window {
+  const char* name;
+  std::function<platform::Form&()> form;
+};
+
+const std::vector<Window>& windows() {
+  static const std::vector<Window> list = {
+      {"MDIForm1", []() -> platform::Form& { return MDIForm1(); }},
+      {"frmAbout", []() -> platform::Form& { return frmAbout(); }},
+      {"frmAddLabor", []() -> platform::Form& { return frmAddLabor(); }},
+      {"frmAddPart", []() -> platform::Form& { return frmAddPart(); }},
+      {"frmBar", []() -> platform::Form& { return frmBar(); }},
+      {"frmBilling", []() -> platform::Form& { return frmBilling(); }},
+      {"frmCategories", []() -> platform::Form& { return frmCategories(); }},
+      {"frmCheck", []() -> platform::Form& { return frmCheck(); }},
+      {"frmCheckUpdates", []() -> platform::Form& { return frmCheckUpdates(); }},
+      {"frmClose", []() -> platform::Form& { return frmClose(); }},
+      {"frmCoAddProg", []() -> platform::Form& { return frmCoAddProg(); }},
+      {"frmCoMsg", []() -> platform::Form& { return frmCoMsg(); }},
+      {"frmCompanySetup", []() -> platform::Form& { return frmCompanySetup(); }},
+      {"frmCusErr", []() -> platform::Form& { return frmCusErr(); }},
+      {"frmCusMsg", []() -> platform::Form& { return frmCusMsg(); }},
+      {"frmCustProg", []() -> platform::Form& { return frmCustProg(); }},
+      {"frmCustomers", []() -> platform::Form& { return frmCustomers(); }},
+      {"frmDB", []() -> platform::Form& { return frmDB(); }},
+      {"frmDB2", []() -> platform::Form& { return frmDB2(); }},
+      {"frmDB3", []() -> platform::Form& { return frmDB3(); }},
+      {"frmEmpErr", []() -> platform::Form& { return frmEmpErr(); }},
+      {"frmEmpProg", []() -> platform::Form& { return frmEmpProg(); }},
+      {"frmEmployees", []() -> platform::Form& { return frmEmployees(); }},
+      {"frmHelp", []() -> platform::Form& { return frmHelp(); }},
+      {"frmMaintain", []() -> platform::Form& { return frmMaintain(); }},
+      {"frmMsg", []() -> platform::Form& { return frmMsg(); }},
+      {"frmPartErr", []() -> platform::Form& { return frmPartErr(); }},
+      {"frmPartProg", []() -> platform::Form& { return frmPartProg(); }},
+      {"frmParts", []() -> platform::Form& { return frmParts(); }},
+      {"frmPaymentMethod", []() -> platform::Form& { return frmPaymentMethod(); }},
+      {"frmPayments", []() -> platform::Form& { return frmPayments(); }},
+      {"frmPrint", []() -> platform::Form& { return frmPrint(); }},
+      {"frmProgress", []() -> platform::Form& { return frmProgress(); }},
+      {"frmRecieveStock", []() -> platform::Form& { return frmRecieveStock(); }},
+      {"frmSplash", []() -> platform::Form& { return frmSplash(); }},
+      {"frmSrchMsg", []() -> platform::Form& { return frmSrchMsg(); }},
+      {"frmStockMsg", []() -> platform::Form& { return frmStockMsg(); }},
+      {"frmTree", []() -> platform::Form& { return frmTree(); }},
+      {"frmVendors", []() -> platform::Form& { return frmVendors(); }},
+      {"frmViewPayments", []() -> platform::Form& { return frmViewPayments(); }},
+      {"frmViewStock", []() -> platform::Form& { return frmViewStock(); }},
+      {"frmWorkorderLabor", []() -> platform::Form& { return frmWorkorderLabor(); }},
+      {"frmWorkorderParts", []() -> platform::Form& { return frmWorkorderParts(); }},
+      {"frmWorkorders", []() -> platform::Form& { return frmWorkorders(); }},
+  };
+  return list;
+}
+
+// Boxes filled at run time whose text may run past their end, as on the original's screens.
+QList<QWidget*> showingData(const QString& window) {
+  if (window == QLatin1String("frmCheck")) return {frmCheck().Text1.get()};  // the amount in words, asterisks after
+  if (window == QLatin1String("frmCompanySetup"))  // the database and click-sound paths
+    return {frmCompanySetup().Text9.get(), frmCompanySetup().Text10.get()};
+  return {};
+}
+
+}  // namespace
+
+class TestCaptions : public zbtest::ProgramTest {
+  Q_OBJECT
+
+  void windowRows() {
+    QTest::addColumn<int>("window");
+    for (std::size_t i = 0; i < windows().size(); ++i) QTest::newRow(windows()[i].name) << int(i);
+  }
+
+  QString windowName() {
+    QFETCH(int, window);
+    return QString::fromLatin1(windows()[std::size_t(window)].name);
+  }
+
+  QWidget* shown() {
+    QFETCH(int, window);
+    platform::Form& form = windows()[std::size_t(window)].form();
+    form.Load();
+    QWidget* top = form.window();
+    top->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    return top;
+  }
+
+ protected:
+  void setUp() override { fake().setClockStep(1000); }
+
+ private slots:
+  void everyCaptionShowsWhole_data() { windowRows(); }
+  void everyCaptionShowsWhole() {
+    QWidget* top = shown();
+    const QList<QWidget*> excluded = showingData(windowName());
+    const QStringList cut = zbtest::onEveryPage(top, [&](QWidget* t) { return zbtest::cutCaptions(t, excluded); });
+    zbtest::keepGrab(top, windowName());
+    if (!cut.isEmpty()) QFAIL(qPrintable(cut.join(QStringLiteral("\n   "))));
+  }
+
+  void noTwoControlsOverlap_data() { windowRows(); }
+  void noTwoControlsOverlap() {
+    const QStringList found = zbtest::onEveryPage(shown(), zbtest::overlaps);
+    if (!found.isEmpty()) QFAIL(qPrintable(found.join(QStringLiteral("\n   "))));
+  }
+
+  // A window added to the program joins the list above.
+  void everyWindowIsListed() {
+    QStringList listed, defined;
+    for (const Window& w : windows()) listed << QString::fromLatin1(w.name);
+    static const QRegularExpression accessor(QStringLiteral("^forms::(\\w+)& \\1\\(\\)"),
+                                             QRegularExpression::MultilineOption);
+    for (const char* folder : {"shell", "records", "inventory", "orders", "payroll", "labels"}) {
+      QDirIterator it(QStringLiteral(ZB_SOURCE_DIR "/") + QString::fromLatin1(folder), {QStringLiteral("*.cpp")},
+                      QDir::Files, QDirIterator::Subdirectories);
+      while (it.hasNext()) {
+        QFile file(it.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        for (const QRegularExpressionMatch& m : accessor.globalMatch(QString::fromUtf8(file.readAll())))
+          defined << m.captured(1);
+      }
+    }
+    listed.sort();
+    defined.sort();
+    QCOMPARE(listed, defined);
+  }
+
+  // The label window's caption boxes change their captions when clicked: "No Caption", then
+  // "Show Text Caption" beside "Top Align Caption".
+  void theLabelWindowsLaterCaptionsShowWhole() {
+    frmBar().Load();
+    QWidget* top = frmBar().window();
+    top->show();
+    for (const char* caption : {"No Caption", "Show Text Caption"}) {
+      frmBar().checkBarCaption->click();
+      QCOMPARE(frmBar().checkBarCaption->text(), QString::fromLatin1(caption));
+      const QStringList found = zbtest::cutCaptions(top) + zbtest::overlaps(top);
+      if (!found.isEmpty()) QFAIL(qPrintable(found.join(QStringLiteral("\n   "))));
+    }
+    QCOMPARE(frmBar().chkTextAlignment->text(), QStringLiteral("Top Align Caption"));
+  }
+};
+
+ZB_TEST_CLASS(TestCaptions)
+#include "tst_captions.moc"
