@@ -194,6 +194,9 @@ void FlowTest::runBoxStep(const Flow& flow, const BoxStep& step) {
          where + QStringLiteral("the boxes were [%1], not [%2] (the focus was on %3)")
                      .arg(prompts.join(" | "), step.prompts.join(" | "), describe(focusBefore)));
 
+  // A click on a button gives it the focus first.
+  QWidget* clicked = step.trigger.kind == Action::Click ? step.trigger.target() : nullptr;
+  if (clicked && (clicked->focusPolicy() & Qt::ClickFocus)) focusBefore = clicked;
   QWidget* focusWanted = step.focusAfter ? step.focusAfter() : focusBefore.data();
   const XWindow windowWanted = xWindow(focusWanted);
   expect(waitFor([&] { return x().activeWindow() == windowWanted; }),

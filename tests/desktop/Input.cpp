@@ -1,6 +1,8 @@
 #include "desktop/Input.h"
 
 #include <QAbstractItemView>
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QProcess>
@@ -9,6 +11,7 @@
 #include <QTreeView>
 #include <QWidget>
 #include <QWindow>
+#include <xcb/xcb.h>
 
 namespace zbtest::desktop {
 namespace {
@@ -26,6 +29,57 @@ bool xdotool(const QStringList& args, QString& why) {
     if (p.state() != QProcess::NotRunning) p.kill();
     return false;
   }
+  return true;
+}
+
+// What the program has received of the test's input: mouse releases and the latest mark.
+class Received : public QObject, public QAbstractNativeEventFilter {
+ public:
+  Received() {
+    qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(this);
+  }
+  int releases = 0;
+  std::uint32_t marks = 0;  // each mark set gives one notice
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    (void)watched;
+    if (event->type() == QEvent::MouseButtonRelease) ++releases;
+    return false;
+  }
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override {
+    (void)result;
+    if (type != "xcb_generic_event_t" || !XSession::current()) return false;
+    const auto* e = static_cast<const xcb_generic_event_t*>(message);
+    if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+      const auto* p = static_cast<const xcb_property_notify_event_t*>(message);
+      if (p->atom == XSession::current()->markAtom()) ++marks;
+    }
+    return false;
+  }
+};
+
+Received& received() {
+  static Received* r = new Received;  // lives as long as the application
+  return *r;
+}
+
+// The program has handled every key sent before: a mark set after them has come through.
+bool settle(QString& why) {
+  XSession* x = XSession::current();
+  XWindow w = 0;
+  for (const QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && (w = xWindow(top)) != 0) break;
+  if (!x || !w) return true;
+  static std::uint32_t sent = 0;
+  x->mark(w, ++sent);
+  const std::uint32_t want = sent;
+  if (!waitFor([&] { return received().marks >= want; })) {
+    why = QStringLiteral("the program never received the keys");
+    return false;
+  }
+  QCoreApplication::processEvents();
   return true;
 }
 
@@ -63,9 +117,16 @@ bool click(QWidget* widget, QString& why, QPoint at) {
     why = QStringLiteral("the window has no place on the screen");
     return false;
   }
-  return xdotool({QStringLiteral("mousemove"), QString::number(sx), QString::number(sy), QStringLiteral("click"),
-                  QStringLiteral("1")},
-                 why);
+  const int releases = received().releases;
+  if (!xdotool({QStringLiteral("mousemove"), QString::number(sx), QString::number(sy), QStringLiteral("click"),
+                QStringLiteral("1")},
+               why))
+    return false;
+  if (!waitFor([&] { return received().releases > releases; })) {
+    why = QStringLiteral("the click on %1 never reached the program").arg(widget->objectName());
+    return false;
+  }
+  return true;
 }
 
 bool clickFirstRow(QAbstractItemView* list, QString& why) {
@@ -83,11 +144,13 @@ bool clickFirstRow(QAbstractItemView* list, QString& why) {
 }
 
 bool key(const QString& keys, QString& why) {
-  return xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20"), keys}, why);
+  received();
+  return xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20"), keys}, why) && settle(why);
 }
 
 bool type(const QString& text, QString& why) {
-  return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text}, why);
+  received();
+  return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text}, why) && settle(why);
 }
 
 }  // namespace zbtest::desktop

@@ -254,6 +254,14 @@ bool XSession::toScreen(XWindow window, int x, int y, int& screenX, int& screenY
   return true;
 }
 
+std::uint32_t XSession::markAtom() { return atom("_ZB_TEST_MARK"); }
+
+void XSession::mark(XWindow window, std::uint32_t serial) {
+  if (!connection_) return;
+  xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, markAtom(), XCB_ATOM_CARDINAL, 32, 1, &serial);
+  xcb_flush(connection_);
+}
+
 void XSession::sync() {
   if (connection_) std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
 }

@@ -42,6 +42,9 @@ class XSession {
   bool toScreen(XWindow window, int x, int y, int& screenX, int& screenY);
   // One round trip: everything sent before it has reached the server.
   void sync();
+  // Sets the test's mark on a window; the program sees it after every event queued before it.
+  void mark(XWindow window, std::uint32_t serial);
+  std::uint32_t markAtom();
 
  private:
   std::uint32_t atom(const char* name);
