@@ -183,7 +183,10 @@ void FlowTest::runBoxStep(const Flow& flow, const BoxStep& step) {
   const auto want = step.prompts.size();
   if (!perform(step.trigger)) return;
   const bool answered = waitFor(
-      [&] { return screen().shown().size() >= first + want && screen().shown().constLast().answer != 0; }, kBoxesMs);
+      [&] {
+        return screen().shown().size() >= first + want && (want == 0 || screen().shown().constLast().answer != 0);
+      },
+      kBoxesMs);
   QStringList prompts;
   for (qsizetype i = first; i < screen().shown().size(); ++i) {
     const ShownBox& box = screen().shown()[i];
@@ -202,9 +205,21 @@ void FlowTest::runBoxStep(const Flow& flow, const BoxStep& step) {
   expect(waitFor([&] { return x().activeWindow() == windowWanted; }),
          where + QStringLiteral("after the box the active window is %1, not %2")
                      .arg(x().windowName(x().activeWindow()), x().windowName(windowWanted)));
-  expect(waitFor([&] { return QApplication::focusWidget() == focusWanted; }),
-         where + QStringLiteral("after the box the focus is on %1, not %2")
-                     .arg(describe(QApplication::focusWidget()), describe(focusWanted)));
+  if (step.focusInWindow) {
+    expect(waitFor([&] {
+             QWidget* f = QApplication::focusWidget();
+             return f && f->window() == focusWanted->window();
+           }),
+           where + QStringLiteral("after the box the focus is on %1, outside \"%2\"")
+                       .arg(describe(QApplication::focusWidget()), focusWanted->window()->windowTitle()));
+    if (QWidget* f = QApplication::focusWidget(); f && f->window() == focusWanted->window()) focusWanted = f;
+  } else {
+    expect(waitFor([&] { return QApplication::focusWidget() == focusWanted; }),
+           where + QStringLiteral("after the box the focus is on %1, not %2")
+                       .arg(describe(QApplication::focusWidget()), describe(focusWanted)));
+  }
+  if (step.afterwards)
+    if (const QString wrong = step.afterwards(); !wrong.isEmpty()) expect(false, where + wrong);
   // The user types on.
   KeyWatch watch(focusWanted);
   QString why;

@@ -41,6 +41,10 @@ struct BoxStep {
   QStringList answers{};  // the key that answers each
   // Where the keyboard is after the boxes; by default where it was when the trigger came.
   std::function<QWidget*()> focusAfter{};
+  // The keyboard is anywhere in the window afterwards (a timed box's follow-up places it).
+  bool focusInWindow = false;
+  // A further check of the window afterwards: empty when it holds, else what is wrong.
+  std::function<QString()> afterwards{};
 };
 
 struct Flow {

@@ -23,6 +23,9 @@ class DesktopWindows : public FlowTest {
  private slots:
   void windowOverFrame_data();
   void windowOverFrame();
+  // After a timed box the window that showed it has the keyboard again.
+  void timedBoxGivesWindowBack_data();
+  void timedBoxGivesWindowBack();
 };
 
 namespace {
@@ -175,7 +178,55 @@ Flow employees() {
           .fixed = true};
 }
 
+// The customers window's Save counts its "Please Wait..Updating Records...." box.
+Flow customerSaved() {
+  return {.open = clickOn([] { return frmTree().Command1.get(); }),
+          .form = [] () -> platform::Form& { return frmCustomers(); },
+          .boxes = {{.name = "Save",
+                     .before = {clickOn([] { return static_cast<QWidget*>(frmCustomers().cmdAdd.get()); }),
+                                typeText("zed")},
+                     .trigger = clickOn([] { return static_cast<QWidget*>(frmCustomers().cmdSave.get()); }),
+                     .focusInWindow = true,
+                     .afterwards = [] {
+                       return frmCustomers().lvwCustomer->Count() == 2 ? QString()
+                                                                       : QStringLiteral("the customer was not saved");
+                     }}},
+          .fixed = true};
+}
+
+// The orders window's Delete, answered Yes, shows the current order again.
+Flow orderDeleted() {
+  return {.open = clickOn([] { return frmTree().Command3.get(); }),
+          .form = [] () -> platform::Form& { return frmWorkorders(); },
+          .boxes = {{.name = "Delete",
+                     .before = {clickOn([] { return frmWorkorders().txtFields[4]; })},
+                     .trigger = press("alt+d"),
+                     .prompts = {"If you have assigned products to this order and are voiding it you will need to "
+                                 "remove each item for this order to replenish the stock before deleting this order, "
+                                 "Are you sure you want to Remove ? This Order"},
+                     .answers = {"y"},
+                     .focusInWindow = true,
+                     .afterwards = [] {
+                       const QString caption = frmWorkorders().window()->windowTitle();
+                       return caption.endsWith(QStringLiteral(" 1"))
+                                  ? QStringLiteral("the caption still names the deleted order: \"%1\"").arg(caption)
+                                  : QString();
+                     }}},
+          .fixed = true};
+}
+
 }  // namespace
+
+void DesktopWindows::timedBoxGivesWindowBack_data() {
+  QTest::addColumn<Flow>("flow");
+  QTest::newRow("customers Save") << customerSaved();
+  QTest::newRow("orders Delete") << orderDeleted();
+}
+
+void DesktopWindows::timedBoxGivesWindowBack() {
+  QFETCH(Flow, flow);
+  runFlow(flow);
+}
 
 void DesktopWindows::windowOverFrame_data() {
   QTest::addColumn<Flow>("flow");
