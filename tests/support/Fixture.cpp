@@ -23,7 +23,7 @@ bool copyInto(const QString& from, const QString& to, QFileDevice::Permissions p
 
 }  // namespace
 
-ProgramFixture::ProgramFixture() {
+ProgramFixture::ProgramFixture(std::unique_ptr<FakeSeams> seams) {
   const QString built = QStringLiteral(ZB_PROGRAM_DIR);
   const auto ownerRW = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
   QStringList missing;
@@ -61,7 +61,6 @@ ProgramFixture::ProgramFixture() {
   }
   ok_ = dir_.isValid() && missing.isEmpty();
   platform::installFonts();  // as the program's start does
-  auto seams = std::make_unique<FakeSeams>();
   fake_ = seams.get();
   registry_ = std::make_unique<platform::Registry>(std::move(seams), QDir(dir_.path()).absolutePath());
   registry_->setTitle(QStringLiteral("ZeltoBilling"));

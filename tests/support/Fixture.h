@@ -14,7 +14,9 @@ namespace zbtest {
 
 class ProgramFixture {
  public:
-  ProgramFixture();
+  ProgramFixture() : ProgramFixture(std::make_unique<FakeSeams>()) {}
+  // With seams of the test's own kind (a FakeSeams that shows some seams for real).
+  explicit ProgramFixture(std::unique_ptr<FakeSeams> seams);
   ~ProgramFixture();
   ProgramFixture(const ProgramFixture&) = delete;
   ProgramFixture& operator=(const ProgramFixture&) = delete;

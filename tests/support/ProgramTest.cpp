@@ -9,7 +9,7 @@
 namespace zbtest {
 
 void ProgramTest::init() {
-  fx.emplace();
+  fx.emplace(makeSeams());
   setUp();
 }
 

@@ -8,6 +8,7 @@
 #include "support/Fixture.h"
 
 #include <QObject>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -23,6 +24,8 @@ class ProgramTest : public QObject {
  protected:
   virtual void setUp() {}
   virtual void tearDown() {}
+  // The seams of each test's fixture; a class that shows some seams for real gives its own.
+  virtual std::unique_ptr<FakeSeams> makeSeams() { return std::make_unique<FakeSeams>(); }
   FakeSeams& fake() { return fx->fake(); }
   // Opened at the first call, closed by closeDatabase() or after tearDown(). Close it before the
   // program must find the file as another program left it (its writes checkpointed, no reader).

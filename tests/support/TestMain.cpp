@@ -51,7 +51,17 @@ class RunsAfterAThrow : public QObject {
  private slots:
   void runs() { QVERIFY(true); }
 };
+
+std::vector<std::function<int()>>& beforeApplication() {
+  static std::vector<std::function<int()>> steps;
+  return steps;
+}
 }  // namespace
+
+int registerBeforeApplication(std::function<int()> step) {
+  beforeApplication().push_back(std::move(step));
+  return static_cast<int>(beforeApplication().size());
+}
 
 int registerTestClass(const char* name, Factory factory) {
   entries().push_back({name, std::move(factory)});
@@ -61,6 +71,8 @@ int registerTestClass(const char* name, Factory factory) {
 }  // namespace zbtest
 
 int main(int argc, char** argv) {
+  for (auto& step : zbtest::beforeApplication())
+    if (const int code = step(); code >= 0) return code;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QStringList args;

@@ -11,6 +11,10 @@ namespace zbtest {
 using Factory = std::function<std::unique_ptr<QObject>()>;
 int registerTestClass(const char* name, Factory factory);
 
+// Runs before the area's application is made (an area that brings its own display starts it
+// here); a result of 0 or more ends the run with that exit code.
+int registerBeforeApplication(std::function<int()> step);
+
 }  // namespace zbtest
 
 #define ZB_TEST_CLASS(Class)                                                             \
