@@ -5,6 +5,7 @@
 #include "shell/MDIForm1.h"
 #include "shell/frmTree.h"
 #include "support/Rows.h"
+#include "support/TreeClicks.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -98,13 +99,7 @@ void FlowTest::addSample() {
                         .time = "1899-12-30 10:15:00"});
   closeDatabase();
   showFrame();
-  // The order is the current one, as a click on its node in the tree makes it.
-  auto& tree = frmTree();
-  tree.UpdateTree();
-  platform::TreeNode* node = tree.TvwCustomer->NodeByKey(QStringLiteral("ID%1").arg(order));
-  QVERIFY(node);
-  tree.TvwCustomer->setSelectedItem(node);
-  tree.TvwCustomer_NodeClick(node);
+  makeCurrentOrder(order);
 }
 
 void FlowTest::showFrame() {

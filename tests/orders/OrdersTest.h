@@ -10,6 +10,7 @@
 #include "store/Database.h"
 #include "support/ProgramTest.h"
 #include "support/Rows.h"
+#include "support/TreeClicks.h"
 
 #include <QTest>
 
@@ -64,14 +65,7 @@ class OrdersTest : public ProgramTest {
     QVERIFY(QTest::qWaitForWindowExposed(MDIForm1().window()));
   }
   // The tree's click on the order's node.
-  void makeCurrent(qint64 order) {
-    auto& tree = frmTree();
-    tree.UpdateTree();
-    platform::TreeNode* node = tree.TvwCustomer->NodeByKey(QStringLiteral("ID%1").arg(order));
-    QVERIFY(node);
-    tree.TvwCustomer->setSelectedItem(node);
-    tree.TvwCustomer_NodeClick(node);
-  }
+  void makeCurrent(qint64 order) { zbtest::makeCurrentOrder(order); }
   void open() {
     frmWorkorders().Show();
     QVERIFY(QTest::qWaitForWindowExposed(frmWorkorders().window()));
