@@ -1,6 +1,7 @@
 #include "shell/MDIForm1.h"
 
 #include "inventory/frmRecieveStock.h"
+#include "orders/frmWorkorders.h"
 #include "platform/Clock.h"
 #include "platform/Focus.h"
 #include "platform/Fonts.h"
@@ -294,6 +295,8 @@ void MDIForm1::Toolbar1_ButtonClick(const QString& key) {
   ignoringErrors([&] {
     if (key == QLatin1String("Refresh")) {
       UpdateTree();
+      // As the tree's "Refresh Tree": the orders window's customer picker reads the file again too.
+      vb::ResumeNext([] { ::frmWorkorders().refreshLoadedCustomerPicker(); });
     } else if (key == QLatin1String("Help")) {
       playStartSound();
       ShowHelp();

@@ -206,6 +206,7 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
     QTest::addColumn<QString>("command");
     QTest::newRow("Requery") << "Requery";
     QTest::newRow("Refresh Tree") << "Refresh Tree";
+    QTest::newRow("the frame's Refresh") << "Refresh";
   }
   void refreshReadsTheCustomerPicker() {
     QFETCH(QString, command);
@@ -217,6 +218,7 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
     QCOMPARE(w().dcbCustName->Text(), QStringLiteral("Acme Repairs"));
     exec(QStringLiteral("UPDATE Customers SET CompanyName = 'Acme Renamed' WHERE CustomerID = 1"));
     if (command == QLatin1String("Requery")) w().cmdRefresh->click();
+    else if (command == QLatin1String("Refresh")) MDIForm1().Toolbar1_ButtonClick(command);
     else frmTree().menuItem(QStringLiteral("mnuLoadTree"))->trigger();
     QCOMPARE(w().dcbCustName->Text(), QStringLiteral("Acme Renamed"));
     QCOMPARE(w().dcbCustName->findText(QStringLiteral("Acme Repairs")), -1);
