@@ -296,12 +296,13 @@ void frmParts::showItem(platform::ListItem* item) {
 
 vb::Value frmParts::shownPartId() const { return store::keyParam(Text1->text()); }
 
-// A part without a picture shows none: another part's label must not pass for its own. A file
-// that cannot be shown leaves the picture shown before.
+// A part without a picture, or whose picture cannot be shown, shows none: another part's label
+// must not pass for its own.
 void frmParts::ShowPartPicture() {
+  imgPhoto->setImage(QImage());
   platform::ListItem& row = lvwParts->selectedOrRaise();
   const QString file = store::parts::fileName(modMain::MainDB(), store::keyParam(row.Text())).toDisplayText();
-  imgPhoto->setImage(file.isEmpty() ? QImage() : platform::LoadPicture(file));
+  if (!file.isEmpty()) imgPhoto->setImage(platform::LoadPicture(file));
 }
 
 void frmParts::GetTotal() {

@@ -326,7 +326,6 @@ void frmWorkorderLabor::LvwLabor_Click() {
     return;
   }
   ShowOrderID();
-  showUpdate(true);
   store::Result line;
   if (!vb::ResumeNext([&] {
         line = store::orderlines::labor::line(modMain::MainDB(), store::keyParam(LvwLabor->selectedOrRaise().Text()));
@@ -342,6 +341,7 @@ void frmWorkorderLabor::LvwLabor_Click() {
   BillingRate->setText(vb::Format(cell("BillingRate"), vb::MoneyFormat));
   BillableHours->setText(orders::cellText(cell("BillableHours")));
   Text7->setText(vb::Format(cell("Total"), vb::MoneyFormat));
+  showUpdate(true);  // only once a line is loaded: else the add button stays
   setLineLoaded(true);
 }
 

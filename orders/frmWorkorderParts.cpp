@@ -44,6 +44,7 @@ const QString kGreater = QStringLiteral("The value you entered for quanity is gr
 const QString kIncorrect = QStringLiteral("Incorrect Value, Or There is not enough stock for your entered quantity");
 const QString kPartGone = QStringLiteral("This part no longer exists");
 const QString kLineGone = QStringLiteral("This part line no longer exists");
+const QString kOrderTooLarge = QStringLiteral("Too many parts: the order's amount would be too large");
 constexpr int kTotalColumn = 7;  // sub-item of "Total"
 
 QString countText(qint64 n) { return vb::Value(n).toText(); }
@@ -360,6 +361,7 @@ bool frmWorkorderParts::stored(const StockResult& result, const QString& belowZe
     case Outcome::NoSuchPart: say(kPartGone); break;
     case Outcome::NoSuchLine: say(kLineGone); break;
     case Outcome::BelowZero: say(belowZero); break;
+    case Outcome::OrderTooLarge: say(kOrderTooLarge); break;
   }
   return false;
 }

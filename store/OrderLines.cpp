@@ -61,7 +61,7 @@ Result withLaborTotals(Result r) {
 }
 
 // Whether the order's amount, with `amount` for the labour line `replaced` (Null: a line still to
-// be added), its tax and their sum all stay in the money range.
+// be added, or none), its tax and their sum all stay in the money range.
 bool orderInRange(const Database& db, const vb::Value& order, const vb::Value& replaced, vb::Currency amount) {
   try {
     vb::Currency sum = amount;
@@ -111,6 +111,13 @@ labor::Outcome checkHours(const Database& db, const vb::Value& order, const vb::
   return labor::Outcome::Done;
 }
 
+// A parts write, inside its transaction, refused when the order's amounts no longer fit: its count
+// is the part's as it stands.
+StockResult orderTooLarge(const Database& db, qint64 partId) {
+  const vb::Value count = countOf(db, partId);
+  return {Outcome::OrderTooLarge, count.isNull() ? 0 : count.toLong()};
+}
+
 }  // namespace
 
 namespace parts {
@@ -121,6 +128,7 @@ StockResult insert(const Database& db, const Line& line) {
   db.execute(QStringLiteral("INSERT INTO [Workorder Parts] (WorkorderID, PartID, Quantity, UnitPrice) "
                             "VALUES (?, ?, ?, ?)"),
              {line.order, line.partId, line.quantity, vb::Value(line.unitPrice)});
+  if (!orderInRange(db, line.order, vb::Value::Null(), vb::Currency())) return orderTooLarge(db, line.partId);
   return changeAndCommit(db, tx, line.partId, -line.quantity);
 }
 
@@ -131,6 +139,9 @@ StockResult update(const Database& db, const vb::Value& lineId, qint64 quantity)
   if (!storedLine(db, lineId, partId, old)) return {Outcome::NoSuchLine, 0};
   db.execute(QStringLiteral("UPDATE [Workorder Parts] SET Quantity = ? WHERE WorkorderPartID = ?"),
              {quantity, lineId});
+  const vb::Value order =
+      db.scalar(QStringLiteral("SELECT WorkorderID FROM [Workorder Parts] WHERE WorkorderPartID = ?"), {lineId});
+  if (!orderInRange(db, order, vb::Value::Null(), vb::Currency())) return orderTooLarge(db, partId);
   return changeAndCommit(db, tx, partId, old - quantity);
 }
 

@@ -11,6 +11,7 @@ enum class Outcome {
   NoSuchPart,  // the part is gone: nothing stored (a removal still deletes the line)
   BelowZero,   // the count would go below 0: nothing stored
   NoSuchLine,  // the line is gone: nothing stored
+  OrderTooLarge,  // the order's amount, its tax or their sum would leave the money range: nothing stored
 };
 
 struct StockResult {

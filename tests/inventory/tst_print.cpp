@@ -271,11 +271,17 @@ class TestPrint : public zbtest::ProgramTest {
     QVERIFY(frmPrint().Visible());
   }
 
-  void missingPictureKeepsThePictureShown() {
+  // A picture file that is gone shows no picture: the part shown before's label must not pass for
+  // this part's, nor print as it.
+  void missingPictureShowsNone() {
     db.execute(QStringLiteral("UPDATE Parts SET FileName = ? WHERE PartID = 2"), {fx->path(QStringLiteral("gone.png"))});
     win().Show();
     click(2);
-    QCOMPARE(rgb(win().imgPhoto->image()), stripes(Qt::red));
+    QVERIFY(win().imgPhoto->image().isNull());
+    fake().answerMsgBox(platform::vbOK);
+    win().cmdPrint->click();
+    QCOMPARE(fake().prompts(), QStringList{QStringLiteral("This product has no bar code label: nothing was printed.")});
+    QVERIFY(fake().printJobs().isEmpty());
   }
 
   // The page is the print window's image: its picture is the products picture shown when it
