@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <sqlite3.h>
 
 namespace {
@@ -33,13 +34,13 @@ void BM_FillThroughDataLayer(benchmark::State& state) {
   QTemporaryDir dir;
   const QString layerPath = dir.filePath(QStringLiteral("layer.mdb"));
   const QString barePath = dir.filePath(QStringLiteral("bare.mdb"));
-  store::Database layer;
+  std::optional<store::Database> layer;
   sqlite3* bare = nullptr;
   bench::Figure& f = g_figures.start("sample fill through the data layer / bare prepared inserts", 2);
   bench::alternate(
-      state, f, [&] { bench::fill(layer, rows); }, [&] { bench::fillBare(bare, rows); },
+      state, f, [&] { bench::fill(*layer, rows); }, [&] { bench::fillBare(bare, rows); },
       [&] {
-        layer.close();
+        if (layer) layer->close();
         if (bare) sqlite3_close(bare);
         bench::copyShippedDatabase(layerPath);
         bench::copyShippedDatabase(barePath);
@@ -47,7 +48,7 @@ void BM_FillThroughDataLayer(benchmark::State& state) {
         sqlite3_open_v2(barePath.toUtf8().constData(), &bare, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_exec(bare, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
       });
-  layer.close();
+  if (layer) layer->close();
   sqlite3_close(bare);
 }
 
