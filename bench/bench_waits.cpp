@@ -95,6 +95,7 @@ void boxWaits(std::uint32_t waitMs) {
 // The box's count from its show to idle against 100 of its waits.
 void boxAgainstWaits(benchmark::State& state, const std::string& name, shell::TimedBox& box) {
   bench::Figure& f = g_figures.start(name, 1.3);
+  f.byWall = true;  // its floor is a wait on the clock
   const std::uint32_t wait = box.waitMs();
   bench::alternate(
       state, f,
@@ -246,7 +247,7 @@ void report() {
   if (g_perOrder.size() >= 2) {
     const auto& [small, big] = std::pair{g_perOrder.begin()->second, g_perOrder.rbegin()->second};
     const double growth = (big.first / small.first) / (big.second / small.second);
-    std::printf("FIGURE\tUpdateTree cost per order, growth %d to %d orders / the bare read's growth\t1.5\t%.2f\t%.2f\t%.2f\t0\t0\t0\t1\n",
+    std::printf("FIGURE\tUpdateTree cost per order, growth %d to %d orders / the bare read's growth\t1.5\t%.2f\t%.2f\t%.2f\t0\t0\t0\t1\tCPU\n",
                 g_perOrder.begin()->first, g_perOrder.rbegin()->first, growth, growth, growth);
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A figure and its floor timed in one benchmark, one after the other in each iteration, so both
 // meet the same load of the machine: the iterations' ratios on the thread's CPU clock and on
-// the wall clock, reported as their median with min and max. Each figure is printed once for
+// the wall clock, reported as their median with min and max; its bound holds for the CPU ratio
+// unless the figure says otherwise. Each figure is printed once for
 // the reader and once as a "FIGURE" line of tab-separated fields, which bench/run gathers into
 // its table.
 #include "support/Run.h"
@@ -18,6 +19,9 @@ namespace bench {
 
 struct Figure {
   double bound = 0;  // 0: a figure reported beside the others
+  // The bound holds for the wall-clock ratio: a figure whose floor is a wait on the clock (the
+  // timed boxes), which the thread spends spinning as long as the machine lets it run.
+  bool byWall = false;
   std::vector<double> wall, cpu;
   std::vector<double> subjectMs, floorMs;  // CPU clock
 
@@ -49,14 +53,16 @@ class Figures {
       const auto [wMin, wMax] = std::minmax_element(f.wall.begin(), f.wall.end());
       const auto [cMin, cMax] = std::minmax_element(f.cpu.begin(), f.cpu.end());
       const double cpu = median(f.cpu);
-      char bound[48] = "reported";
+      const double judged = f.byWall ? median(f.wall) : cpu;
+      char bound[64] = "reported";
       if (f.bound > 0)
-        std::snprintf(bound, sizeof bound, "bound %.1f, %s", f.bound, cpu <= f.bound ? "met" : "NOT met");
+        std::snprintf(bound, sizeof bound, "bound %.1f on the %s clock, %s", f.bound, f.byWall ? "wall" : "CPU",
+                      judged <= f.bound ? "met" : "NOT met");
       std::printf("%s: CPU %.2f (min %.2f, max %.2f; wall %.2f, min %.2f, max %.2f) %s; %.2f ms CPU against %.2f ms\n",
                   name.c_str(), cpu, *cMin, *cMax, median(f.wall), *wMin, *wMax, bound, median(f.subjectMs),
                   median(f.floorMs));
-      std::printf("FIGURE\t%s\t%.1f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%zu\n", name.c_str(), f.bound, cpu, *cMin, *cMax,
-                  median(f.wall), *wMin, *wMax, f.cpu.size());
+      std::printf("FIGURE\t%s\t%.1f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%zu\t%s\n", name.c_str(), f.bound, cpu, *cMin,
+                  *cMax, median(f.wall), *wMin, *wMax, f.cpu.size(), f.byWall ? "wall" : "CPU");
     }
     std::fflush(stdout);
   }
