@@ -222,51 +222,25 @@ void frmWorkorderParts::ShowOrderID() {
   });
 }
 
-namespace {
-// A parts line's eight cells as the list shows them.
-std::vector<QString> lineCells(const store::Result& rows, std::size_t i) {
-  const auto cell = [&](const char* column) { return rows.value(i, QString::fromLatin1(column)); };
-  return {orders::cellText(cell("WorkorderPartID")), orders::cellText(cell("WorkorderID")),
-          orders::cellText(cell("PartID")),          orders::cellText(cell("PartName")),
-          orders::cellText(cell("PartDescription")), orders::cellText(cell("Quantity")),
-          vb::Format(cell("UnitPrice"), vb::MoneyFormat), vb::Format(cell("Total"), vb::MoneyFormat)};
-}
-
-bool showsCells(const platform::ListItem& item, const std::vector<QString>& cells) {
-  for (std::size_t c = 0; c < cells.size(); ++c)
-    if (item.text(static_cast<int>(c)) != cells[c]) return false;
-  return true;
-}
-}  // namespace
-
-// The lines read again. When the list shows the first of them already, as after an added line,
-// the new ones are appended and the list is shown as a refill leaves it (row 1 selected, at the
-// top) without being laid out anew; otherwise it is filled from empty.
 void frmWorkorderParts::LoadOrderParts() {
   platform::ListView* list = LvwParts.get();
+  list->BeginUpdate();
+  list->Clear();
   store::Result rows;
   const vb::Value order = orders::orderKey(Label8->text());
   if (!order.isNull()) vb::ResumeNext([&] { rows = store::orderlines::parts::list(modMain::MainDB(), order); });
-  std::vector<std::vector<QString>> cells;
-  cells.reserve(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) cells.push_back(lineCells(rows, i));
-
-  const auto kept = static_cast<std::size_t>(list->Count());
-  bool inPlace = !list->Sorted() && kept > 0 && kept <= cells.size();
-  for (std::size_t i = 0; inPlace && i < kept; ++i) inPlace = showsCells(*list->Item(static_cast<int>(i) + 1), cells[i]);
-  const auto add = [list](const std::vector<QString>& row) {
-    platform::ListItem* it = list->Add(row.front());
-    for (std::size_t c = 1; c < row.size(); ++c) it->setSubItems(static_cast<int>(c), row[c]);
-  };
-  if (inPlace) {
-    for (std::size_t i = kept; i < cells.size(); ++i) add(cells[i]);
-    list->setSelectedItem(list->Item(1));
-    list->scrollToTop();
-  } else {
-    const platform::ListUpdate updating(*list);
-    list->Clear();
-    for (const std::vector<QString>& row : cells) add(row);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto cell = [&](const char* column) { return rows.value(i, QString::fromLatin1(column)); };
+    platform::ListItem* it = list->Add(orders::cellText(cell("WorkorderPartID")));
+    it->setSubItems(1, orders::cellText(cell("WorkorderID")));
+    it->setSubItems(2, orders::cellText(cell("PartID")));
+    it->setSubItems(3, orders::cellText(cell("PartName")));
+    it->setSubItems(4, orders::cellText(cell("PartDescription")));
+    it->setSubItems(5, orders::cellText(cell("Quantity")));
+    it->setSubItems(6, cell("UnitPrice"), vb::MoneyFormat);  // made a text when first read
+    it->setSubItems(7, cell("Total"), vb::MoneyFormat);
   }
+  list->EndUpdate();
   platform::DoEvents();
 }
 

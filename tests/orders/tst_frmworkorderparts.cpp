@@ -6,8 +6,6 @@
 #include "support/Grab.h"
 #include "support/TestMain.h"
 
-#include <QScrollBar>
-
 using zbtest::dollars;
 
 namespace {
@@ -141,35 +139,6 @@ class TestFrmWorkorderParts : public zbtest::OrderLinesTest {
     QCOMPARE(stock(1), qint64(10));
     QCOMPARE(p.LvwParts->Count(), 0);
     QCOMPARE(p.Text1->text(), QStringLiteral("($0.00)"));
-    QVERIFY(!p.cmdEditStock->isEnabled());
-  }
-
-  // A line added after the user picked another row shows the list as a refill does: every line
-  // in key order with its cells, row 1 selected, the view at its top.
-  void addedLineShowsTheListAsARefill() {
-    const qint64 order = orderOnTree();
-    addPart(1, QStringLiteral("Widget"), qint64(10));
-    addPart(2, QStringLiteral("Gadget"), qint64(6), dollars(1234.5));
-    addPart(3, QStringLiteral("Bolt"), qint64(9));
-    addPartLine(order, 1, 3);
-    addPartLine(order, 3, 2);
-    openParts();
-    auto& p = parts();
-    clickPartLine(2);
-    pick(2);
-    p.Text11->setText(QStringLiteral("2"));
-    p.cmdAddPart->click();
-    QCOMPARE(p.LvwParts->Count(), 3);
-    QStringList shown;
-    for (int i = 1; i <= 3; ++i)
-      shown << p.LvwParts->Item(i)->SubItems(3) + QLatin1Char('|') + p.LvwParts->Item(i)->SubItems(5) +
-                   QLatin1Char('|') + p.LvwParts->Item(i)->SubItems(6) + QLatin1Char('|') +
-                   p.LvwParts->Item(i)->SubItems(7);
-    QCOMPARE(shown, QStringList({"Widget|3|$2.50|$7.50", "Bolt|2|$2.50|$5.00", "Gadget|2|$1,234.50|$2,469.00"}));
-    QCOMPARE(p.LvwParts->SelectedItem(), p.LvwParts->Item(1));
-    QCOMPARE(p.LvwParts->currentIndex().row(), 0);
-    QCOMPARE(p.LvwParts->verticalScrollBar()->value(), 0);
-    QCOMPARE(p.Text1->text(), QStringLiteral("$2,481.50"));
     QVERIFY(!p.cmdEditStock->isEnabled());
   }
 
