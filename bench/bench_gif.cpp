@@ -1,14 +1,16 @@
-// Writing GIF files: the label writer against giflib's own encoder on the same pixels, in the
-// same run. Two pictures: a Code 128 label of 615 x 79 and a 1000 x 1000 picture. The writer
+// Writing GIF files: the label writer against giflib's own encoder on the same pixels, one after
+// the other in each iteration. Two pictures: a Code 128 label of 615 x 79 and a 1000 x 1000 picture. The writer
 // is timed from the picture (with the palette mapping) and from the palette indices alone;
 // giflib gets the indices. SaveGIF writes a temporary file, syncs it to disk and renames it into
 // place; "PlainWrite" writes the same bytes as giflib writes its file (open, write, close), which
-// compares the encoders alone. At the end the ratios writer / giflib are printed (below 1: faster).
+// compares the encoders alone. Each figure is writer / giflib (below 1: faster). Nothing is
+// drawn: the program runs offscreen.
 #include "labels/Code128.h"
 #include "labels/Gif.h"
 #include "labels/window/frmBar.h"
 
-#include <benchmark/benchmark.h>
+#include "support/SideBySide.h"
+
 #include <gif_lib.h>
 
 #include <QDir>
@@ -27,6 +29,7 @@
 namespace {
 
 QTemporaryDir* folder = nullptr;
+bench::Figures g_figures;
 
 QImage labelPicture() {
   bar128::BarcodeRecord r = forms::frmBar::barcodeRecord(QStringLiteral("ZB-2024-000123-PART-7"), 2,
@@ -82,33 +85,16 @@ const Picture& picture(int which) {
 
 QString target(const char* name) { return folder->filePath(QString::fromLatin1(name)); }
 
-void ours(benchmark::State& state, int which, bool fromIndices) {
-  const Picture& p = picture(which);
-  const QImage& source = fromIndices ? p.indexed : p.rgb;
-  const QString file = target("ours.gif");
-  GIF gif;
-  for (auto _ : state) benchmark::DoNotOptimize(gif.SaveGIF(source, file, false, 0xFFFFFF));
-  state.counters["bytes"] = double(QFileInfo(file).size());
-}
+// The picture written by SaveGIF: a temporary file, synced and renamed into place.
+void writeOurs(GIF& gif, const QImage& source) { benchmark::DoNotOptimize(gif.SaveGIF(source, target("ours.gif"), false, 0xFFFFFF)); }
 
 // The same bytes written as giflib writes its file: open, write, close, no sync to disk.
-void oursPlainWrite(benchmark::State& state, int which) {
-  const Picture& p = picture(which);
-  const QString file = target("ours-plain.gif");
-  GIF gif;
-  for (auto _ : state) {
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-      state.SkipWithError("cannot write the file");
-      return;
-    }
-    out.write(gif.encode(p.rgb, false, 0xFFFFFF));
-  }
-  state.counters["bytes"] = double(QFileInfo(file).size());
+void writeOursPlain(GIF& gif, const QImage& source) {
+  QFile out(target("ours-plain.gif"));
+  if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) out.write(gif.encode(source, false, 0xFFFFFF));
 }
 
-void giflib(benchmark::State& state, int which) {
-  const Picture& p = picture(which);
+void writeGiflib(const Picture& p) {
   const int w = p.indices.width, h = p.indices.height;
   GifColorType colors[256];
   for (int i = 0; i < 256; ++i) {
@@ -118,89 +104,58 @@ void giflib(benchmark::State& state, int which) {
   }
   const QByteArray file = target("giflib.gif").toLocal8Bit();
   std::vector<GifPixelType> row(static_cast<std::size_t>(w));
-  for (auto _ : state) {
-    int error = 0;
-    GifFileType* gif = EGifOpenFileName(file.constData(), false, &error);
-    if (!gif) {
-      state.SkipWithError("EGifOpenFileName failed");
-      return;
-    }
-    ColorMapObject* map = GifMakeMapObject(256, colors);
-    EGifPutScreenDesc(gif, w, h, 8, 0, map);
-    EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr);
-    for (int y = 0; y < h; ++y) {
-      std::memcpy(row.data(), p.indices.pixels.data() + std::size_t(y) * w, std::size_t(w));
-      EGifPutLine(gif, row.data(), w);
-    }
-    EGifCloseFile(gif, &error);
-    GifFreeMapObject(map);
+  int error = 0;
+  GifFileType* gif = EGifOpenFileName(file.constData(), false, &error);
+  if (!gif) return;
+  ColorMapObject* map = GifMakeMapObject(256, colors);
+  EGifPutScreenDesc(gif, w, h, 8, 0, map);
+  EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr);
+  for (int y = 0; y < h; ++y) {
+    std::memcpy(row.data(), p.indices.pixels.data() + std::size_t(y) * w, std::size_t(w));
+    EGifPutLine(gif, row.data(), w);
   }
-  state.counters["bytes"] = double(QFileInfo(QString::fromLocal8Bit(file)).size());
+  EGifCloseFile(gif, &error);
+  GifFreeMapObject(map);
 }
 
-void BM_Label_Writer(benchmark::State& s) { ours(s, 0, false); }
-void BM_Label_WriterIndexed(benchmark::State& s) { ours(s, 0, true); }
-void BM_Label_WriterPlainWrite(benchmark::State& s) { oursPlainWrite(s, 0); }
-void BM_Label_Giflib(benchmark::State& s) { giflib(s, 0); }
-void BM_Picture_Writer(benchmark::State& s) { ours(s, 1, false); }
-void BM_Picture_WriterIndexed(benchmark::State& s) { ours(s, 1, true); }
-void BM_Picture_WriterPlainWrite(benchmark::State& s) { oursPlainWrite(s, 1); }
-void BM_Picture_Giflib(benchmark::State& s) { giflib(s, 1); }
+enum class Variant { FromPicture, FromIndices, PlainWrite };
 
-BENCHMARK(BM_Label_Writer)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Label_WriterIndexed)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Label_WriterPlainWrite)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Label_Giflib)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Picture_Writer)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Picture_WriterIndexed)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Picture_WriterPlainWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Picture_Giflib)->Unit(benchmark::kMillisecond);
+// The writer against giflib on the same pixels, one after the other in each iteration.
+void againstGiflib(benchmark::State& state, int which, Variant variant) {
+  const Picture& p = picture(which);
+  static const char* const pictures[] = {"label 615x79", "picture 1000x1000"};
+  static const char* const variants[] = {"SaveGIF from the picture", "SaveGIF from the palette indices",
+                                         "the writer's bytes written plain"};
+  const std::string name = std::string("GIF ") + pictures[which] + ", " + variants[static_cast<int>(variant)] + " / giflib";
+  bench::Figure& f = g_figures.start(name, 0);
+  GIF gif;
+  bench::alternate(
+      state, f,
+      [&] {
+        if (variant == Variant::PlainWrite) writeOursPlain(gif, p.rgb);
+        else writeOurs(gif, variant == Variant::FromIndices ? p.indexed : p.rgb);
+      },
+      [&p] { writeGiflib(p); });
+}
 
-// Prints the usual table, then the ratios against giflib.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    // The median when repetitions are asked for, else the one run.
-    for (const Run& r : runs) {
-      const std::string name = r.run_name.str();
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-        medians_[name] = r.GetAdjustedRealTime();
-      else if (r.run_type == Run::RT_Iteration && r.iterations > 0 && !medians_.count(name))
-        times_[name] = r.GetAdjustedRealTime();
-    }
-    for (const auto& [name, t] : medians_) times_[name] = t;
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    std::printf("\nwriter / giflib (real time; below 1 is faster than giflib):\n");
-    for (const char* picture : {"Label", "Picture"}) {
-      const std::string base = std::string("BM_") + picture + "_";
-      const auto g = times_.find(base + "Giflib");
-      if (g == times_.end() || g->second <= 0) continue;
-      for (const char* variant : {"Writer", "WriterIndexed", "WriterPlainWrite"}) {
-        const auto w = times_.find(base + variant);
-        if (w != times_.end())
-          std::printf("  %-8s %-17s %.2f\n", picture, variant, w->second / g->second);
-      }
-    }
-  }
+void BM_Label_Writer(benchmark::State& s) { againstGiflib(s, 0, Variant::FromPicture); }
+void BM_Label_WriterIndexed(benchmark::State& s) { againstGiflib(s, 0, Variant::FromIndices); }
+void BM_Label_WriterPlainWrite(benchmark::State& s) { againstGiflib(s, 0, Variant::PlainWrite); }
+void BM_Picture_Writer(benchmark::State& s) { againstGiflib(s, 1, Variant::FromPicture); }
+void BM_Picture_WriterIndexed(benchmark::State& s) { againstGiflib(s, 1, Variant::FromIndices); }
+void BM_Picture_WriterPlainWrite(benchmark::State& s) { againstGiflib(s, 1, Variant::PlainWrite); }
 
- private:
-  std::map<std::string, double> times_;
-  std::map<std::string, double> medians_;
-};
+BENCHMARK(BM_Label_Writer)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_Label_WriterIndexed)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_Label_WriterPlainWrite)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_Picture_Writer)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Picture_WriterIndexed)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Picture_WriterPlainWrite)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
   QTemporaryDir dir;
   folder = &dir;
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return bench::runWithQt(argc, argv, [] { g_figures.report(); }, bench::Drawn::No);
 }

@@ -1,15 +1,14 @@
 // What a user waits for when a list fills, each figure against its floor timed in the same
-// iteration, one after the other: the products window's fill over 5,000 parts with 20,000
-// receipts against the forward read of its query, the same window's list up to row 1 shown
-// against a forward read of the products list query as it reads today (its text fixed here, so
-// a cheaper query counts for the list), the 10,000-row list view fill against a forward read, and
-// the start-up from the splash's hand-over to the tree filled and painted once at 50,000 orders
-// against one quick_check of the file and the bare read of the tree's rows, each start in a
-// fresh process.
-// Every figure is the median of the iterations' ratios, with their min and max, on the wall
-// clock and on the thread's CPU clock.
+// iteration, one after the other, on the shown window, to idle: the products window's fill over
+// 5,000 parts with 20,000 receipts against the forward read of its query, the same window's list
+// up to row 1 against a forward read of the products list query as it read when these figures
+// were first taken (its text fixed here, so a cheaper query counts for the list), and the
+// start-up from the splash's hand-over to the tree filled and painted on the display at 50,000
+// orders against one quick_check of the file and the bare read of the tree's columns, each
+// start in a fresh process. (The 10,000-row list fill is in bench_listview.)
+// Every figure is the median of the iterations' ratios, with their min and max, on the thread's
+// CPU clock and on the wall clock.
 #include "support/Generator.h"
-#include "support/ListSample.h"
 #include "support/Program.h"
 #include "support/QuietSeams.h"
 #include "support/Run.h"
@@ -17,7 +16,6 @@
 
 #include "inventory/frmParts.h"
 #include "platform/Fonts.h"
-#include "platform/ListView.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "platform/TreeView.h"
@@ -64,7 +62,7 @@ QString partsFolder() {
 void showParts() {
   ::MDIForm1().Show();
   ::frmParts().Show();
-  toIdle();
+  bench::untilShown(::frmParts().windowIfLoaded());
 }
 
 void BM_FillPartList(benchmark::State& state) {
@@ -102,35 +100,6 @@ void BM_ProductsListToRow1(benchmark::State& state) {
 }
 BENCHMARK(BM_ProductsListToRow1)->Unit(benchmark::kMillisecond)->Iterations(40);
 
-// The list view's 10,000 rows through the data layer, hidden; `withClear` counts the emptying
-// of the rows before, as a window's refill does.
-void listFill(benchmark::State& state, const std::string& name, bool withClear) {
-  const store::Database& db = bench::list::sample();
-  platform::ListView lvw;
-  bench::list::setUp(lvw);
-  bench::list::fill(lvw, db);
-  bench::Figure& f = g_figures.start(name, 2);
-  const auto fill = [&lvw, &db, withClear] {
-    if (withClear) lvw.Clear();
-    bench::list::fill(lvw, db);
-  };
-  const auto clear = [&lvw, withClear] {
-    if (!withClear) lvw.Clear();
-  };
-  bench::alternate(
-      state, f, fill, [&db] { benchmark::DoNotOptimize(bench::readForward(db.handle(), bench::list::Sql)); }, clear);
-  state.counters["rows"] = lvw.Count();
-}
-
-void BM_ListViewFill(benchmark::State& state) {
-  listFill(state, "list view fill, 10000 rows into an empty list / forward read", false);
-}
-void BM_ListViewRefill(benchmark::State& state) {
-  listFill(state, "list view refill, 10000 rows over 10000 (clear + fill) / forward read", true);
-}
-BENCHMARK(BM_ListViewFill)->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK(BM_ListViewRefill)->Unit(benchmark::kMillisecond)->Iterations(30);
-
 // ---- the start-up, one fresh process per run ----
 
 constexpr const char* StartUpChild = "--start-up-child";
@@ -152,21 +121,20 @@ void quickCheck(const QByteArray& file) {
   sqlite3_close(db);
 }
 
-// The tree's rows read bare on a connection of its own.
+// The columns the tree reads, read bare on a connection of its own.
 void readTreeRows(const QByteArray& file) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
   benchmark::DoNotOptimize(bench::readForward(db, "SELECT CustomerID, CompanyName FROM Customers ORDER BY CustomerID"));
-  benchmark::DoNotOptimize(bench::readForward(
-      db, "SELECT WorkorderID, CustomerID, PurchaseOrderNumber FROM Workorders ORDER BY WorkorderID"));
+  benchmark::DoNotOptimize(bench::readForward(db, "SELECT WorkorderID, CustomerID FROM Workorders ORDER BY WorkorderID"));
   sqlite3_close(db);
 }
 
-// The program started as main starts it, the splash's animation shown; then timed: the
-// hand-over until the tree is filled and painted once, and after it the floor. Prints the four
-// times in nanoseconds.
+// The program started as main starts it, the splash's animation shown on the display; then
+// timed: the hand-over until the tree is filled and painted once, and after it the floor.
+// Prints the four times in nanoseconds.
 int startUpChild(int argc, char** argv, const QString& dir) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  bench::choosePlatform(bench::Drawn::Yes);
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   platform::installFontSubstitutions();
@@ -176,7 +144,7 @@ int startUpChild(int argc, char** argv, const QString& dir) {
     registry.followWindowFocus();
     ::frmSplash().Load();
     ::frmSplash().Timer2->stop();  // the hand-over is called below, not after its 8 seconds
-    toIdle();
+    bench::untilShown(::frmSplash().windowIfLoaded());
 
     QElapsedTimer t;
     double c = cpuNow();
@@ -186,7 +154,7 @@ int startUpChild(int argc, char** argv, const QString& dir) {
     QWidget* viewport = ::frmTree().TvwCustomer->viewport();
     viewport->installEventFilter(&painted);
     viewport->update();  // a paint that comes after the fill
-    for (int round = 0; round < 1000 && painted.count == 0; ++round) toIdle();
+    bench::waitUntil([&painted] { return painted.count > 0; }, 60000);
     const double subjectWall = static_cast<double>(t.nsecsElapsed());
     const double subjectCpu = cpuNow() - c;
     viewport->removeEventFilter(&painted);

@@ -1,12 +1,14 @@
-// Opening the database and the checked backup on the 100,000-order sample: modMain::OpenDB after
-// the first against a bare open that reads the application id, the version and the schema; the
-// first OpenDB of a run beside it; the checked backup of a file opened once in the run against
-// VACUUM INTO plus one quick_check of the copy on a read-only connection, with the sqlite3
-// shell's .backup beside it. ZB_BENCH_SAMPLE names a sample written by bench_generator --write;
+// Opening the database and the checked backup on the 100,000-order sample, each against its
+// floor one after the other in each iteration: modMain::OpenDB after the first against a bare
+// open that reads the application id, the version and the schema; the checked backup of a file
+// opened once in the run against VACUUM INTO plus one quick_check of the copy on a read-only
+// connection, with the sqlite3 shell's .backup beside it; the first OpenDB of a run reported.
+// Nothing is drawn: the program runs offscreen. ZB_BENCH_SAMPLE names a sample written by bench_generator --write;
 // without it the sample is generated here.
 #include "support/Generator.h"
 #include "support/Program.h"
 #include "support/QuietSeams.h"
+#include "support/SideBySide.h"
 
 #include "platform/Paths.h"
 #include "platform/Registry.h"
@@ -78,127 +80,88 @@ void exec(sqlite3* db, const char* sql) {
   sqlite3_finalize(st);
 }
 
-double g_firstOpen = 0, g_open = 0, g_bareOpen = 0, g_backup = 0, g_floor = 0, g_shell = 0;
+bench::Figures g_figures;
+double g_firstOpen = 0;
 
-double perIteration(double ns, const benchmark::State& state) {
-  return ns / static_cast<double>(state.iterations());
-}
+// A connection that has read its schema, while another one stays open on the file as MainDB
+// does during OpenDB.
+class Held {
+ public:
+  Held() {
+    sqlite3_open_v2(QFile::encodeName(liveFile()).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    exec(db_, "PRAGMA user_version");
+  }
+  ~Held() { sqlite3_close(db_); }
+  sqlite3* handle() const { return db_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
 
 // The first OpenDB of a run: the company-setup window loads and opens the file twice more, and
-// the file is checked whole once.
+// the file is checked whole once (CPU time, median).
 void BM_OpenDB_First(benchmark::State& state) {
-  QElapsedTimer t;
-  double ns = 0;
-  for (auto _ : state) {
-    store::forgetFileCheck(liveFile());
-    t.start();
-    Program program;
-    ns += static_cast<double>(t.nsecsElapsed());
-  }
-  g_firstOpen = perIteration(ns, state);
+  bench::Times times;
+  bench::timeEach(
+      state, times, [] { Program program; }, [] { store::forgetFileCheck(liveFile()); });
+  g_firstOpen = bench::median(times.cpu);
 }
 
 void BM_OpenDB(benchmark::State& state) {
   Program program;
-  QElapsedTimer t;
-  double ns = 0;
-  for (auto _ : state) {
-    t.start();
-    benchmark::DoNotOptimize(modMain::OpenDB());
-    ns += static_cast<double>(t.nsecsElapsed());
-  }
-  g_open = perIteration(ns, state);
+  const QByteArray file = QFile::encodeName(liveFile());
+  bench::Figure& f = g_figures.start("OpenDB after the first, 100000 orders / bare open reading its schema", 2);
+  bench::alternate(
+      state, f, [] { benchmark::DoNotOptimize(modMain::OpenDB()); }, [&file] { bench::openBare(file.constData()); });
 }
 
-// A connection that has read its schema, while another one stays open on the file as MainDB
-// does during OpenDB.
-void BM_BareOpen(benchmark::State& state) {
-  const QByteArray file = QFile::encodeName(liveFile());
-  sqlite3* held = nullptr;
-  sqlite3_open_v2(file.constData(), &held, SQLITE_OPEN_READWRITE, nullptr);
-  exec(held, "PRAGMA user_version");
-  QElapsedTimer t;
-  double ns = 0;
-  for (auto _ : state) {
-    t.start();
-    bench::openBare(file.constData());
-    ns += static_cast<double>(t.nsecsElapsed());
-  }
-  sqlite3_close(held);
-  g_bareOpen = perIteration(ns, state);
+// The floor of the checked backup: the copy and one quick_check of it on a read-only connection.
+void backupFloor(sqlite3* live) {
+  const QString copy = backupFile() + QStringLiteral(".floor");
+  const QByteArray vacuum = "VACUUM INTO '" + QFile::encodeName(copy) + "'";
+  exec(live, vacuum.constData());
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(QFile::encodeName(copy).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+  exec(db, "PRAGMA quick_check");
+  sqlite3_close(db);
+  QFile::remove(copy);
 }
 
 void BM_CheckedBackup(benchmark::State& state) {
   Program program;  // the file was opened (and checked) once in this run
-  QElapsedTimer t;
-  double ns = 0;
-  for (auto _ : state) {
-    t.start();
-    store::backupDatabase(liveFile(), backupFile());
-    ns += static_cast<double>(t.nsecsElapsed());
-  }
-  g_backup = perIteration(ns, state);
+  Held live;
+  bench::Figure& f = g_figures.start("checked backup, 100000 orders / VACUUM INTO + read-only quick_check", 1.3);
+  bench::alternate(
+      state, f, [] { store::backupDatabase(liveFile(), backupFile()); }, [&live] { backupFloor(live.handle()); });
 }
 
-// The floor of the checked backup: the copy and one quick_check of it on a read-only connection.
-void BM_BackupFloor(benchmark::State& state) {
-  const QString copy = backupFile() + QStringLiteral(".floor");
-  sqlite3* live = nullptr;
-  sqlite3_open_v2(QFile::encodeName(liveFile()).constData(), &live, SQLITE_OPEN_READWRITE, nullptr);
-  const QByteArray vacuum = "VACUUM INTO '" + QFile::encodeName(copy) + "'";
-  QElapsedTimer t;
-  double ns = 0;
-  for (auto _ : state) {
-    t.start();
-    exec(live, vacuum.constData());
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(copy).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    exec(db, "PRAGMA quick_check");
-    sqlite3_close(db);
-    ns += static_cast<double>(t.nsecsElapsed());
-    QFile::remove(copy);
-  }
-  sqlite3_close(live);
-  g_floor = perIteration(ns, state);
-}
-
+// The sqlite3 shell's .backup of the same file against the same floor (wall clock: a program).
 void BM_SqliteShellBackup(benchmark::State& state) {
+  Held live;
   const QString copy = backupFile() + QStringLiteral(".shell");
-  QElapsedTimer t;
-  double ns = 0;
-  for (auto _ : state) {
-    t.start();
-    QProcess::execute(QStringLiteral("sqlite3"), {liveFile(), QStringLiteral(".backup '%1'").arg(copy)});
-    ns += static_cast<double>(t.nsecsElapsed());
-    QFile::remove(copy);
-  }
-  g_shell = perIteration(ns, state);
+  bench::Figure& f = g_figures.start("  the sqlite3 shell's .backup / the same floor (its CPU is another program's)", 0);
+  bench::alternate(
+      state, f,
+      [&copy] {
+        QProcess::execute(QStringLiteral("sqlite3"), {liveFile(), QStringLiteral(".backup '%1'").arg(copy)});
+        QFile::remove(copy);
+      },
+      [&live] { backupFloor(live.handle()); });
 }
 
 BENCHMARK(BM_OpenDB_First)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenDB)->Unit(benchmark::kMillisecond)->Iterations(2000);
-BENCHMARK(BM_BareOpen)->Unit(benchmark::kMillisecond)->Iterations(2000);
 BENCHMARK(BM_CheckedBackup)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_BackupFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SqliteShellBackup)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (g_bareOpen > 0) {
-    std::printf("OpenDB after the first / bare open reading its schema: %.2f (goal: within 2)\n",
-                g_open / g_bareOpen);
-    std::printf("  first OpenDB of a run: %.1f ms (reported)\n", g_firstOpen / 1e6);
-  }
-  if (g_floor > 0) {
-    std::printf("checked backup / VACUUM INTO + read-only quick_check: %.2f (goal: within 1.3)\n",
-                g_backup / g_floor);
-    std::printf("  checked backup / sqlite3 shell .backup: %.2f (reported)\n", g_backup / g_shell);
-  }
-  return 0;
+  return bench::runWithQt(
+      argc, argv,
+      [] {
+        g_figures.report();
+        std::printf("first OpenDB of a run: %.1f ms CPU (reported)\n", g_firstOpen / 1e6);
+      },
+      bench::Drawn::No);
 }

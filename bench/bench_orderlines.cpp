@@ -1,13 +1,12 @@
-// The order lines on the 50,000-order sample (5,000 parts): the part picker's list against a
-// forward-only read of its query on the same connection that adds the same five cells to a
-// hidden, unsorted list (and, reported, against the read alone and the products window's fill of
-// the same parts); one " &Add Part To Order" against the same INSERT and UPDATE run bare in one
-// transaction plus one order click, at 50,000 orders and, reported, at 1,000. Each iteration
-// times the window and its baseline one after the other on the thread's CPU clock; the figure
-// is the median of the iterations' ratios.
+// The order lines on the 50,000-order sample (5,000 parts), each window shown, to idle: the part
+// picker's list against a forward-only read of its query on the same connection that adds the
+// same five cells to a hidden, unsorted list (and, reported, against the read alone); one
+// " &Add Part To Order" against the same INSERT and UPDATE run bare in one transaction plus one
+// order click, at 50,000 orders and, reported, at 1,000. Each iteration times the window and its
+// floor one after the other; the figure is the median of the iterations' ratios.
 #include "support/Program.h"
 #include "support/QuietSeams.h"
-#include "support/Run.h"
+#include "support/SideBySide.h"
 
 #include "inventory/frmParts.h"
 #include "orders/frmAddPart.h"
@@ -15,6 +14,7 @@
 #include "platform/Format.h"
 #include "platform/ListView.h"
 #include "platform/Registry.h"
+#include "shell/MDIForm1.h"
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
 #include "store/Database.h"
@@ -29,8 +29,7 @@
 
 namespace {
 
-using bench::cpuNow;
-using bench::median;
+bench::Figures g_figures;
 
 QString columnText(sqlite3_stmt* st, int c) {
   if (sqlite3_column_type(st, c) == SQLITE_NULL) return {};
@@ -56,49 +55,38 @@ void readIntoList(sqlite3* db, platform::ListView& list) {
   sqlite3_finalize(st);
 }
 
-struct PickerFigures {
-  double againstList = 0, againstRead = 0, againstParts = 0, loadMs = 0, listMs = 0;
-};
-PickerFigures g_picker;
-
-void BM_LoadPartList(benchmark::State& state) {
-  bench::Program program(bench::programFolder(50000, 10000));
+// The picker shown over the frame, its list filled again in each iteration, to idle.
+void pickerAgainst(benchmark::State& state, const std::string& name, double bound, bool intoList) {
+  bench::Program program(bench::programFolder(50000, 10000), false, true);
+  ::MDIForm1().Show();
   auto& picker = ::frmAddPart();
-  picker.Load();
-  ::frmParts().Load();
+  picker.Show();
+  bench::untilShown(picker.windowIfLoaded());
   platform::ListView hidden;
   for (const char* header : {"ID", "PartName", "Description", "Unit Price", "Units Stock"})
     hidden.addColumn(QString::fromLatin1(header), 1400);
-  sqlite3* db = modMain::MainDB().handle();
   const QByteArray sql = store::orderlines::parts::picksQuery().toUtf8();
-  std::vector<double> toList, toRead, toParts, loads, lists;
-  for (auto _ : state) {
-    double t = cpuNow();
-    picker.LoadPartList();
-    const double load = cpuNow() - t;
-    t = cpuNow();
-    readIntoList(db, hidden);
-    const double list = cpuNow() - t;
-    t = cpuNow();
-    benchmark::DoNotOptimize(bench::readForward(db, sql.constData()));
-    const double read = cpuNow() - t;
-    t = cpuNow();
-    ::frmParts().FillPartList();
-    const double parts = cpuNow() - t;
-    toList.push_back(load / list);
-    toRead.push_back(load / read);
-    toParts.push_back(load / parts);
-    loads.push_back(load / 1e6);
-    lists.push_back(list / 1e6);
-  }
-  g_picker = {median(toList), median(toRead), median(toParts), median(loads), median(lists)};
+  bench::Figure& f = g_figures.start(name, bound);
+  bench::alternate(
+      state, f,
+      [&picker] {
+        picker.LoadPartList();
+        bench::toIdle();
+      },
+      [&] {
+        if (intoList) readIntoList(modMain::MainDB().handle(), hidden);
+        else benchmark::DoNotOptimize(bench::readForward(modMain::MainDB().handle(), sql.constData()));
+      });
   state.counters["rows"] = picker.LvwAddPart->Count();
 }
 
-struct AddFigures {
-  double ratio = 0, addMs = 0, bareMs = 0;
-};
-AddFigures g_add50000, g_add1000;
+void BM_LoadPartList(benchmark::State& state) {
+  pickerAgainst(state, "part picker LoadPartList, shown, to idle, 5000 parts / forward read into a hidden list", 1.5,
+                true);
+}
+void BM_LoadPartListToRead(benchmark::State& state) {
+  pickerAgainst(state, "  the same / the forward read alone", 0, false);
+}
 
 // Parts with enough stock for one unit each iteration, none on the order yet.
 std::vector<qint64> partsToAdd(const store::Database& db, const vb::Value& order, int n) {
@@ -111,78 +99,75 @@ std::vector<qint64> partsToAdd(const store::Database& db, const vb::Value& order
   return ids;
 }
 
-void addPart(benchmark::State& state, int orders, int customers, AddFigures& out) {
-  bench::Program program(bench::programFolder(orders, customers));
+// The parts-line window shown over the frame on the order in the middle of the file; each
+// iteration picks a part untimed, then times the add and, after it, the bare writes of another
+// part plus one order click, both to idle.
+void addPart(benchmark::State& state, int orders, const std::string& name, double bound) {
+  bench::Program program(bench::programFolder(orders, orders / 5), false, true);
   const store::Database& db = modMain::MainDB();
   auto& tree = ::frmTree();
   const vb::Value order = db.scalar(
       QStringLiteral("SELECT WorkorderID FROM Workorders ORDER BY WorkorderID LIMIT 1 OFFSET ?"), {qint64(orders / 2)});
-  tree.txtWorkorderID->setText(order.toText());
-  tree.CurrentOrderID = order.toText();
+  bench::selectOrder(order.toText());
+  ::MDIForm1().Show();
   auto& parts = ::frmWorkorderParts();
-  parts.Load();
-  const std::vector<qint64> ids = partsToAdd(db, order, 2 * static_cast<int>(state.max_iterations));
-  sqlite3* h = db.handle();
-  std::vector<double> ratios, adds, bares;
+  parts.Show();
+  bench::untilShown(parts.windowIfLoaded());
+  const std::vector<qint64> ids = partsToAdd(db, order, 2 * static_cast<int>(state.max_iterations) + 2);
   std::size_t next = 0;
-  for (auto _ : state) {
-    if (next + 1 >= ids.size()) break;
-    parts.Text10->setText(QString::number(ids[next++]));
-    parts.Text12->setText(QStringLiteral("$1.00"));
-    parts.partPicked();
-    parts.CStock();
-    parts.Text11->setText(QStringLiteral("1"));
-    double t = cpuNow();
-    parts.cmdAddPart_Click();
-    const double add = cpuNow() - t;
-
-    const qint64 bare = ids[next++];
-    t = cpuNow();
-    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, "INSERT INTO [Workorder Parts] (WorkorderID, PartID, Quantity, UnitPrice) VALUES (?, ?, 1, 10000)",
-                       -1, &st, nullptr);
-    sqlite3_bind_int64(st, 1, order.toLong());
-    sqlite3_bind_int64(st, 2, bare);
-    sqlite3_step(st);
-    sqlite3_finalize(st);
-    sqlite3_prepare_v2(h, "UPDATE Parts SET UnitsStock = UnitsStock - 1 WHERE PartID = ? AND UnitsStock - 1 >= 0", -1,
-                       &st, nullptr);
-    sqlite3_bind_int64(st, 1, bare);
-    sqlite3_step(st);
-    sqlite3_finalize(st);
-    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-    tree.FillListView();
-    tree.FillInfo();
-    tree.GetTax();
-    const double baseline = cpuNow() - t;
-    ratios.push_back(add / baseline);
-    adds.push_back(add / 1e6);
-    bares.push_back(baseline / 1e6);
-  }
-  out = {median(ratios), median(adds), median(bares)};
+  bench::Figure& f = g_figures.start(name, bound);
+  bench::alternate(
+      state, f,
+      [&parts] {
+        parts.cmdAddPart_Click();
+        bench::toIdle();
+      },
+      [&] {
+        const qint64 bare = ids[next++];
+        sqlite3* h = modMain::MainDB().handle();
+        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(h, "INSERT INTO [Workorder Parts] (WorkorderID, PartID, Quantity, UnitPrice) VALUES (?, ?, 1, 10000)",
+                           -1, &st, nullptr);
+        sqlite3_bind_int64(st, 1, order.toLong());
+        sqlite3_bind_int64(st, 2, bare);
+        sqlite3_step(st);
+        sqlite3_finalize(st);
+        sqlite3_prepare_v2(h, "UPDATE Parts SET UnitsStock = UnitsStock - 1 WHERE PartID = ? AND UnitsStock - 1 >= 0",
+                           -1, &st, nullptr);
+        sqlite3_bind_int64(st, 1, bare);
+        sqlite3_step(st);
+        sqlite3_finalize(st);
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        tree.FillListView();
+        tree.FillInfo();
+        tree.GetTax();
+        bench::toIdle();
+      },
+      [&] {
+        parts.Text10->setText(QString::number(ids[next++]));
+        parts.Text12->setText(QStringLiteral("$1.00"));
+        parts.partPicked();
+        parts.CStock();
+        parts.Text11->setText(QStringLiteral("1"));
+      });
   state.counters["lines"] = parts.LvwParts->Count();
 }
 
-void BM_AddPart50000(benchmark::State& state) { addPart(state, 50000, 10000, g_add50000); }
-void BM_AddPart1000(benchmark::State& state) { addPart(state, 1000, 200, g_add1000); }
+void BM_AddPart50000(benchmark::State& state) {
+  addPart(state, 50000, "one Add Part To Order, shown, to idle, 50000 orders / bare INSERT+UPDATE + one order click", 1.3);
+}
+void BM_AddPart1000(benchmark::State& state) {
+  addPart(state, 1000, "  the same at 1000 orders", 0);
+}
 
 BENCHMARK(BM_LoadPartList)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_LoadPartListToRead)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_AddPart50000)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_AddPart1000)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench::runWithQt(argc, argv, [] {
-    std::printf("LoadPartList / forward read into a hidden list: %.2f (goal: within 1.5); %.1f ms against %.1f ms\n",
-                g_picker.againstList, g_picker.loadMs, g_picker.listMs);
-    std::printf("  LoadPartList / forward read alone: %.2f (reported)\n", g_picker.againstRead);
-    std::printf("  LoadPartList / frmParts::FillPartList: %.2f (reported)\n", g_picker.againstParts);
-    std::printf("add part at 50,000 orders / bare INSERT+UPDATE and one order click: %.2f (goal: within 1.3); "
-                "%.2f ms against %.2f ms\n",
-                g_add50000.ratio, g_add50000.addMs, g_add50000.bareMs);
-    std::printf("  add part at 1,000 orders / the same: %.2f (reported); %.2f ms against %.2f ms\n", g_add1000.ratio,
-                g_add1000.addMs, g_add1000.bareMs);
-  });
+  return bench::runWithQt(argc, argv, [] { g_figures.report(); });
 }

@@ -1,5 +1,5 @@
-// The payments window on the 50,000-order sample with one payment per order: its "View
-// Payments" tab filled (LoadPaymentList and its total) against, in the same iteration on the same
+// The payments window on the 50,000-order sample with one payment per order, shown: its "View
+// Payments" tab filled, to idle, (LoadPaymentList and its total) against, in the same iteration on the same
 // connection, a forward read of the same query whose six cells go as texts into a hidden,
 // unsorted list between BeginUpdate and EndUpdate with their amounts summed, plus one bare open
 // with the three reads of every open (the tab's reopen). Beside it: the fill against the forward
@@ -17,6 +17,7 @@
 #include "platform/ListView.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
+#include "shell/MDIForm1.h"
 #include "shell/modMain.h"
 #include "store/Database.h"
 #include "store/Payments.h"
@@ -59,15 +60,17 @@ vb::Currency readIntoList(sqlite3* db, platform::ListView& list) {
   return total;
 }
 
-// The program on the sample with the payments window loaded hidden on an order in the middle,
-// and a hidden list of six columns for the floors.
+// The program on the sample with the payments window shown on an order in the middle, and a
+// hidden list of six columns for the floors.
 struct Setup {
-  bench::Program program{bench::programFolder(kOrders, kOrders / 5)};
+  bench::Program program{bench::programFolder(kOrders, kOrders / 5), false, true};
   platform::ListView hidden;
   QByteArray file = paths::inProgram(paths::Database).toUtf8();
   Setup() {
     bench::selectOrder(QString::number(kOrders / 2));
-    ::frmPayments().Load();
+    ::MDIForm1().Show();
+    ::frmPayments().Show();
+    bench::untilShown(::frmPayments().windowIfLoaded());
     for (const char* header : {"WOID", "CustomerName", "Date", "Payment Method", "Paid Amount", "Description"})
       hidden.addColumn(QString::fromLatin1(header), 1400);
   }
@@ -77,18 +80,23 @@ struct Setup {
   }
 };
 
+void loadToIdle() {
+  ::frmPayments().LoadPaymentList();
+  bench::toIdle();
+}
+
 void BM_LoadPaymentList(benchmark::State& state) {
   Setup s;
   bench::Figure& f = g_figures.start(
-      "View Payments tab filled (LoadPaymentList + total), 50000 payments / forward read into a list + bare open", 1.5);
-  bench::alternate(state, f, [] { ::frmPayments().LoadPaymentList(); }, [&] { s.floor(); });
+      "View Payments tab filled (LoadPaymentList + total), shown, to idle, 50000 payments / forward read into a list + bare open", 1.5);
+  bench::alternate(state, f, loadToIdle, [&] { s.floor(); });
 }
 
 void BM_LoadPaymentListToRead(benchmark::State& state) {
   Setup s;
   const QByteArray sql = store::payments::listQuery().toUtf8();
   bench::Figure& f = g_figures.start("  the same tab / the forward read alone", 0);
-  bench::alternate(state, f, [] { ::frmPayments().LoadPaymentList(); },
+  bench::alternate(state, f, loadToIdle,
                    [&] { benchmark::DoNotOptimize(bench::readForward(modMain::MainDB().handle(), sql.constData())); });
 }
 
@@ -99,13 +107,18 @@ void BM_BareOpen(benchmark::State& state) {
                    [&] { benchmark::DoNotOptimize(readIntoList(modMain::MainDB().handle(), s.hidden)); });
 }
 
-// The load as "Payment summary View" runs it (two opens, the columns, the fill), unloaded again
+// The summary shown as "Payment summary View" shows it (two opens, the columns, the fill), drawn; unloaded again
 // untimed before each iteration.
 void BM_SummaryLoad(benchmark::State& state) {
   Setup s;
-  bench::Figure& f = g_figures.start("payments summary's load / the tab's floor", 0);
+  bench::Figure& f = g_figures.start("payments summary shown, drawn / the tab's floor", 0);
   bench::alternate(
-      state, f, [] { ::frmViewPayments().Load(); }, [&] { s.floor(); },
+      state, f,
+      [] {
+        ::frmViewPayments().Show();
+        bench::untilShown(::frmViewPayments().windowIfLoaded());
+      },
+      [&] { s.floor(); },
       [] {
         ::frmViewPayments().Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -118,7 +131,12 @@ void BM_Apply(benchmark::State& state) {
   auto& payments = ::frmPayments();
   bench::Figure& f = g_figures.start("one \"&Apply\" / one LoadPaymentList", 0);
   bench::alternate(
-      state, f, [&] { payments.cmdSave_Click(); }, [&] { payments.LoadPaymentList(); },
+      state, f,
+      [&] {
+        payments.cmdSave_Click();
+        bench::toIdle();
+      },
+      loadToIdle,
       [&] {
         payments.cmdAdd_Click();
         payments.dcbPaymentMeth->setText(QStringLiteral("Method 1"));

@@ -1,11 +1,11 @@
 // The employees window's pay side on the 50,000-order sample with 200 employees: the loads an
-// employee pick runs (time sheet, regular pay, overtime pay, deductions with the net pay) for
-// each employee, against the same statements read forward only plus the two bare opens the
-// time sheet's reopens stand for; the reopens of a pick are counted. Beside it: "&Print Check"
-// with the words of its amount for each employee.
+// employee pick runs (time sheet, regular pay, overtime pay, deductions with the net pay) on the
+// shown window, to idle, against the same statements read forward only plus the two bare opens
+// the time sheet's reopens stand for, one after the other in each iteration; the reopens of a
+// pick are counted. Beside it: "&Print Check" with the words of its amount, and the words alone.
 #include "support/Generator.h"
 #include "support/Program.h"
-#include "support/Run.h"
+#include "support/SideBySide.h"
 
 #include "payroll/frmCheck.h"
 #include "payroll/frmEmployees.h"
@@ -38,7 +38,8 @@ const char* const kStatements[] = {
     "SELECT EmpID, TotalDED FROM Tax_Query WHERE EmpID = ?",
 };
 
-double g_pick = 0, g_floor = 0, g_print = 0, g_words = 0;
+bench::Figures g_figures;
+double g_print = 0, g_words = 0;
 long g_reopens = 0, g_picks = 0, g_wrongPicks = 0;
 
 // The pay side of one pick; gives how many times MainDB was opened anew during it.
@@ -56,81 +57,73 @@ int payLoads(forms::frmEmployees& w) {
   return reopens;
 }
 
+// One pick's pay side on the shown window, to idle, against the same statements read forward on
+// the program's connection plus the two bare opens its reopens stand for, one after the other in
+// each iteration; the employees taken in turn.
 void BM_PayPick(benchmark::State& state) {
   bench::Program program(folder());
   forms::frmEmployees& w = frmEmployees();
-  w.Load();
-  bench::Stopwatch watch;
-  for (auto _ : state) {
-    for (int id = 1; id <= kEmployees; ++id) {
-      w.Text7->setText(QString::number(id));
-      watch.start();
-      const int reopens = payLoads(w);
-      watch.stop();
-      g_reopens += reopens;
-      ++g_picks;
-      if (reopens != 2) ++g_wrongPicks;
-    }
-  }
-  g_pick = watch.mean(state);
-}
-
-// The same reads on one connection, forward only, and two bare opens per pick, while another
-// connection stays open as MainDB does.
-void BM_PayPickFloor(benchmark::State& state) {
+  w.Show();
+  bench::untilShown(w.windowIfLoaded());
   const QByteArray file = QFile::encodeName(folder() + QLatin1Char('/') + paths::Database);
-  sqlite3* held = nullptr;
-  sqlite3_open_v2(file.constData(), &held, SQLITE_OPEN_READWRITE, nullptr);
-  bench::readForward(held, "PRAGMA user_version");
-  bench::Stopwatch watch;
-  for (auto _ : state) {
-    for (int id = 1; id <= kEmployees; ++id) {
-      watch.start();
-      bench::openBare(file.constData());
-      bench::openBare(file.constData());
-      for (const char* sql : kStatements) benchmark::DoNotOptimize(bench::readForward(held, sql, id));
-      watch.stop();
-    }
-  }
-  sqlite3_close(held);
-  g_floor = watch.mean(state);
+  bench::Figure& f = g_figures.start("employee pick, pay side, shown, to idle, 200 employees / its reads + 2 bare opens", 1.5);
+  int id = 0;
+  bench::alternate(
+      state, f,
+      [&] {
+        const int reopens = payLoads(w);
+        bench::toIdle();
+        g_reopens += reopens;
+        ++g_picks;
+        if (reopens != 2) ++g_wrongPicks;
+      },
+      [&] {
+        bench::openBare(file.constData());
+        bench::openBare(file.constData());
+        sqlite3* db = modMain::MainDB().handle();
+        for (const char* sql : kStatements) benchmark::DoNotOptimize(bench::readForward(db, sql, id));
+      },
+      [&] {
+        id = id % kEmployees + 1;
+        w.Text7->setText(QString::number(id));
+      });
 }
 
-// "&Print Check" for each employee: the check filled and its amount spelled.
+// "&Print Check" for each employee in turn: the check filled and its amount spelled (CPU time).
 void BM_PrintCheck(benchmark::State& state) {
   bench::Program program(folder());
   forms::frmEmployees& w = frmEmployees();
   w.Load();
-  bench::Stopwatch watch;
-  for (auto _ : state) {
-    for (int id = 1; id <= kEmployees; ++id) {
-      w.Text7->setText(QString::number(id));
-      payLoads(w);
-      watch.start();
-      w.cmdPrintCheck_Click();
-      watch.stop();
-      benchmark::DoNotOptimize(frmCheck().Text1->text());
-    }
-  }
-  g_print = watch.mean(state);
+  bench::Times times;
+  int id = 0;
+  bench::timeEach(
+      state, times,
+      [&] {
+        w.cmdPrintCheck_Click();
+        benchmark::DoNotOptimize(frmCheck().Text1->text());
+      },
+      [&] {
+        id = id % kEmployees + 1;
+        w.Text7->setText(QString::number(id));
+        payLoads(w);
+      });
+  g_print = bench::median(times.cpu);
 }
 
 void BM_CurrencyToWords(benchmark::State& state) {
   bench::Program program(folder());
-  bench::Stopwatch watch;
-  for (auto _ : state) {
-    watch.start();
-    for (int id = 1; id <= kEmployees; ++id)
-      benchmark::DoNotOptimize(modCurr::CurrencyToWords(vb::Currency::fromTicks(id * 49999999LL % 9999999900LL)));
-    watch.stop();
-  }
-  g_words = watch.mean(state);
+  bench::Times times;
+  int id = 0;
+  bench::timeEach(state, times, [&] {
+    id = id % kEmployees + 1;
+    benchmark::DoNotOptimize(modCurr::CurrencyToWords(vb::Currency::fromTicks(id * 49999999LL % 9999999900LL)));
+  });
+  g_words = bench::median(times.cpu);
 }
 
-BENCHMARK(BM_PayPick)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_PayPickFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_PrintCheck)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_CurrencyToWords)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+BENCHMARK(BM_PayPick)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_PrintCheck)->Unit(benchmark::kMillisecond)->Iterations(400);
+BENCHMARK(BM_CurrencyToWords)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 // With ZB_BENCH_SHOTS naming a folder: the time sheet, the deductions being edited and the check
 // of an employee with overtime on the sample, as the windows draw them.
@@ -156,13 +149,11 @@ void shots() {
 
 void report() {
   shots();
-  std::printf("pay side of %d picks: %.2f ms; floor (same reads forward + 2 bare opens each): %.2f ms; ratio %.2f "
-              "(goal <= 1.5)\n",
-              kEmployees, g_pick / 1e6, g_floor / 1e6, g_floor > 0 ? g_pick / g_floor : 0.0);
+  g_figures.report();
   std::printf("reopens: %ld over %ld picks (%.2f a pick; picks with other than 2: %ld)\n", g_reopens, g_picks,
               g_picks ? double(g_reopens) / double(g_picks) : 0.0, g_wrongPicks);
-  std::printf("\"&Print Check\" with its words for %d employees: %.2f ms (%.1f us each); the words alone: %.1f us\n",
-              kEmployees, g_print / 1e6, g_print / 1e3 / kEmployees, g_words / 1e3);
+  std::printf("\"&Print Check\" with its words: %.1f us CPU a check (median); the words alone: %.1f us\n", g_print / 1e3,
+              g_words / 1e3);
 }
 
 }  // namespace

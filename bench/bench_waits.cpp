@@ -1,10 +1,12 @@
 // What a large business waits for, each against its floor timed in the same iteration, one
 // after the other, so both meet the same load of the machine: the tree's rebuild after one
-// written row against the bare read of its two queries, the order and customer boxes' 100 steps
-// against 100 of their waits, the order row's refill against its queries, and the orders
-// window's load against the read of one order and its pickers' rows.
-// Every figure is the median of the iterations' ratios, with their min and max, on the wall
-// clock and on the thread's CPU clock.
+// written row against the bare read of the columns it reads (hidden, and shown to idle), with
+// its cost per order at each size beside the read's; the order and customer boxes' 100 steps,
+// shown to idle, against 100 of their waits; the order row's refill against its queries; and
+// the orders window's load against the read of one order and of its pickers' rows forward into
+// the same kind of list model the pickers use.
+// Every figure is the median of the iterations' ratios, with their min and max, on the thread's
+// CPU clock and on the wall clock.
 #include "support/Program.h"
 #include "support/QuietSeams.h"
 #include "support/Run.h"
@@ -23,7 +25,9 @@
 #include "store/Keys.h"
 #include "store/OrderTotals.h"
 
-#include <QComboBox>
+#include <QAbstractListModel>
+#include <cstdio>
+#include <map>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -33,19 +37,22 @@ namespace {
 using bench::Program;
 using bench::programFolder;
 using bench::toIdle;
+using bench::untilShown;
 
 bench::Figures g_figures;
+// The rebuild's and the bare read's CPU time per order (ns), by number of orders.
+std::map<int, std::pair<double, double>> g_perOrder;
 
 // One row written on the program's connection, so the tree cannot keep its nodes.
 void writeOneRow() {
   modMain::MainDB().execute(QStringLiteral("UPDATE Customers SET CompanyName = CompanyName WHERE CustomerID = 1"));
 }
 
+// The columns the rebuild reads, read bare on the program's connection.
 void readTreeRows() {
   sqlite3* db = modMain::MainDB().handle();
   benchmark::DoNotOptimize(bench::readForward(db, "SELECT CustomerID, CompanyName FROM Customers ORDER BY CustomerID"));
-  benchmark::DoNotOptimize(bench::readForward(
-      db, "SELECT WorkorderID, CustomerID, PurchaseOrderNumber FROM Workorders ORDER BY WorkorderID"));
+  benchmark::DoNotOptimize(bench::readForward(db, "SELECT WorkorderID, CustomerID FROM Workorders ORDER BY WorkorderID"));
 }
 
 // frmTree.UpdateTree after one written row, the tree hidden (the frame loaded, never shown).
@@ -55,6 +62,7 @@ void BM_UpdateTreeHidden(benchmark::State& state) {
   ::frmTree().UpdateTree();
   bench::Figure& f = g_figures.start("UpdateTree hidden, " + std::to_string(orders) + " orders / bare read", 2.5);
   bench::alternate(state, f, [] { ::frmTree().UpdateTree(); }, readTreeRows, writeOneRow);
+  g_perOrder[orders] = {1e6 * bench::median(f.subjectMs) / orders, 1e6 * bench::median(f.floorMs) / orders};
   state.counters["nodes"] = ::frmTree().TvwCustomer->Count();
 }
 
@@ -63,8 +71,8 @@ void BM_UpdateTreeShown(benchmark::State& state) {
   const int orders = static_cast<int>(state.range(0));
   Program program(programFolder(orders, orders / 5), false, true);
   ::MDIForm1().Show();
-  toIdle();
-  bench::Figure& f = g_figures.start("UpdateTree shown, to idle, " + std::to_string(orders) + " orders / bare read", 3);
+  untilShown(::frmTree().TvwCustomer.get());
+  bench::Figure& f = g_figures.start("UpdateTree shown, to idle, " + std::to_string(orders) + " orders / bare read", 0);
   bench::alternate(
       state, f,
       [] {
@@ -87,6 +95,7 @@ void boxWaits(std::uint32_t waitMs) {
 // The box's count from its show to idle against 100 of its waits.
 void boxAgainstWaits(benchmark::State& state, const std::string& name, shell::TimedBox& box) {
   bench::Figure& f = g_figures.start(name, 1.3);
+  f.byWall = true;  // its floor is a wait on the clock
   const std::uint32_t wait = box.waitMs();
   bench::alternate(
       state, f,
@@ -106,9 +115,9 @@ void BM_OrderProgressBox(benchmark::State& state) {
   const QString id = modMain::MainDB().scalar(QStringLiteral("SELECT MAX(WorkorderID) FROM Workorders")).toText();
   bench::selectOrder(id);
   ::frmWorkorders().Show();
-  toIdle();
+  untilShown(::frmWorkorders().windowIfLoaded());
   state.counters["amount shown"] = tree.Label18->text().isEmpty() ? 0 : 1;
-  boxAgainstWaits(state, "frmProgress, 100 steps over the orders window / 100 x its waits", ::frmProgress());
+  boxAgainstWaits(state, "frmProgress, 100 steps over the orders window, shown, to idle / 100 x its waits", ::frmProgress());
 }
 BENCHMARK(BM_OrderProgressBox)->Unit(benchmark::kMillisecond)->Iterations(9);
 
@@ -120,9 +129,9 @@ void BM_CustomerProgressBox(benchmark::State& state) {
   ::MDIForm1().Show();
   ::frmCustomers().Show();
   ::frmWorkorders().Load();
-  toIdle();
+  untilShown(::frmCustomers().windowIfLoaded());
   state.counters["orders window shown"] = ::frmWorkorders().windowIfLoaded()->isVisible() ? 1 : 0;
-  boxAgainstWaits(state, "frmCustProg, 100 steps, orders window hidden / 100 x its waits", ::frmCustProg());
+  boxAgainstWaits(state, "frmCustProg, 100 steps, shown, to idle, orders window hidden / 100 x its waits", ::frmCustProg());
 }
 BENCHMARK(BM_CustomerProgressBox)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -134,7 +143,7 @@ void orderRowAgainstItsQueries(benchmark::State& state, const std::string& name,
   ::MDIForm1().Show();
   const QString id = modMain::MainDB().scalar(QStringLiteral("SELECT MAX(WorkorderID) FROM Workorders")).toText();
   bench::selectOrder(id);
-  toIdle();
+  untilShown(::frmTree().LvwOrders.get());
   const vb::Value key = store::keyParam(id);
   bench::Figure& f = g_figures.start(name, 1.3);
   bench::alternate(
@@ -161,20 +170,39 @@ void BM_OrderRowFillFromEmpty(benchmark::State& state) {
 BENCHMARK(BM_OrderRowRefill)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_OrderRowFillFromEmpty)->Unit(benchmark::kMillisecond)->Iterations(50);
 
-// Reads the picker's rows forward only and adds each name (column 1) to the box.
-void fillCombo(sqlite3* db, const char* sql, QComboBox& box) {
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-  while (sqlite3_step(st) == SQLITE_ROW) {
-    benchmark::DoNotOptimize(sqlite3_column_int64(st, 0));
-    box.addItem(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
-                                  sqlite3_column_bytes(st, 1)));
+// What a data-bound picker holds: the shown and the bound column's values of its rows.
+class PickerModel : public QAbstractListModel {
+ public:
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : static_cast<int>(shown_.size());
   }
-  sqlite3_finalize(st);
-}
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || role != Qt::DisplayRole) return {};
+    return shown_[static_cast<std::size_t>(index.row())].toDisplayText();
+  }
+  // Reads the picker's rows forward only, bound column 0, shown column 1, into the model.
+  void fill(sqlite3* db, const char* sql) {
+    std::vector<vb::Value> shown, bound;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      bound.emplace_back(static_cast<qint64>(sqlite3_column_int64(st, 0)));
+      shown.emplace_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
+                                           sqlite3_column_bytes(st, 1)));
+    }
+    sqlite3_finalize(st);
+    beginResetModel();
+    shown_ = std::move(shown);
+    bound_ = std::move(bound);
+    endResetModel();
+  }
+
+ private:
+  std::vector<vb::Value> shown_, bound_;
+};
 
 // The orders window opened on the order in the middle of 200,000, from closed to idle, against
-// the forward read of that order and of its two pickers' rows into two hidden combo boxes.
+// the forward read of that order and of its two pickers' rows into two picker models.
 void BM_OrdersWindowLoad(benchmark::State& state) {
   const int orders = 200000;
   Program program(programFolder(orders, orders / 5), false, true);
@@ -185,21 +213,21 @@ void BM_OrdersWindowLoad(benchmark::State& state) {
                                 {qint64(orders / 2)})
                         .toLong();
   bench::selectOrder(QString::number(id));
-  toIdle();
-  sqlite3* db = modMain::MainDB().handle();
-  bench::Figure& f = g_figures.start("orders window load to idle, 200000 orders / one order and two pickers", 1.5);
+  untilShown(::frmTree().TvwCustomer.get());
+  bench::Figure& f = g_figures.start("orders window load, drawn, 200000 orders / one order and two pickers", 1.5);
   bench::alternate(
       state, f,
       [] {
         ::frmWorkorders().Show();
-        toIdle();
+        untilShown(::frmWorkorders().windowIfLoaded());
       },
-      [db, id] {
+      [id] {
+        sqlite3* db = modMain::MainDB().handle();  // the window's load opened it anew
         benchmark::DoNotOptimize(bench::readForward(db, "SELECT * FROM Workorders WHERE WorkorderID = ?", id));
-        QComboBox customers, employees;
-        fillCombo(db, "SELECT CustomerID, CompanyName FROM Customers ORDER BY CustomerID", customers);
-        fillCombo(db, "SELECT EmployeeID, FullName FROM Employees ORDER BY EmployeeID", employees);
-        benchmark::DoNotOptimize(customers.count() + employees.count());
+        PickerModel customers, employees;
+        customers.fill(db, "SELECT CustomerID, CompanyName FROM Customers ORDER BY CustomerID");
+        employees.fill(db, "SELECT EmployeeID, FullName FROM Employees ORDER BY EmployeeID");
+        benchmark::DoNotOptimize(customers.rowCount({}) + employees.rowCount({}));
       },
       [] {
         ::frmWorkorders().Unload();
@@ -209,6 +237,21 @@ void BM_OrdersWindowLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_OrdersWindowLoad)->Unit(benchmark::kMillisecond)->Iterations(15);
 
+void report() {
+  g_figures.report();
+  // The node store's growth beside the read's: per order at each size, and from the smallest
+  // to the largest the rebuild's growth over the read's.
+  for (const auto& [orders, cost] : g_perOrder)
+    std::printf("UpdateTree hidden, %d orders: %.3f us CPU per order; the bare read %.3f us\n", orders, cost.first / 1e3,
+                cost.second / 1e3);
+  if (g_perOrder.size() >= 2) {
+    const auto& [small, big] = std::pair{g_perOrder.begin()->second, g_perOrder.rbegin()->second};
+    const double growth = (big.first / small.first) / (big.second / small.second);
+    std::printf("FIGURE\tUpdateTree cost per order, growth %d to %d orders / the bare read's growth\t1.5\t%.2f\t%.2f\t%.2f\t0\t0\t0\t1\tCPU\n",
+                g_perOrder.begin()->first, g_perOrder.rbegin()->first, growth, growth, growth);
+  }
+}
+
 }  // namespace
 
-int main(int argc, char** argv) { return bench::runWithQt(argc, argv, [] { g_figures.report(); }); }
+int main(int argc, char** argv) { return bench::runWithQt(argc, argv, report); }

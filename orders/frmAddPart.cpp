@@ -42,24 +42,19 @@ void frmAddPart::setUpListView() {
 // Rebuilt at every activation: current prices and counts, no selection kept.
 void frmAddPart::LoadPartList() {
   platform::ListView* list = LvwAddPart.get();
-  list->BeginUpdate();
+  const platform::ListUpdate updating(*list);
   list->Clear();
-  store::Result rows;
-  vb::ResumeNext([&] { rows = store::orderlines::parts::picks(modMain::MainDB()); });
-  const int id = rows.columnIndex(QStringLiteral("PartID"));
-  const int name = rows.columnIndex(QStringLiteral("PartName"));
-  const int description = rows.columnIndex(QStringLiteral("PartDescription"));
-  const int price = rows.columnIndex(QStringLiteral("UnitPrice"));
-  const int stock = rows.columnIndex(QStringLiteral("UnitsStock"));
-  for (const auto& r : rows.rows) {
-    const auto cell = [&](int c) { return orders::cellText(r[static_cast<std::size_t>(c)]); };
-    platform::ListItem* it = list->Add(cell(id));
-    it->setSubItems(kName, cell(name));
-    it->setSubItems(kDescription, cell(description));
-    it->setSubItems(kPrice, vb::Format(r[static_cast<std::size_t>(price)], vb::MoneyFormat));
-    it->setSubItems(kStock, cell(stock));
-  }
-  list->EndUpdate();
+  // Read forward, each row added as it comes; a price becomes its text when first shown.
+  const bool read = vb::ResumeNext([&] {
+    store::orderlines::parts::forEachPick(modMain::MainDB(), [list](const store::ForwardRow& r) {
+      platform::ListItem* it = list->Add(orders::cellText(r.value(0)));
+      it->setSubItems(kName, orders::cellText(r.value(1)));
+      it->setSubItems(kDescription, orders::cellText(r.value(2)));
+      it->setSubItems(kPrice, r.value(3), vb::MoneyFormat);
+      it->setSubItems(kStock, orders::cellText(r.value(4)));
+    });
+  });
+  if (!read) list->Clear();  // a read that fails part-way shows no rows, as one that fails at once
 }
 
 // The count shown decides only whether the part may be picked; the parts-line window reads the

@@ -252,8 +252,8 @@ void frmWorkorderParts::LoadOrderParts() {
     it->setSubItems(3, orders::cellText(cell("PartName")));
     it->setSubItems(4, orders::cellText(cell("PartDescription")));
     it->setSubItems(5, orders::cellText(cell("Quantity")));
-    it->setSubItems(6, vb::Format(cell("UnitPrice"), vb::MoneyFormat));
-    it->setSubItems(7, vb::Format(cell("Total"), vb::MoneyFormat));
+    it->setSubItems(6, cell("UnitPrice"), vb::MoneyFormat);  // made a text when first read
+    it->setSubItems(7, cell("Total"), vb::MoneyFormat);
   }
   list->EndUpdate();
   platform::DoEvents();

@@ -188,6 +188,13 @@ const QString& picksQuery() {
 
 Result picks(const Database& db) { return db.query(picksQuery()); }
 
+void forEachPick(const Database& db, const std::function<void(const ForwardRow&)>& row) {
+  db.forEachRow(picksQuery(), {},
+                {QStringLiteral("PartID"), QStringLiteral("PartName"), QStringLiteral("PartDescription"),
+                 QStringLiteral("UnitPrice"), QStringLiteral("UnitsStock")},
+                row);
+}
+
 }  // namespace parts
 
 namespace labor {

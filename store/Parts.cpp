@@ -13,9 +13,8 @@ vb::Value firstValue(const Result& r) { return r.empty() ? vb::Value() : r.rows.
 
 const QString& listQuery() {
   static const QString sql = QStringLiteral(
-      "SELECT CategoryID, Parts.PartID, Parts.UnitsStock, Parts.PartName, "
-      "Parts.PartDescription, Parts.UnitPrice, Parts.PartCode "
-      "FROM Parts, StockTotal WHERE Parts.PartID = StockTotal.PartID ORDER BY Parts.PartID");
+      "SELECT CategoryID, PartID, UnitsStock, PartName, PartDescription, UnitPrice, PartCode "
+      "FROM Parts ORDER BY PartID");
   return sql;
 }
 

@@ -12,10 +12,9 @@ namespace store::parts {
 struct ListedPart {
   vb::Value category, id, stock, name, description, price, code;
 };
-// The list read forward, row by row: a part once for each row StockTotal gives for it, in key
-// order. StockTotal's own column is never shown, so it is not read: its sum over every receipt
-// of the part would cost most of the read. The callback may take the row's values; it must not
-// use the database.
+// The list read forward, row by row: every part once, in key order. The shipped StockTotal
+// gives one row per part and its own column is never shown, so the list does not join it. The
+// callback may take the row's values; it must not use the database.
 void forEachListed(const Database& db, const std::function<void(ListedPart&)>& row);
 // The list's SQL text, for a reader that steps it itself (the benchmark's baseline).
 const QString& listQuery();

@@ -4,19 +4,11 @@
 // nothing, or, when asked, runs the posted events to idle as the running program does.
 #include "platform/Seams.h"
 
-#include <QAbstractEventDispatcher>
-#include <QCoreApplication>
+#include "support/Run.h"
+
 #include <QElapsedTimer>
 
 namespace bench {
-
-// Runs the posted events and what they post in turn until there is nothing left to do.
-inline void toIdle() {
-  QCoreApplication::sendPostedEvents();
-  auto* loop = QAbstractEventDispatcher::instance();
-  for (int round = 0; round < 100 && loop && loop->processEvents(QEventLoop::AllEvents); ++round)
-    QCoreApplication::sendPostedEvents();
-}
 
 class QuietSeams : public platform::Seams {
  public:

@@ -1,7 +1,10 @@
 #pragma once
 // A figure and its floor timed in one benchmark, one after the other in each iteration, so both
-// meet the same load of the machine: the iterations' ratios on the wall clock and on the
-// thread's CPU clock, reported as their median with min and max.
+// meet the same load of the machine: the iterations' ratios on the thread's CPU clock and on
+// the wall clock, reported as their median with min and max; its bound holds for the CPU ratio
+// unless the figure says otherwise. Each figure is printed once for
+// the reader and once as a "FIGURE" line of tab-separated fields, which bench/run gathers into
+// its table.
 #include "support/Run.h"
 
 #include <QElapsedTimer>
@@ -15,28 +18,31 @@
 namespace bench {
 
 struct Figure {
-  double goal = 0;  // 0: a figure reported beside the others
+  double bound = 0;  // 0: a figure reported beside the others
+  // The bound holds for the wall-clock ratio: a figure whose floor is a wait on the clock (the
+  // timed boxes), which the thread spends spinning as long as the machine lets it run.
+  bool byWall = false;
   std::vector<double> wall, cpu;
-  std::vector<double> subjectMs, floorMs;  // wall clock
+  std::vector<double> subjectMs, floorMs;  // CPU clock
 
   // One iteration's times in nanoseconds.
   void add(double subjectWall, double floorWall, double subjectCpu, double floorCpu) {
     wall.push_back(subjectWall / floorWall);
     cpu.push_back(subjectCpu / floorCpu);
-    subjectMs.push_back(subjectWall / 1e6);
-    floorMs.push_back(floorWall / 1e6);
+    subjectMs.push_back(subjectCpu / 1e6);
+    floorMs.push_back(floorCpu / 1e6);
   }
 };
 
 // The figures of a run in the order first named.
 class Figures {
  public:
-  // The figure of that name, emptied, with its goal.
-  Figure& start(const std::string& name, double goal) {
+  // The figure of that name, emptied, with its bound.
+  Figure& start(const std::string& name, double bound) {
     if (!figures_.count(name)) order_.push_back(name);
     Figure& f = figures_[name];
     f = Figure{};
-    f.goal = goal;
+    f.bound = bound;
     return f;
   }
 
@@ -46,12 +52,19 @@ class Figures {
       if (f.wall.empty()) continue;
       const auto [wMin, wMax] = std::minmax_element(f.wall.begin(), f.wall.end());
       const auto [cMin, cMax] = std::minmax_element(f.cpu.begin(), f.cpu.end());
-      char goal[32] = "reported";
-      if (f.goal > 0) std::snprintf(goal, sizeof goal, "goal within %.1f", f.goal);
-      std::printf("%s: %.2f (min %.2f, max %.2f; CPU %.2f, min %.2f, max %.2f) %s; %.1f ms against %.1f ms\n",
-                  name.c_str(), median(f.wall), *wMin, *wMax, median(f.cpu), *cMin, *cMax, goal,
-                  median(f.subjectMs), median(f.floorMs));
+      const double cpu = median(f.cpu);
+      const double judged = f.byWall ? median(f.wall) : cpu;
+      char bound[64] = "reported";
+      if (f.bound > 0)
+        std::snprintf(bound, sizeof bound, "bound %.1f on the %s clock, %s", f.bound, f.byWall ? "wall" : "CPU",
+                      judged <= f.bound ? "met" : "NOT met");
+      std::printf("%s: CPU %.2f (min %.2f, max %.2f; wall %.2f, min %.2f, max %.2f) %s; %.2f ms CPU against %.2f ms\n",
+                  name.c_str(), cpu, *cMin, *cMax, median(f.wall), *wMin, *wMax, bound, median(f.subjectMs),
+                  median(f.floorMs));
+      std::printf("FIGURE\t%s\t%.1f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%zu\t%s\n", name.c_str(), f.bound, cpu, *cMin,
+                  *cMax, median(f.wall), *wMin, *wMax, f.cpu.size(), f.byWall ? "wall" : "CPU");
     }
+    std::fflush(stdout);
   }
 
  private:
@@ -77,7 +90,32 @@ inline void alternate(benchmark::State& state, Figure& out, const std::function<
     const double floorCpu = cpuNow() - c;
     out.add(subjectWall, floorWall, subjectCpu, floorCpu);
   }
-  state.counters["ratio"] = median(out.wall);
+  state.counters["CPU ratio"] = median(out.cpu);
+}
+
+// The times of one action, iteration by iteration, for a figure of two sizes that cannot share
+// a program (one registry at a time): paired by iteration afterwards with `pair`.
+struct Times {
+  std::vector<double> wall, cpu;
+};
+
+inline void timeEach(benchmark::State& state, Times& out, const std::function<void()>& action,
+                     const std::function<void()>& before = {}) {
+  out = Times{};
+  QElapsedTimer t;
+  for (auto _ : state) {
+    if (before) before();
+    const double c = cpuNow();
+    t.start();
+    action();
+    out.wall.push_back(static_cast<double>(t.nsecsElapsed()));
+    out.cpu.push_back(cpuNow() - c);
+  }
+}
+
+inline void pair(Figure& f, const Times& subject, const Times& floor) {
+  const std::size_t n = std::min(subject.cpu.size(), floor.cpu.size());
+  for (std::size_t i = 0; i < n; ++i) f.add(subject.wall[i], floor.wall[i], subject.cpu[i], floor.cpu[i]);
 }
 
 }  // namespace bench

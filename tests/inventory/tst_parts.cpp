@@ -394,13 +394,23 @@ class TestParts : public zbtest::ProgramTest {
     QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM StockTrack")).toLong(), 1);
   }
 
+  // The list reads Parts alone: every part once, in key order, without the receipts' totals.
+  void listReadsEveryPartWithoutTheStockTotals() {
+    addParts();
+    db.execute(QStringLiteral("DROP VIEW StockTotal"));
+    QList<qint64> ids;
+    store::parts::forEachListed(db, [&](store::parts::ListedPart& p) { ids.append(p.id.toLong()); });
+    QCOMPARE(ids, (QList<qint64>{1, 2, 3}));
+  }
+
   // A list read that fails after some rows shows none of them, as one that fails at once, and
   // the window stays open.
   void listReadFailingPartWayShowsNoRows() {
     addParts();
-    db.execute(QStringLiteral("DROP VIEW StockTotal"));
-    // abs() of the least integer raises: the view fails at the third part, as the list reaches it.
-    db.execute(QStringLiteral("CREATE VIEW StockTotal AS SELECT PartID, 0 AS StockTotal FROM Parts "
+    // abs() of the least integer raises: the parts read fails at the third part, as the list
+    // reaches it.
+    db.execute(QStringLiteral("ALTER TABLE Parts RENAME TO StoredParts"));
+    db.execute(QStringLiteral("CREATE VIEW Parts AS SELECT * FROM StoredParts "
                               "WHERE CASE WHEN PartID < 3 THEN 1 ELSE abs(-9223372036854775808) END"));
     int delivered = 0;
     QVERIFY(zbtest::errorNumber([&] {
