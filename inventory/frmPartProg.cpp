@@ -21,7 +21,7 @@ QWidget* frmPartProg::createWindow() {
   QLabel* label = makeLabel(w, 120, 120, 4440, 300, true, QStringLiteral(" Updating Products Database Records..."));
   label->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25, true));
   Label1 = label;
-  PB = makeBar(w, 32768, 5, platform::twips(240), platform::twips(540), platform::twips(4200), platform::twips(330));
+  PB = makeBar(w, platform::barGreen, 5, platform::twips(240), platform::twips(540), platform::twips(4200), platform::twips(330));
   return w;
 }
 

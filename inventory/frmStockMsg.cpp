@@ -28,7 +28,7 @@ QWidget* frmStockMsg::createWindow() {
   caption->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25, true));
   Label1 = caption;
   const int margin = platform::twips(240);
-  PB = makeBar(w, 49152, 0, margin, platform::twips(600), w->width() - 2 * margin, platform::twips(330));
+  PB = makeBar(w, platform::barBrightGreen, 0, margin, platform::twips(600), w->width() - 2 * margin, platform::twips(330));
   return w;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Focus.h"
 #include "platform/Format.h"
 #include "shell/modMain.h"
+#include "store/Employees.h"
 #include "store/OrderLines.h"
 
 
@@ -43,9 +44,7 @@ void frmAddLabor::setUpListView() {
 }
 
 QString frmAddLabor::shownSsn(const QString& stored) {
-  QString digits;
-  for (const QChar c : stored)
-    if (c.isDigit()) digits += c;
+  const QString digits = store::employees::ssnDigits(stored);
   if (digits.size() < 4) return stored;
   return QStringLiteral("***-**-") + digits.right(4);
 }

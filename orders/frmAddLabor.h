@@ -28,7 +28,7 @@ class frmAddLabor : public platform::Form {
   void AddLabor_Click();
   void cmdClose_Click();
 
-  // "***-**-" and the last four digits; fewer than four digits as stored.
+  // "***-**-" and the last four of the digits the store keeps; fewer than four as stored.
   static QString shownSsn(const QString& stored);
 
  protected:

@@ -205,7 +205,7 @@ bool frmPaymentMethod::rowChanged() const {
   return Text1->text() != rs.Fields(kName).toDisplayText() || chkCreditCard->isChecked() != card;
 }
 
-bool frmPaymentMethod::store(const vb::Value& id) {
+bool frmPaymentMethod::writeTyped(const vb::Value& id) {
   if (!modMain::ValidateRequired(Text1.get(), kName)) return false;
   const methods::Outcome outcome = id.isNull() ? methods::insert(connection_, typed())
                                                : methods::update(connection_, id, typed());
@@ -214,10 +214,14 @@ bool frmPaymentMethod::store(const vb::Value& id) {
     case methods::Outcome::Duplicate:
       platform::MsgBox(QStringLiteral("This payment method already exists"), platform::vbExclamation);
       return false;
-    case methods::Outcome::NoSuchMethod:
-    case methods::Outcome::InUse: break;
+    // Gone: another connection deleted the method since it was read, so there is no row left to
+    // keep the edit for; the re-read that follows drops it from the window.
+    case methods::Outcome::NoSuchMethod: return true;
+    // In use: payments referring to a method only refuse its removal; an insert or an update never
+    // answers it, since the payments keep the method's key whatever its name.
+    case methods::Outcome::InUse: return true;
   }
-  return true;  // the method is gone: nothing to keep
+  return true;
 }
 
 // ---- the buttons ----
@@ -233,7 +237,7 @@ void frmPaymentMethod::cmdAdd_Click() {
 // A refused name keeps the edit state and what was typed.
 void frmPaymentMethod::cmdUpdate_Click() {
   try {
-    if (!store(adding_ ? vb::Value::Null() : rs.Fields(kKey))) return;
+    if (!writeTyped(adding_ ? vb::Value::Null() : rs.Fields(kKey))) return;
     requery();
     SetBrowseMode();
     showCount();
@@ -289,7 +293,7 @@ void frmPaymentMethod::cmdClose_Click() {
 void frmPaymentMethod::Adodc1_Move(int move) {
   try {
     if (rowChanged()) {
-      if (!store(rs.Fields(kKey))) return;
+      if (!writeTyped(rs.Fields(kKey))) return;
       requeryAt(rs.Fields(kKey).toLong());
     }
     platform::moveClamped(rs, move);

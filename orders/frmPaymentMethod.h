@@ -75,8 +75,9 @@ class frmPaymentMethod : public platform::Form {
   void showRow();
   store::payments::methods::Method typed() const;
   bool rowChanged() const;
-  // The required name, then the store's answer; false (with its message) when refused.
-  bool store(const vb::Value& id);
+  // Writes the typed method (a new one for a Null key): the required name, then the store's
+  // answer; false (with its message) when refused, so the edit stays.
+  bool writeTyped(const vb::Value& id);
 
   store::Database connection_;
   bool adding_ = false;

@@ -19,8 +19,6 @@ const std::vector<shell::CaptionRow>& rows() {
                                                 {6, 65, QStringLiteral("Updating Order Records...")}};
   return r;
 }
-
-void paintSilver(QWidget* w) { platform::setBackColor(w, platform::boxGrey); }
 }  // namespace
 
 // A wait of more than 9 ms: each step lasts until the clock has moved on by 10 or more.
@@ -28,12 +26,12 @@ frmProgress::frmProgress() : TimedProgressBox(QStringLiteral("frmProgress"), 9) 
 
 QWidget* frmProgress::createWindow() {
   QDialog* w = makeBoxWindow(4200, 1260);
-  paintSilver(w);
+  platform::setBackColor(w, platform::boxGrey);
   auto* frame = new QGroupBox(w);
   frame->setGeometry(platform::twips(120), platform::twips(60), platform::twips(3960), platform::twips(1080));
-  paintSilver(frame);
+  platform::setBackColor(frame, platform::boxGrey);
   Label1 = makeLabel(frame, 120, 180, 3720, 300, true);
-  PB = makeBar(frame, 32768, 5, platform::twips(240), platform::twips(540), platform::twips(3480),
+  PB = makeBar(frame, platform::barGreen, 5, platform::twips(240), platform::twips(540), platform::twips(3480),
                platform::twips(330));
   return w;
 }

@@ -33,7 +33,7 @@ QWidget* frmEmpProg::createWindow() {
   frame->setGeometry(platform::twips(60), platform::twips(0), platform::twips(3480), platform::twips(765));
   platform::setBackColor(frame, platform::boxGrey);
   Label1 = makeLabel(frame, 60, 120, 3360, 255, true);
-  PB = makeBar(frame, 32768, 5, platform::twips(120), platform::twips(420), platform::twips(3240),
+  PB = makeBar(frame, platform::barGreen, 5, platform::twips(120), platform::twips(420), platform::twips(3240),
                platform::twips(255));
   return w;
 }

@@ -144,6 +144,8 @@ class frmEmployees : public platform::Form {
 
   // The pay side: the time sheet, the deductions and net pay, the paycheck.
   void LoadTimeSheet();
+  // The regular week: the check reports a week above it, and the regular pay's caption names it.
+  static constexpr int kRegularWeekHours = 40;
   void CheckOverFortyHours();
   void LoadRegularPay();
   void LoadOvertimePay();

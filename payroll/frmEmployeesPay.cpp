@@ -1,4 +1,4 @@
-// The employees window's pay side: the week's time sheet with the 40-hour check and the
+// The employees window's pay side: the week's time sheet with the regular week's check and the
 // overtime adjustment, the deductions with their two named columns and the net pay, and the
 // button that opens the paycheck. Everything works on the employee whose key Text7 holds, on
 // modMain::MainDB() (the time sheet reopens it first, as its loads and saves always have).
@@ -234,14 +234,14 @@ QGroupBox* frmEmployees::makeDeductions() {
 QLayout* frmEmployees::makePay() {
   QWidget* f = Frame2.get();
   auto* column = new QVBoxLayout;
-  const auto box = [&](platform::Ctl<QLineEdit>& b, const char* caption, const char* text) {
+  const auto box = [&](platform::Ctl<QLineEdit>& b, const QString& caption, const char* text) {
     b = new QLineEdit(QString::fromLatin1(text), f);
-    column->addLayout(captioned(new QLabel(QString::fromLatin1(caption), f), b.get()));
+    column->addLayout(captioned(new QLabel(caption, f), b.get()));
   };
-  box(Text21, "Regular Hours", "0");
-  box(Text18, "Overtime Hours", "0");
-  box(Text22, "Regular Pay / 40hrs", "0.00");
-  box(Text19, "Over Time Pay", "0");
+  box(Text21, QStringLiteral("Regular Hours"), "0");
+  box(Text18, QStringLiteral("Overtime Hours"), "0");
+  box(Text22, QStringLiteral("Regular Pay / %1hrs").arg(kRegularWeekHours), "0.00");
+  box(Text19, QStringLiteral("Over Time Pay"), "0");
   // The two gross-pay boxes share one place: one of them is shown.
   Text20 = new QLineEdit(QStringLiteral("0.00"), f);
   paint(Text20.get(), kLightGreen, Qt::black, true);
@@ -483,14 +483,15 @@ void frmEmployees::showNetPay() {
   if (const auto pay = vb::parseCurrency(gross->text())) Text28->setText(vb::Format(vb::Value(*pay - *total), vb::MoneyFormat));
 }
 
-// ---- the 40-hour check and the hours columns ----
+// ---- the regular week's check and the hours columns ----
 
 // The check only reports: moving hours into overtime is the user's work.
 void frmEmployees::CheckOverFortyHours() {
   modMain::OpenDB();
   const auto total = vb::parseNumber(Text16->text());
-  if (!total || *total <= 40) return;
-  platform::MsgBox(QStringLiteral("This employee has hours over 40, You can adjust the remaining hours to over time"),
+  if (!total || *total <= kRegularWeekHours) return;
+  platform::MsgBox(QStringLiteral("This employee has hours over %1, You can adjust the remaining hours to over time")
+                       .arg(kRegularWeekHours),
                    platform::vbOKOnly);
   vb::ResumeNext([&] {
     store::payroll::update(modMain::MainDB(), employeeKey(Text7.get()), store::payroll::Hours{*total, std::nullopt});

@@ -1,5 +1,6 @@
 #include "records/CompanyBox.h"
 
+#include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "records/frmCompanySetup.h"
 
@@ -14,10 +15,7 @@ CompanyBox::CompanyBox(const QString& name, CompanyBoxLook look)
 
 QWidget* CompanyBox::createWindow() {
   QDialog* w = makeBoxWindow(4200, 1260);
-  w->setAutoFillBackground(true);
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, look_.background);
-  w->setPalette(p);
+  platform::setBackColor(w, look_.background);
   Label1 = makeLabel(w, 120, 180, 3960, 300, true);
   PB = makeBar(w, look_.barColor, look_.barLook, platform::twips(240), platform::twips(600), platform::twips(3720),
                platform::twips(330));

@@ -1,5 +1,6 @@
 #include "records/frmCoAddProg.h"
 
+#include "platform/Colors.h"
 #include "platform/Registry.h"
 
 forms::frmCoAddProg& frmCoAddProg() { return platform::registry().form<forms::frmCoAddProg>(); }
@@ -12,8 +13,8 @@ frmCoAddProg::frmCoAddProg()
                   {{1, 5, QStringLiteral("Please Wait....")},
                    {6, 45, QStringLiteral("Updating New Company...")},
                    {46, 90, QStringLiteral("Completed..")}},
-                  16711680,
+                  platform::barBlue,
                   5,
-                  QColor(0xC0, 0xFF, 0xFF)}) {}
+                  platform::boxLightCyan}) {}
 
 }  // namespace forms

@@ -1,5 +1,6 @@
 #include "records/frmCoMsg.h"
 
+#include "platform/Colors.h"
 #include "platform/Registry.h"
 #include "shell/modMain.h"
 #include "store/CompanySetup.h"
@@ -14,9 +15,9 @@ frmCoMsg::frmCoMsg()
     : CompanyBox(QStringLiteral("frmCoMsg"),
                  {15,
                   {{1, 5, QStringLiteral("Please Wait....")}, {6, 65, QStringLiteral("Updating Company Records..")}},
-                  12937777,
+                  platform::barSteelBlue,
                   1,
-                  QColor(0xC0, 0xC0, 0xC0)}) {}
+                  platform::boxGrey}) {}
 
 // A failing delete is passed over.
 void frmCoMsg::followUp() {

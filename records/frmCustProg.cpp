@@ -29,7 +29,7 @@ QWidget* frmCustProg::createWindow() {
   QDialog* w = makeBoxWindow(4680, 1320);
   platform::setBackColor(w, platform::boxGrey);
   Label1 = makeLabel(w, 120, 180, 4440, 300, true);
-  PB = makeBar(w, 32768, 5, platform::twips(240), platform::twips(600), platform::twips(4200), platform::twips(330));
+  PB = makeBar(w, platform::barGreen, 5, platform::twips(240), platform::twips(600), platform::twips(4200), platform::twips(330));
   return w;
 }
 

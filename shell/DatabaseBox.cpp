@@ -1,6 +1,7 @@
 #include "shell/DatabaseBox.h"
 
 #include "controls/progressbar/XP_ProgressBar.h"
+#include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
@@ -31,7 +32,7 @@ QWidget* DatabaseBox::createWindow() {
   QLabel* progress = makeLabel(w, 720, 180, 3840, 300, true);
   progress->setFont(platform::font(QStringLiteral("MS Sans Serif"), 9.75, true));
   lblProgress = progress;
-  PB = makeBar(w, 255, 0, (w->width() - 257) / 2, platform::twips(720), 257, platform::twips(330));
+  PB = makeBar(w, platform::barRed, 0, (w->width() - 257) / 2, platform::twips(720), 257, platform::twips(330));
   QLabel* status = makeLabel(w, 120, 1260, 4440, 300, true);
   status->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25));
   lblStatus = status;

@@ -28,7 +28,7 @@ QWidget* TimedBanner::makeBanner(int widthTwips, int heightTwips, int labelLeft,
                                  int labelHeight) {
   auto* w = new BannerWindow;
   w->setFixedSize(platform::twips(widthTwips), platform::twips(heightTwips));
-  platform::setBackColor(w, QColor(255, 0, 0));
+  platform::setBackColor(w, platform::bannerRed);
   QLabel* label = makeLabel(w, labelLeft, labelTop, labelWidth, labelHeight, true);
   label->setFont(platform::font(QStringLiteral("MS Sans Serif"), 12, true));
   platform::setTextColor(label, label->palette().color(QPalette::HighlightedText));

@@ -1,5 +1,6 @@
 #include "shell/frmClose.h"
 
+#include "platform/Colors.h"
 #include "platform/Registry.h"
 
 #include "controls/progressbar/XP_ProgressBar.h"
@@ -24,7 +25,7 @@ QWidget* frmClose::createWindow() {
   QLabel* progress = makeLabel(w, 120, 120, 3240, 300, true, QStringLiteral("Closing Database Connections"));
   progress->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25, true));
   lblProgress = progress;
-  PB = makeBar(w, 255, 2, (w->width() - 193) / 2, platform::twips(540), 193, platform::twips(330));
+  PB = makeBar(w, platform::barRed, 2, (w->width() - 193) / 2, platform::twips(540), 193, platform::twips(330));
   QLabel* status = makeLabel(w, 120, 1020, 3240, 300, true);
   status->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25));
   lblStatus = status;

@@ -1,5 +1,6 @@
 #include "shell/frmSplash.h"
 
+#include "platform/Colors.h"
 #include "platform/Registry.h"
 
 #include "controls/progressbar/XP_ProgressBar.h"
@@ -99,7 +100,7 @@ QWidget* frmSplash::createWindow() {
   QLabel* label = makeLabel(w, 240, 2400, 5520, 300, false);
   label->setFont(small);
   Label3 = label;
-  PB = makeBar(w, 32768, 5, platform::twips(240), platform::twips(2760), w->width() - 2 * platform::twips(240),
+  PB = makeBar(w, platform::barGreen, 5, platform::twips(240), platform::twips(2760), w->width() - 2 * platform::twips(240),
                platform::twips(330));
   for (auto* timer : {&Timer1, &Timer2}) {
     auto* t = new QTimer(w);
