@@ -35,7 +35,7 @@ void frmMaintain::installDatabaseHooks() {
 }
 
 QWidget* frmMaintain::createWindow() {
-  // A tool window: no title text and no task-bar button.
+  // A fixed window of the frame's: no title text and no task-bar button.
   auto* w = new QWidget(nullptr, platform::kFixedWindow);
   w->setWindowTitle(platform::kNoTitleText);
   w->setFont(platform::font(QStringLiteral("MS Sans Serif"), 9.75, true));
