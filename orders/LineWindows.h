@@ -22,8 +22,6 @@ struct LineOrder {
 LineOrder lineOrder();
 // "(Null)" or nothing but blanks: no order chosen.
 bool noOrder(const QString& id);
-// The key of an order-id text; Null for no order or a text that names none.
-vb::Value orderKey(const QString& id);
 
 // The order id a window's caption names: the id without its blanks, nothing for no order.
 QString captionOrder(const QString& id);

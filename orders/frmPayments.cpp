@@ -15,6 +15,7 @@
 #include "shell/MDIForm1.h"
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
+#include "store/Keys.h"
 #include "store/OrderTotals.h"
 
 #include <QDateTime>
@@ -400,7 +401,7 @@ void frmPayments::cmdEdit_Click() {
 
 void frmPayments::cmdUpdate_Click() {
   if (!checksPass()) return;
-  const vb::Value key = Text9->text().isEmpty() ? vb::Value::Null() : vb::Value(Text9->text().toLongLong());
+  const vb::Value key = store::keyOrNull(Text9->text());
   try {
     const payments::Outcome outcome =
         payments::update(modMain::MainDB(), key, *typed(), Text3->isModified());
@@ -437,7 +438,7 @@ void frmPayments::cmdDelete_Click() {
     if (platform::MsgBox(QStringLiteral("Are you sure you want to Remove ? This Payment"), platform::vbYesNo,
                          QStringLiteral("Confirm")) != platform::vbYes)
       return;
-    removePayments({vb::Value(Text9->text().toLongLong())});
+    removePayments({store::keyOrNull(Text9->text())});
   } catch (const vb::Error&) {
   }
 }
@@ -462,7 +463,7 @@ void frmPayments::removePayments(const std::vector<vb::Value>& ids) {
 
 void frmPayments::cmdRequery_Click() {
   try {
-    requeryAt(Text9->text().isEmpty() ? vb::Value::Null() : vb::Value(Text9->text().toLongLong()));
+    requeryAt(store::keyOrNull(Text9->text()));
     ::frmTree().FillListView();
     LoadPaymentList();
   } catch (const vb::Error&) {

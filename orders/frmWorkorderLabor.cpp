@@ -222,7 +222,7 @@ void frmWorkorderLabor::LoadOrderLabor() {
   list->BeginUpdate();
   list->Clear();
   store::Result rows;
-  const vb::Value order = orders::orderKey(Label7->text());
+  const vb::Value order = store::keyOrNull(Label7->text());
   if (!order.isNull()) {
     try {
       rows = store::orderlines::labor::list(modMain::MainDB(), order);
@@ -303,8 +303,8 @@ void frmWorkorderLabor::AddLabor_Click() {
   if (EmployeeID->text().trimmed().isEmpty()) return say(QStringLiteral("You must choose an employee"));
   const auto hours = hoursAbove0();
   if (!hours) return;
-  const store::orderlines::labor::Line line{orders::orderKey(WorkorderID->text()),
-                                            vb::Value(orders::wholeNumber(EmployeeID->text()).value_or(0)),
+  const store::orderlines::labor::Line line{store::keyOrNull(WorkorderID->text()),
+                                            store::keyOrZero(EmployeeID->text()),
                                             Comment->toPlainText(), *hours,
                                             vb::parseCurrency(BillingRate->text()).value_or(vb::Currency())};
   Outcome outcome = Outcome::Done;

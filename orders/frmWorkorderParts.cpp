@@ -241,7 +241,7 @@ void frmWorkorderParts::LoadOrderParts() {
   list->BeginUpdate();
   list->Clear();
   store::Result rows;
-  const vb::Value order = orders::orderKey(Label8->text());
+  const vb::Value order = store::keyOrNull(Label8->text());
   if (!order.isNull()) vb::ResumeNext([&] { rows = store::orderlines::parts::list(modMain::MainDB(), order); });
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto cell = [&](const char* column) { return rows.value(i, QString::fromLatin1(column)); };
@@ -299,14 +299,11 @@ void frmWorkorderParts::partPicked() {
 // Asked of the file for the order the line would go to, whatever the list shows.
 bool frmWorkorderParts::partOnOrder() {
   return vb::ResumeNextCondition([&] {
-    return store::orderlines::parts::hasPart(modMain::MainDB(), orders::orderKey(Text8->text()), partKey());
+    return store::orderlines::parts::hasPart(modMain::MainDB(), store::keyOrNull(Text8->text()), partKey());
   });
 }
 
-vb::Value frmWorkorderParts::partKey() {
-  const auto id = orders::wholeNumber(Text10->text());
-  return id ? vb::Value(*id) : vb::Value::Null();
-}
+vb::Value frmWorkorderParts::partKey() { return store::keyOrNull(Text10->text()); }
 
 // ---- the stock procedures ----
 
@@ -334,7 +331,7 @@ void frmWorkorderParts::ReStock() {
 }
 
 StockResult frmWorkorderParts::AdjustStock(qint64 quantity) {
-  const store::orderlines::parts::Line line{orders::orderKey(Text8->text()), partKey().toLong(), quantity,
+  const store::orderlines::parts::Line line{store::keyOrNull(Text8->text()), partKey().toLong(), quantity,
                                             vb::parseCurrency(Text12->text()).value_or(vb::Currency())};
   const StockResult result = store::orderlines::parts::insert(modMain::MainDB(), line);
   Text5->setText(countText(result.unitsStock));
@@ -497,7 +494,7 @@ void frmWorkorderParts::cmdCancel_Click() {
 // A parts-only order gets the one labour line that gives it its navigation row.
 void frmWorkorderParts::cmdClose_Click() {
   modMain::PlayClickSound();
-  const vb::Value order = orders::orderKey(Label8->text());
+  const vb::Value order = store::keyOrNull(Label8->text());
   if (order.isNull()) {
     say(QStringLiteral("You must select an order for the customer"));
   } else {
