@@ -80,13 +80,6 @@ std::optional<qint64> wholeNumber(const QString& text) {
   return static_cast<qint64>(*n);
 }
 
-void refreshNavigation() {
-  auto& tree = ::frmTree();
-  vb::ResumeNext([&] { tree.FillListView(); });
-  vb::ResumeNext([&] { tree.FillInfo(); });
-  vb::ResumeNext([&] { tree.GetTax(); });
-}
-
 void lineWindowClosed() {
   vb::ResumeNext([] { ::frmTree().FillListView(); });
   ::frmTree().focusTree();

@@ -319,10 +319,7 @@ void frmPayments::SetStatusOnUpdate() { stepStatus(orders::PaymentChange::Update
 void frmPayments::SetStatusOnDelete() { stepStatus(orders::PaymentChange::Delete); }
 
 void frmPayments::refreshPanel() {
-  auto& tree = ::frmTree();
-  vb::ResumeNext([&] { tree.FillListView(); });
-  vb::ResumeNext([&] { tree.FillInfo(); });
-  vb::ResumeNext([&] { tree.GetTax(); });
+  ::frmTree().refreshCurrentOrder();
   ShowTotals();
 }
 

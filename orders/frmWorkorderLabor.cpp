@@ -317,7 +317,7 @@ void frmWorkorderLabor::AddLabor_Click() {
   LoadOrderLabor();
   ShowLaborTotal();
   ClearLaborFields();
-  orders::refreshNavigation();
+  ::frmTree().refreshCurrentOrder();
 }
 
 void frmWorkorderLabor::LvwLabor_Click() {
@@ -357,7 +357,7 @@ void frmWorkorderLabor::cmdUpdate_Click() {
   if (outcome == Outcome::LineTooLarge || outcome == Outcome::OrderTooLarge) return say(refusal(outcome));
   if (outcome != Outcome::Done) say(refusal(outcome));
   LoadOrderLabor();
-  orders::refreshNavigation();
+  ::frmTree().refreshCurrentOrder();
   ShowLaborTotal();
   showUpdate(false);
 }
@@ -380,7 +380,7 @@ void frmWorkorderLabor::RemoveLabor_Click() {
   LvwLabor->Remove(row->Index());  // gone either way
   ShowLaborTotalOnRemove();
   ClearLaborFields();
-  orders::refreshNavigation();
+  ::frmTree().refreshCurrentOrder();
 }
 
 void frmWorkorderLabor::ShowEmployees_Click() {

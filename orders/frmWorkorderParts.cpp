@@ -417,7 +417,7 @@ void frmWorkorderParts::cmdAddPart_Click() {
   LoadOrderParts();
   ShowPartsTotal();
   ClearPartFields();
-  orders::refreshNavigation();
+  ::frmTree().refreshCurrentOrder();
   browse();
   cmdEditStock->setEnabled(false);
 }
@@ -452,7 +452,7 @@ void frmWorkorderParts::cmdUpdate_Click() {
   LoadOrderParts();
   orders::selectRow(*LvwParts, Text9->text());  // the line the boxes hold
   ShowPartsTotal();
-  orders::refreshNavigation();
+  ::frmTree().refreshCurrentOrder();
   browse();
   cmdEditStock->setEnabled(false);
 }
@@ -478,7 +478,7 @@ void frmWorkorderParts::cmdDelete_Click() {
     if (platform::ListItem* row = orders::rowWithKey(*LvwParts, Text9->text())) LvwParts->Remove(row->Index());
   }
   ShowPartsTotalOnRemove();
-  orders::refreshNavigation();
+  ::frmTree().refreshCurrentOrder();
   ClearPartFields();
   cmdUpdate->setVisible(false);
   cmdEditStock->setVisible(true);
@@ -500,7 +500,7 @@ void frmWorkorderParts::cmdClose_Click() {
   } else {
     bool added = false;
     vb::ResumeNext([&] { added = store::orderlines::labor::insert(modMain::MainDB(), store::orderlines::labor::OrderRowLine{order}); });
-    if (added) orders::refreshNavigation();
+    if (added) ::frmTree().refreshCurrentOrder();
   }
   Unload();
 }

@@ -199,6 +199,12 @@ void frmTree::Form_Unload(bool& cancel) {
   if (mnuBar.exists()) mnuBar->deleteLater();  // the frame's menu bar goes with the form
 }
 
+void frmTree::refreshCurrentOrder() {
+  vb::ResumeNext([&] { FillListView(); });
+  vb::ResumeNext([&] { FillInfo(); });
+  vb::ResumeNext([&] { GetTax(); });
+}
+
 QString frmTree::currentOrderText() { return txtWorkorderID->text(); }
 
 QString frmTree::orderIdShown() { return Label2->text(); }

@@ -2,7 +2,7 @@
 // The navigation form: the tree of customers and their orders, the current order's row and the
 // current-order panel. A click on an order makes it the program's current order; the other
 // windows reach it through the current-order members below (never a panel label by name) and
-// call FillListView, FillInfo and GetTax after each change.
+// call refreshCurrentOrder after each change.
 #include "controls/progressbar/XP_ProgressBar.h"
 #include "platform/Currency.h"
 #include "platform/Form.h"
@@ -59,6 +59,8 @@ class frmTree : public platform::Form {
   void GetTax();
 
   // The current order as the other windows reach it.
+  // After a change of the order's lines or payments: its row, panel and tax, each on its own.
+  void refreshCurrentOrder();
   void clearCurrentOrder();  // the panel's nine labels cleared, "(Null)" in txtWorkorderID
   void focusTree();          // the focus to TvwCustomer when it can take it; a tree not loaded stays so
   bool remainingEmpty();                         // Label18 shows nothing
