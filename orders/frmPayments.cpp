@@ -31,6 +31,8 @@ namespace {
 namespace payments = store::payments;
 const QString kKey = QStringLiteral("PaymentID");
 const QString kAmountFormat = QStringLiteral("$#,##0.00;($#,##0.00)");
+const QString kTotalCaption = QStringLiteral(" Total Amount > ");
+const QString kRemainingCaption = QStringLiteral(" Remaining > ");
 
 // Four digits or fewer show whole; else only the last four.
 QString masked(const QString& number) {
@@ -67,8 +69,8 @@ QWidget* frmPayments::createWindow() {
 QWidget* frmPayments::makeFields(QWidget* w) {
   auto* page = new QWidget(w);
   auto* grid = new QGridLayout(page);
-  Label7 = new QLabel(QStringLiteral(" Total Amount > "), page);
-  Label10 = new QLabel(QStringLiteral(" Remaining > "), page);
+  Label7 = new QLabel(kTotalCaption, page);
+  Label10 = new QLabel(kRemainingCaption, page);
   Label4 = new QLabel(page);
   Label4->setStyleSheet(QStringLiteral("color: white; background: red; font-weight: bold"));
   dcbPaymentMeth = new platform::DataCombo(page);
@@ -183,8 +185,13 @@ void frmPayments::followCurrentOrder() {
 void frmPayments::ShowOrderID() { Label4->setText(QStringLiteral("  ") + ::frmTree().currentOrderText()); }
 
 void frmPayments::ShowTotals() {
-  vb::ResumeNext([&] { Label7->setText(QStringLiteral(" Total Amount > ") + ::frmTree().totalDueText()); });
-  vb::ResumeNext([&] { Label10->setText(QStringLiteral(" Remaining > ") + ::frmTree().remainingText()); });
+  vb::ResumeNext([&] { Label7->setText(kTotalCaption + ::frmTree().totalDueText()); });
+  vb::ResumeNext([&] { Label10->setText(kRemainingCaption + ::frmTree().remainingText()); });
+}
+
+void frmPayments::showTotals(const QString& totalDue, const QString& remaining) {
+  Label7->setText(kTotalCaption + totalDue);
+  Label10->setText(kRemainingCaption + remaining);
 }
 
 // No current payment keeps what the boxes show.
