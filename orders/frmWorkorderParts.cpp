@@ -285,7 +285,11 @@ void frmWorkorderParts::browse() {
   Text11->setReadOnly(true);
 }
 
-void frmWorkorderParts::partPicked() {
+void frmWorkorderParts::partPicked(const PickedPart& part) {
+  Text2->setText(part.name);
+  Text3->setText(part.description);
+  Text12->setText(part.price);
+  Text10->setText(part.id);
   Text11->clear();
   Text11->setReadOnly(false);
   txtTotal->clear();
@@ -294,6 +298,7 @@ void frmWorkorderParts::partPicked() {
   cmdEditStock->setEnabled(false);
   cmdClose->setVisible(false);
   cmdCancel->setVisible(true);
+  vb::ResumeNext([&] { CStock(); });
 }
 
 // Asked of the file for the order the line would go to, whatever the list shows.
