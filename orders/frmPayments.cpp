@@ -185,8 +185,8 @@ void frmPayments::followCurrentOrder() {
 void frmPayments::ShowOrderID() { Label4->setText(QStringLiteral("  ") + ::frmTree().currentOrderText()); }
 
 void frmPayments::ShowTotals() {
-  vb::ResumeNext([&] { Label7->setText(kTotalCaption + ::frmTree().totalDueText()); });
-  vb::ResumeNext([&] { Label10->setText(kRemainingCaption + ::frmTree().remainingText()); });
+  vb::ResumeNext([&] { Label7->setText(kTotalCaption + ::frmTree().totalDueShown()); });
+  vb::ResumeNext([&] { Label10->setText(kRemainingCaption + ::frmTree().remainingShown()); });
 }
 
 void frmPayments::showTotals(const QString& totalDue, const QString& remaining) {

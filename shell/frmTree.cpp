@@ -523,11 +523,9 @@ void frmTree::focusTree() {
   vb::ResumeNext([&] { platform::SetFocus(TvwCustomer.get()); });
 }
 
-bool frmTree::remainingEmpty() { return Label18->text().isEmpty(); }
+QString frmTree::totalDueShown() { return Label10->text(); }
 
-QString frmTree::totalDueText() { return Label10->text(); }
-
-QString frmTree::remainingText() { return Label18->text(); }
+QString frmTree::remainingShown() { return Label18->text(); }
 
 void frmTree::showPaymentsTotal() {
   const QString paid = vb::ResumeNextCondition([&] { return LvwOrders->SelectedItem() != nullptr; })

@@ -63,13 +63,12 @@ class frmTree : public platform::Form {
   void refreshCurrentOrder();
   void clearCurrentOrder();  // the panel's nine labels cleared, "(Null)" in txtWorkorderID
   void focusTree();          // the focus to TvwCustomer when it can take it; a tree not loaded stays so
-  bool remainingEmpty();                         // Label18 shows nothing
   vb::Value currentOrderKey();  // the order's key, Null for "(Null)"; other text raises 3075
   QString currentOrderText();   // txtWorkorderID as it reads: the id or "(Null)"
   QString orderIdShown();       // Label2: the order id the panel shows
   QString customerShown();      // lblName: the customer name the panel shows
-  QString totalDueText();       // Label10 as it reads
-  QString remainingText();      // Label18 as it reads
+  QString totalDueShown();      // Label10: the total due the panel shows
+  QString remainingShown();     // Label18: what remains, as the panel shows it (empty: nothing)
   // After the payments window: the selected order row's payments total in Label8, or, without
   // payments (or without a row), " (0.00)" and an empty Label18.
   void showPaymentsTotal();
