@@ -10,7 +10,6 @@
 #include "platform/Twips.h"
 #include "platform/WindowKinds.h"
 #include "shell/frmTree.h"
-#include "store/Keys.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -31,13 +30,6 @@ LineOrder lineOrder() {
 bool noOrder(const QString& id) {
   const QString trimmed = id.trimmed();
   return trimmed.isEmpty() || trimmed == QLatin1String("(Null)");
-}
-
-vb::Value orderKey(const QString& id) {
-  if (noOrder(id)) return vb::Value::Null();
-  vb::Value key = vb::Value::Null();
-  vb::ResumeNext([&] { key = store::keyParam(id.trimmed()); });
-  return key;
 }
 
 QString captionOrder(const QString& id) { return noOrder(id) ? QString() : id.trimmed(); }
@@ -86,13 +78,6 @@ std::optional<qint64> wholeNumber(const QString& text) {
   const std::optional<double> n = vb::parseNumber(text);
   if (!n || std::floor(*n) != *n || std::fabs(*n) > std::numeric_limits<qint32>::max()) return std::nullopt;
   return static_cast<qint64>(*n);
-}
-
-void refreshNavigation() {
-  auto& tree = ::frmTree();
-  vb::ResumeNext([&] { tree.FillListView(); });
-  vb::ResumeNext([&] { tree.FillInfo(); });
-  vb::ResumeNext([&] { tree.GetTax(); });
 }
 
 void lineWindowClosed() {

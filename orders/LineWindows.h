@@ -1,6 +1,6 @@
 #pragma once
-// What the parts-line and labour-line windows share: the order they work on, their totals, the
-// refresh of the navigation form after a change, and the reading of a typed number.
+// What the parts-line and labour-line windows share: the order they work on, their totals, their
+// closing, and the reading of a typed number.
 #include "platform/Form.h"
 #include "platform/ListView.h"
 #include "platform/Value.h"
@@ -22,8 +22,6 @@ struct LineOrder {
 LineOrder lineOrder();
 // "(Null)" or nothing but blanks: no order chosen.
 bool noOrder(const QString& id);
-// The key of an order-id text; Null for no order or a text that names none.
-vb::Value orderKey(const QString& id);
 
 // The order id a window's caption names: the id without its blanks, nothing for no order.
 QString captionOrder(const QString& id);
@@ -43,8 +41,6 @@ bool selectRow(platform::ListView& list, const QString& key);
 // A typed number that is whole (any sign) and fits a count; nothing for any other text.
 std::optional<qint64> wholeNumber(const QString& text);
 
-// After a change of an order's lines: the navigation form's order row, panel and tax.
-void refreshNavigation();
 // A line window's unload: the navigation form's order row again, and the focus back to its tree.
 void lineWindowClosed();
 

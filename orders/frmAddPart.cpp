@@ -66,15 +66,12 @@ void frmAddPart::AddPart_Click() {
     orders::say(QStringLiteral("Part is not available, has no stock"));
     return;
   }
-  auto& parts = ::frmWorkorderParts();
   vb::ResumeNext([&] {
-    parts.Text2->setText(row->SubItems(kName));
-    parts.Text3->setText(row->SubItems(kDescription));
-    parts.Text12->setText(row->SubItems(kPrice));
-    parts.Text10->setText(row->Text());
+    ::frmWorkorderParts().partPicked({.id = row->Text(),
+                                      .name = row->SubItems(kName),
+                                      .description = row->SubItems(kDescription),
+                                      .price = row->SubItems(kPrice)});
   });
-  vb::ResumeNext([&] { parts.partPicked(); });
-  vb::ResumeNext([&] { parts.CStock(); });
   Unload();
 }
 

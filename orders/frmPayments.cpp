@@ -15,6 +15,7 @@
 #include "shell/MDIForm1.h"
 #include "shell/frmTree.h"
 #include "shell/modMain.h"
+#include "store/Keys.h"
 #include "store/OrderTotals.h"
 
 #include <QDateTime>
@@ -30,6 +31,8 @@ namespace {
 namespace payments = store::payments;
 const QString kKey = QStringLiteral("PaymentID");
 const QString kAmountFormat = QStringLiteral("$#,##0.00;($#,##0.00)");
+const QString kTotalCaption = QStringLiteral(" Total Amount > ");
+const QString kRemainingCaption = QStringLiteral(" Remaining > ");
 
 // Four digits or fewer show whole; else only the last four.
 QString masked(const QString& number) {
@@ -66,8 +69,8 @@ QWidget* frmPayments::createWindow() {
 QWidget* frmPayments::makeFields(QWidget* w) {
   auto* page = new QWidget(w);
   auto* grid = new QGridLayout(page);
-  Label7 = new QLabel(QStringLiteral(" Total Amount > "), page);
-  Label10 = new QLabel(QStringLiteral(" Remaining > "), page);
+  Label7 = new QLabel(kTotalCaption, page);
+  Label10 = new QLabel(kRemainingCaption, page);
   Label4 = new QLabel(page);
   Label4->setStyleSheet(QStringLiteral("color: white; background: red; font-weight: bold"));
   dcbPaymentMeth = new platform::DataCombo(page);
@@ -182,8 +185,13 @@ void frmPayments::followCurrentOrder() {
 void frmPayments::ShowOrderID() { Label4->setText(QStringLiteral("  ") + ::frmTree().currentOrderText()); }
 
 void frmPayments::ShowTotals() {
-  vb::ResumeNext([&] { Label7->setText(QStringLiteral(" Total Amount > ") + ::frmTree().totalDueText()); });
-  vb::ResumeNext([&] { Label10->setText(QStringLiteral(" Remaining > ") + ::frmTree().remainingText()); });
+  vb::ResumeNext([&] { Label7->setText(kTotalCaption + ::frmTree().totalDueShown()); });
+  vb::ResumeNext([&] { Label10->setText(kRemainingCaption + ::frmTree().remainingShown()); });
+}
+
+void frmPayments::showTotals(const QString& totalDue, const QString& remaining) {
+  Label7->setText(kTotalCaption + totalDue);
+  Label10->setText(kRemainingCaption + remaining);
 }
 
 // No current payment keeps what the boxes show.
@@ -318,10 +326,7 @@ void frmPayments::SetStatusOnUpdate() { stepStatus(orders::PaymentChange::Update
 void frmPayments::SetStatusOnDelete() { stepStatus(orders::PaymentChange::Delete); }
 
 void frmPayments::refreshPanel() {
-  auto& tree = ::frmTree();
-  vb::ResumeNext([&] { tree.FillListView(); });
-  vb::ResumeNext([&] { tree.FillInfo(); });
-  vb::ResumeNext([&] { tree.GetTax(); });
+  ::frmTree().refreshCurrentOrder();
   ShowTotals();
 }
 
@@ -400,7 +405,7 @@ void frmPayments::cmdEdit_Click() {
 
 void frmPayments::cmdUpdate_Click() {
   if (!checksPass()) return;
-  const vb::Value key = Text9->text().isEmpty() ? vb::Value::Null() : vb::Value(Text9->text().toLongLong());
+  const vb::Value key = store::keyOrNull(Text9->text());
   try {
     const payments::Outcome outcome =
         payments::update(modMain::MainDB(), key, *typed(), Text3->isModified());
@@ -437,7 +442,7 @@ void frmPayments::cmdDelete_Click() {
     if (platform::MsgBox(QStringLiteral("Are you sure you want to Remove ? This Payment"), platform::vbYesNo,
                          QStringLiteral("Confirm")) != platform::vbYes)
       return;
-    removePayments({vb::Value(Text9->text().toLongLong())});
+    removePayments({store::keyOrNull(Text9->text())});
   } catch (const vb::Error&) {
   }
 }
@@ -462,7 +467,7 @@ void frmPayments::removePayments(const std::vector<vb::Value>& ids) {
 
 void frmPayments::cmdRequery_Click() {
   try {
-    requeryAt(Text9->text().isEmpty() ? vb::Value::Null() : vb::Value(Text9->text().toLongLong()));
+    requeryAt(store::keyOrNull(Text9->text()));
     ::frmTree().FillListView();
     LoadPaymentList();
   } catch (const vb::Error&) {

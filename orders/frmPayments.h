@@ -63,7 +63,9 @@ class frmPayments : public platform::Form {
   store::Recordset rs;
 
   void ShowOrderID();
-  void ShowTotals();
+  void ShowTotals();  // the two total captions with the navigation form's figures
+  // The two total captions with the figures given; empty figures leave the bare captions.
+  void showTotals(const QString& totalDue, const QString& remaining);
   void FillPaymentFields();
   void ClearPaymentFields();
   void LockPaymentFields();

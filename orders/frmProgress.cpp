@@ -48,7 +48,7 @@ void frmProgress::afterYield(int step) {
   vb::ResumeNext([] { ::frmTree().UpdateTree(); });
   vb::ResumeNext([] { ::frmTree().FillListView(); });
   vb::ResumeNext([] {
-    if (!::frmTree().remainingEmpty()) ::frmTree().GetTax();
+    if (!::frmTree().remainingShown().isEmpty()) ::frmTree().GetTax();
   });
 }
 

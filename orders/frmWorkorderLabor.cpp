@@ -222,7 +222,7 @@ void frmWorkorderLabor::LoadOrderLabor() {
   list->BeginUpdate();
   list->Clear();
   store::Result rows;
-  const vb::Value order = orders::orderKey(Label7->text());
+  const vb::Value order = store::keyOrNull(Label7->text());
   if (!order.isNull()) {
     try {
       rows = store::orderlines::labor::list(modMain::MainDB(), order);
@@ -303,8 +303,8 @@ void frmWorkorderLabor::AddLabor_Click() {
   if (EmployeeID->text().trimmed().isEmpty()) return say(QStringLiteral("You must choose an employee"));
   const auto hours = hoursAbove0();
   if (!hours) return;
-  const store::orderlines::labor::Line line{orders::orderKey(WorkorderID->text()),
-                                            vb::Value(orders::wholeNumber(EmployeeID->text()).value_or(0)),
+  const store::orderlines::labor::Line line{store::keyOrNull(WorkorderID->text()),
+                                            store::keyOrZero(EmployeeID->text()),
                                             Comment->toPlainText(), *hours,
                                             vb::parseCurrency(BillingRate->text()).value_or(vb::Currency())};
   Outcome outcome = Outcome::Done;
@@ -317,7 +317,7 @@ void frmWorkorderLabor::AddLabor_Click() {
   LoadOrderLabor();
   ShowLaborTotal();
   ClearLaborFields();
-  orders::refreshNavigation();
+  ::frmTree().refreshCurrentOrder();
 }
 
 void frmWorkorderLabor::LvwLabor_Click() {
@@ -357,7 +357,7 @@ void frmWorkorderLabor::cmdUpdate_Click() {
   if (outcome == Outcome::LineTooLarge || outcome == Outcome::OrderTooLarge) return say(refusal(outcome));
   if (outcome != Outcome::Done) say(refusal(outcome));
   LoadOrderLabor();
-  orders::refreshNavigation();
+  ::frmTree().refreshCurrentOrder();
   ShowLaborTotal();
   showUpdate(false);
 }
@@ -380,7 +380,7 @@ void frmWorkorderLabor::RemoveLabor_Click() {
   LvwLabor->Remove(row->Index());  // gone either way
   ShowLaborTotalOnRemove();
   ClearLaborFields();
-  orders::refreshNavigation();
+  ::frmTree().refreshCurrentOrder();
 }
 
 void frmWorkorderLabor::ShowEmployees_Click() {

@@ -242,7 +242,7 @@ void frmWorkorderParts::LoadOrderParts() {
   list->BeginUpdate();
   list->Clear();
   store::Result rows;
-  const vb::Value order = orders::orderKey(Label8->text());
+  const vb::Value order = store::keyOrNull(Label8->text());
   if (!order.isNull()) vb::ResumeNext([&] { rows = store::orderlines::parts::list(modMain::MainDB(), order); });
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto cell = [&](const char* column) { return rows.value(i, QString::fromLatin1(column)); };
@@ -286,7 +286,11 @@ void frmWorkorderParts::browse() {
   Text11->setReadOnly(true);
 }
 
-void frmWorkorderParts::partPicked() {
+void frmWorkorderParts::partPicked(const PickedPart& part) {
+  Text2->setText(part.name);
+  Text3->setText(part.description);
+  Text12->setText(part.price);
+  Text10->setText(part.id);
   Text11->clear();
   Text11->setReadOnly(false);
   txtTotal->clear();
@@ -295,19 +299,17 @@ void frmWorkorderParts::partPicked() {
   cmdEditStock->setEnabled(false);
   cmdClose->setVisible(false);
   cmdCancel->setVisible(true);
+  vb::ResumeNext([&] { CStock(); });
 }
 
 // Asked of the file for the order the line would go to, whatever the list shows.
 bool frmWorkorderParts::partOnOrder() {
   return vb::ResumeNextCondition([&] {
-    return store::orderlines::parts::hasPart(modMain::MainDB(), orders::orderKey(Text8->text()), partKey());
+    return store::orderlines::parts::hasPart(modMain::MainDB(), store::keyOrNull(Text8->text()), partKey());
   });
 }
 
-vb::Value frmWorkorderParts::partKey() {
-  const auto id = orders::wholeNumber(Text10->text());
-  return id ? vb::Value(*id) : vb::Value::Null();
-}
+vb::Value frmWorkorderParts::partKey() { return store::keyOrNull(Text10->text()); }
 
 // ---- the stock procedures ----
 
@@ -335,7 +337,7 @@ void frmWorkorderParts::ReStock() {
 }
 
 StockResult frmWorkorderParts::AdjustStock(qint64 quantity) {
-  const store::orderlines::parts::Line line{orders::orderKey(Text8->text()), partKey().toLong(), quantity,
+  const store::orderlines::parts::Line line{store::keyOrNull(Text8->text()), partKey().toLong(), quantity,
                                             vb::parseCurrency(Text12->text()).value_or(vb::Currency())};
   const StockResult result = store::orderlines::parts::insert(modMain::MainDB(), line);
   Text5->setText(countText(result.unitsStock));
@@ -422,7 +424,7 @@ void frmWorkorderParts::cmdAddPart_Click() {
   LoadOrderParts();
   ShowPartsTotal();
   ClearPartFields();
-  orders::refreshNavigation();
+  ::frmTree().refreshCurrentOrder();
   browse();
   cmdEditStock->setEnabled(false);
 }
@@ -457,7 +459,7 @@ void frmWorkorderParts::cmdUpdate_Click() {
   LoadOrderParts();
   orders::selectRow(*LvwParts, Text9->text());  // the line the boxes hold
   ShowPartsTotal();
-  orders::refreshNavigation();
+  ::frmTree().refreshCurrentOrder();
   browse();
   cmdEditStock->setEnabled(false);
 }
@@ -483,7 +485,7 @@ void frmWorkorderParts::cmdDelete_Click() {
     if (platform::ListItem* row = orders::rowWithKey(*LvwParts, Text9->text())) LvwParts->Remove(row->Index());
   }
   ShowPartsTotalOnRemove();
-  orders::refreshNavigation();
+  ::frmTree().refreshCurrentOrder();
   ClearPartFields();
   cmdUpdate->setVisible(false);
   cmdEditStock->setVisible(true);
@@ -499,13 +501,13 @@ void frmWorkorderParts::cmdCancel_Click() {
 // A parts-only order gets the one labour line that gives it its navigation row.
 void frmWorkorderParts::cmdClose_Click() {
   modMain::PlayClickSound();
-  const vb::Value order = orders::orderKey(Label8->text());
+  const vb::Value order = store::keyOrNull(Label8->text());
   if (order.isNull()) {
     say(QStringLiteral("You must select an order for the customer"));
   } else {
     bool added = false;
     vb::ResumeNext([&] { added = store::orderlines::labor::insert(modMain::MainDB(), store::orderlines::labor::OrderRowLine{order}); });
-    if (added) orders::refreshNavigation();
+    if (added) ::frmTree().refreshCurrentOrder();
   }
   Unload();
 }

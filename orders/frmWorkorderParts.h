@@ -55,8 +55,14 @@ class frmWorkorderParts : public platform::Form {
   store::orderlines::StockResult UpdateStock(qint64 quantity);  // the loaded line; Text6 := the count
   store::orderlines::StockResult RMVPart();                     // the loaded line; Text5 := the count
 
-  // The part-picked state the part picker leaves the window in.
-  void partPicked();
+  // The part picker's pick: the part's boxes, the part-picked state and the part's count.
+  struct PickedPart {
+    QString id;
+    QString name;
+    QString description;
+    QString price;
+  };
+  void partPicked(const PickedPart& part);
 
   void LvwParts_Click();
   void cmdShowParts_Click();

@@ -654,17 +654,12 @@ void frmWorkorders::cmdDelete_Click() {
   vb::ResumeNext([&] { ClearOrderFields(); });
   vb::ResumeNext([&] { lblStat->clear(); });
   LOrder();
-  vb::ResumeNext([&] {
-    SetPaymentsLabels(QStringLiteral(" Total Amount > "), QStringLiteral(" Remaining > "));
-  });
+  vb::ResumeNext([&] { SetPaymentsLabels(); });
   vb::ResumeNext([] { ::frmTree().clearCurrentOrder(); });
   vb::ResumeNext([] { ::frmProgress().Show(); });
 }
 
-void frmWorkorders::SetPaymentsLabels(const QString& label7, const QString& label10) {
-  ::frmPayments().Label7->setText(label7);
-  ::frmPayments().Label10->setText(label10);
-}
+void frmWorkorders::SetPaymentsLabels() { ::frmPayments().showTotals(QString(), QString()); }
 
 // ---- text import ----
 

@@ -69,8 +69,8 @@ class frmWorkorders : public platform::Form {
 
   void ShowPartsLines();  // "&Add Part": the parts-line window
   void ShowLaborLines();  // "&Add Labor": the labour-line window
-  // Delete: the payments window's Label7 and Label10; nothing until that window is built.
-  void SetPaymentsLabels(const QString& label7, const QString& label10);
+  // Delete: the payments window's total captions without figures.
+  void SetPaymentsLabels();
 
   void LOrder();
   // The customers' progress box's step: the order set read again and the customer picker filled

@@ -199,6 +199,12 @@ void frmTree::Form_Unload(bool& cancel) {
   if (mnuBar.exists()) mnuBar->deleteLater();  // the frame's menu bar goes with the form
 }
 
+void frmTree::refreshCurrentOrder() {
+  vb::ResumeNext([&] { FillListView(); });
+  vb::ResumeNext([&] { FillInfo(); });
+  vb::ResumeNext([&] { GetTax(); });
+}
+
 QString frmTree::currentOrderText() { return txtWorkorderID->text(); }
 
 QString frmTree::orderIdShown() { return Label2->text(); }
@@ -517,11 +523,9 @@ void frmTree::focusTree() {
   vb::ResumeNext([&] { platform::SetFocus(TvwCustomer.get()); });
 }
 
-bool frmTree::remainingEmpty() { return Label18->text().isEmpty(); }
+QString frmTree::totalDueShown() { return Label10->text(); }
 
-QString frmTree::totalDueText() { return Label10->text(); }
-
-QString frmTree::remainingText() { return Label18->text(); }
+QString frmTree::remainingShown() { return Label18->text(); }
 
 void frmTree::showPaymentsTotal() {
   const QString paid = vb::ResumeNextCondition([&] { return LvwOrders->SelectedItem() != nullptr; })

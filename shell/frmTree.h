@@ -2,7 +2,7 @@
 // The navigation form: the tree of customers and their orders, the current order's row and the
 // current-order panel. A click on an order makes it the program's current order; the other
 // windows reach it through the current-order members below (never a panel label by name) and
-// call FillListView, FillInfo and GetTax after each change.
+// call refreshCurrentOrder after each change.
 #include "controls/progressbar/XP_ProgressBar.h"
 #include "platform/Currency.h"
 #include "platform/Form.h"
@@ -59,15 +59,16 @@ class frmTree : public platform::Form {
   void GetTax();
 
   // The current order as the other windows reach it.
+  // After a change of the order's lines or payments: its row, panel and tax, each on its own.
+  void refreshCurrentOrder();
   void clearCurrentOrder();  // the panel's nine labels cleared, "(Null)" in txtWorkorderID
   void focusTree();          // the focus to TvwCustomer when it can take it; a tree not loaded stays so
-  bool remainingEmpty();                         // Label18 shows nothing
   vb::Value currentOrderKey();  // the order's key, Null for "(Null)"; other text raises 3075
   QString currentOrderText();   // txtWorkorderID as it reads: the id or "(Null)"
   QString orderIdShown();       // Label2: the order id the panel shows
   QString customerShown();      // lblName: the customer name the panel shows
-  QString totalDueText();       // Label10 as it reads
-  QString remainingText();      // Label18 as it reads
+  QString totalDueShown();      // Label10: the total due the panel shows
+  QString remainingShown();     // Label18: what remains, as the panel shows it (empty: nothing)
   // After the payments window: the selected order row's payments total in Label8, or, without
   // payments (or without a row), " (0.00)" and an empty Label18.
   void showPaymentsTotal();

@@ -11,7 +11,8 @@ vb::Value keyParam(const QString& boxText);
 // The same, where a box may hold anything (an empty box, a typed name): what keyParam refuses
 // gives Null, which matches no row.
 vb::Value keyOrNull(const QString& boxText);
-// A list row's hidden key column: its number, 0 (no row's key) for anything else.
+// A list row's hidden key column, or a box filled from one: its number, 0 (no row's key) for
+// anything else.
 vb::Value keyOrZero(const QString& columnText);
 
 // One more than the largest key the table ever had, counting rows since deleted (SQLite's

@@ -156,6 +156,43 @@ class TestFrmPayments : public zbtest::OrdersTest {
     QCOMPARE(f.Text4->text(), QStringLiteral("$40.00"));
   }
 
+  // The hidden payment-key box as Delete and Update read it: the payment's key finds it,
+  // anything else finds no payment and removes or changes nothing.
+  void paymentBoxKey_data() {
+    QTest::addColumn<bool>("update");
+    QTest::addColumn<QString>("box");  // empty: the payment's own key
+    QTest::addColumn<bool>("found");
+    QTest::newRow("Delete, key") << false << "" << true;
+    QTest::newRow("Delete, letters") << false << "abc" << false;
+    QTest::newRow("Delete, no such key") << false << "99" << false;
+    QTest::newRow("Update, key") << true << "" << true;
+    QTest::newRow("Update, letters") << true << "abc" << false;
+  }
+  void paymentBoxKey() {
+    QFETCH(bool, update);
+    QFETCH(QString, box);
+    QFETCH(bool, found);
+    const qint64 order = hundredDollarOrder(20);
+    auto& f = show();
+    add(QStringLiteral("$40.00"));
+    QTest::mouseClick(f.cmdSave.get(), Qt::LeftButton);
+    if (update) {
+      QTest::mouseClick(f.cmdEdit.get(), Qt::LeftButton);
+      if (!box.isEmpty()) f.Text9->setText(box);
+      f.Text4->setText(QStringLiteral("$12.00"));
+      if (!found) fake().answerMsgBox(platform::vbOK);
+      QTest::mouseClick(f.cmdUpdate.get(), Qt::LeftButton);
+      QCOMPARE(fake().prompts(), found ? QStringList{} : QStringList{"No record selected to delete"});
+      QCOMPARE(db.scalar(QStringLiteral("SELECT PaymentAmount FROM Payments WHERE WorkorderID = ?"), {order}).toDouble(),
+               found ? 12.0 : 40.0);
+    } else {
+      if (!box.isEmpty()) f.Text9->setText(box);
+      fake().answerMsgBox(platform::vbYes);
+      QTest::mouseClick(f.cmdDelete.get(), Qt::LeftButton);
+      QCOMPARE(count(QStringLiteral("Payments"), order), found ? 0 : 1);
+    }
+  }
+
   void browsingBeepsAtBothEnds() {
     const qint64 order = hundredDollarOrder(20);
     addPayment(order, dollars(10));

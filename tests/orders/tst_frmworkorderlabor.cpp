@@ -205,6 +205,36 @@ class TestFrmWorkorderLabor : public zbtest::OrderLinesTest {
     QCOMPARE(labor().Text4->text(), QString());
   }
 
+  // The employee box's text as the line stores it: a key (blanks around it allowed) is stored,
+  // anything else names no employee and stores nothing.
+  void employeeBoxKey_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<qint64>("stored");  // 0: nothing stored
+    QTest::addColumn<QStringList>("prompts");
+    QTest::newRow("key") << "2" << qint64(2) << QStringList{};
+    QTest::newRow("blanks around") << " 2 " << qint64(2) << QStringList{};
+    QTest::newRow("letters") << "abc" << qint64(0) << QStringList{"This employee no longer exists"};
+    QTest::newRow("no such key") << "99" << qint64(0) << QStringList{"This employee no longer exists"};
+  }
+  void employeeBoxKey() {
+    QFETCH(QString, box);
+    QFETCH(qint64, stored);
+    QFETCH(QStringList, prompts);
+    const qint64 order = orderOnTree();
+    openLabor();
+    pickEmployee(1);
+    labor().EmployeeID->setText(box);
+    labor().BillableHours->setText(QStringLiteral("2"));
+    if (!prompts.isEmpty()) fake().answerMsgBox(platform::vbOK);
+    labor().AddLabor->click();
+    QCOMPARE(fake().prompts(), prompts);
+    QCOMPARE(count(QStringLiteral("[Workorder Labor]"), order), qint64(stored ? 1 : 0));
+    if (stored)
+      QCOMPARE(db.scalar(QStringLiteral("SELECT EmployeeID FROM [Workorder Labor] WHERE WorkorderID = ?"), {order})
+                   .toLong(),
+               stored);
+  }
+
   // The employee picked was deleted before the line was added.
   void employeeGone() {
     const qint64 order = orderOnTree();

@@ -101,6 +101,38 @@ class TestFrmWorkorderParts : public zbtest::OrderLinesTest {
     }
   }
 
+  // The part box's text as the line stores it: a key (blanks around it allowed) is stored,
+  // anything else names no part and stores nothing.
+  void partBoxKey_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<qint64>("stored");  // 0: nothing stored
+    QTest::newRow("key") << "2" << qint64(2);
+    QTest::newRow("blanks around") << " 2 " << qint64(2);
+    QTest::newRow("letters") << "abc" << qint64(0);
+    QTest::newRow("empty") << "" << qint64(0);
+  }
+  void partBoxKey() {
+    QFETCH(QString, box);
+    QFETCH(qint64, stored);
+    const qint64 order = orderOnTree();
+    addWidgetAndGadget();
+    openParts();
+    auto& p = parts();
+    pick(1);
+    p.Text10->setText(box);
+    p.Text11->setText(QStringLiteral("1"));
+    if (!stored) fake().answerMsgBox(platform::vbOK);
+    p.cmdAddPart->click();
+    QCOMPARE(fake().prompts(), stored ? QStringList{} : QStringList{"This part no longer exists"});
+    QCOMPARE(partLines(), qint64(stored ? 1 : 0));
+    if (stored) {
+      QCOMPARE(db.scalar(QStringLiteral("SELECT PartID FROM [Workorder Parts] WHERE WorkorderID = ?"), {order}).toLong(),
+               stored);
+      QCOMPARE(stock(stored), qint64(9));
+    }
+    QCOMPARE(stock(1), qint64(10));
+  }
+
   // Boxes and stored count at each step of one line's life.
   void workedStockExample() {
     const qint64 order = orderOnTree();

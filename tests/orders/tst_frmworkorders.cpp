@@ -1,6 +1,7 @@
 // The orders window: the current order shown, the browse and edit states, Add, Save, Update and
 // Delete with their refusals, and the text import.
 #include "OrdersTest.h"
+#include "orders/frmPayments.h"
 #include "orders/frmProgress.h"
 #include "orders/frmWorkorderLabor.h"
 #include "orders/frmWorkorderParts.h"
@@ -486,6 +487,9 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
     QFETCH(int, answer);
     const qint64 order = showOrderWithLines(dollars(20));
     const QString remaining = frmTree().Label18->text();
+    frmPayments().ShowTotals();  // the payments window's captions with the order's figures
+    const QString totalCaption = frmPayments().Label7->text();
+    QVERIFY(totalCaption != QStringLiteral(" Total Amount > "));
     QStringList statusWhileCounting;
     fake().onDoEvents([&] {
       if (frmProgress().isLoaded()) statusWhileCounting << w().lblStat->text();
@@ -503,6 +507,7 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
       QVERIFY(w().cmdEdit->isEnabled());
       QCOMPARE(t.Label18->text(), remaining);
       QCOMPARE(t.txtWorkorderID->text(), QString::number(order));
+      QCOMPARE(frmPayments().Label7->text(), totalCaption);
       return;
     }
     QCOMPARE(count(QStringLiteral("Workorders"), order), qint64(0));
@@ -520,6 +525,8 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
     for (QLabel* l : {t.Label2.get(), t.Label24.get(), t.lblName.get(), t.Label7.get(), t.Label8.get(),
                       t.Label10.get(), t.Label17.get(), t.Label18.get()})
       QCOMPARE(l->text(), QString());
+    QCOMPARE(frmPayments().Label7->text(), QStringLiteral(" Total Amount > "));
+    QCOMPARE(frmPayments().Label10->text(), QStringLiteral(" Remaining > "));
     QCOMPARE(t.txtWorkorderID->text(), QStringLiteral("(Null)"));
     QVERIFY(!t.TvwCustomer->NodeByKey(QStringLiteral("ID%1").arg(order)));
   }
