@@ -145,10 +145,7 @@ void addPart(benchmark::State& state, int orders, const std::string& name, doubl
         bench::toIdle();
       },
       [&] {
-        parts.Text10->setText(QString::number(ids[next++]));
-        parts.Text12->setText(QStringLiteral("$1.00"));
-        parts.partPicked();
-        parts.CStock();
+        parts.partPicked({QString::number(ids[next++]), QStringLiteral("Part"), QString(), QStringLiteral("$1.00")});
         parts.Text11->setText(QStringLiteral("1"));
       });
   state.counters["lines"] = parts.LvwParts->Count();
