@@ -12,6 +12,7 @@
 #include "platform/Parse.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
+#include "platform/VbError.h"
 #include "platform/WindowKinds.h"
 #include "shell/MDIForm1.h"
 #include "shell/frmTree.h"
@@ -36,7 +37,7 @@ using orders::lockedBox;
 using orders::say;
 
 namespace {
-const QString kLineGone = QStringLiteral("This labor line no longer exists");
+const QString kLineGone = vb::noLongerExists(QStringLiteral("labor line"));
 const QString kHoursAbove0 = QStringLiteral("Hours must be a number above 0");
 
 // Why a labour line's write stored nothing; empty when it was stored.
@@ -44,7 +45,7 @@ QString refusal(Outcome outcome) {
   switch (outcome) {
     case Outcome::Done: return {};
     case Outcome::NoSuchLine: return kLineGone;
-    case Outcome::NoSuchEmployee: return QStringLiteral("This employee no longer exists");
+    case Outcome::NoSuchEmployee: return vb::noLongerExists(QStringLiteral("employee"));
     case Outcome::LineTooLarge: return QStringLiteral("Too many hours: the line's amount would be too large");
     case Outcome::OrderTooLarge: return QStringLiteral("Too many hours: the order's amount would be too large");
   }

@@ -10,6 +10,7 @@
 #include "platform/Parse.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
+#include "platform/VbError.h"
 #include "platform/WindowKinds.h"
 #include "shell/MDIForm1.h"
 #include "shell/frmTree.h"
@@ -42,8 +43,8 @@ const QString kWhole = QStringLiteral("Quantity must be a whole number above 0")
 const QString kListed = QStringLiteral("This part already exist for this order, you can update the quantity");
 const QString kGreater = QStringLiteral("The value you entered for quanity is greater than the stock amount");
 const QString kIncorrect = QStringLiteral("Incorrect Value, Or There is not enough stock for your entered quantity");
-const QString kPartGone = QStringLiteral("This part no longer exists");
-const QString kLineGone = QStringLiteral("This part line no longer exists");
+const QString kPartGone = vb::noLongerExists(QStringLiteral("part"));
+const QString kLineGone = vb::noLongerExists(QStringLiteral("part line"));
 const QString kOrderTooLarge = QStringLiteral("Too many parts: the order's amount would be too large");
 constexpr int kTotalColumn = 7;  // sub-item of "Total"
 

@@ -207,7 +207,6 @@ void frmTree::refreshCurrentOrder() {
 
 QString frmTree::currentOrderText() { return txtWorkorderID->text(); }
 
-QString frmTree::orderIdShown() { return Label2->text(); }
 
 QString frmTree::customerShown() { return lblName->text(); }
 

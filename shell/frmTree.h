@@ -65,7 +65,6 @@ class frmTree : public platform::Form {
   void focusTree();          // the focus to TvwCustomer when it can take it; a tree not loaded stays so
   vb::Value currentOrderKey();  // the order's key, Null for "(Null)"; other text raises 3075
   QString currentOrderText();   // txtWorkorderID as it reads: the id or "(Null)"
-  QString orderIdShown();       // Label2: the order id the panel shows
   QString customerShown();      // lblName: the customer name the panel shows
   QString totalDueShown();      // Label10: the total due the panel shows
   QString remainingShown();     // Label18: what remains, as the panel shows it (empty: nothing)
