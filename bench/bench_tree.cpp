@@ -61,10 +61,10 @@ void BM_TreeQueriesThroughDataLayer(benchmark::State& state) {
       state, f,
       [] {
         std::int64_t sum = 0;
-        store::orders::customers(modMain::MainDB(), [&sum](const store::ForwardRow& row) {
+        store::orders::forEachCustomer(modMain::MainDB(), [&sum](const store::ForwardRow& row) {
           sum += row.value(0).toLong() + row.text(1).size();
         });
-        store::orders::workorders(modMain::MainDB(), [&sum](const store::ForwardRow& row) {
+        store::orders::forEachWorkorder(modMain::MainDB(), [&sum](const store::ForwardRow& row) {
           sum += row.value(0).toLong() + row.value(1).toLong();
         });
         benchmark::DoNotOptimize(sum);

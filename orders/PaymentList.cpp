@@ -21,7 +21,7 @@ vb::Currency loadPayments(platform::ListView& list) {
   {
     const platform::ListUpdate updating(list);
     list.Clear();
-    store::payments::list(modMain::MainDB(), [&](const store::payments::ListedPayment& p) {
+    store::payments::forEachListed(modMain::MainDB(), [&](const store::payments::ListedPayment& p) {
       platform::ListItem* added = list.Add(p.order);
       added->setSubItems(1, p.company);
       added->setSubItems(2, p.date.toDisplayText());

@@ -507,7 +507,7 @@ void frmWorkorderParts::cmdClose_Click() {
     say(QStringLiteral("You must select an order for the customer"));
   } else {
     bool added = false;
-    vb::ResumeNext([&] { added = store::orderlines::labor::insert(modMain::MainDB(), store::orderlines::labor::OrderRowLine{order}); });
+    vb::ResumeNext([&] { added = store::orderlines::labor::insertNavigationLine(modMain::MainDB(), order); });
     if (added) ::frmTree().refreshCurrentOrder();
   }
   Unload();

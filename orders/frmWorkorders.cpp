@@ -390,7 +390,7 @@ void frmWorkorders::readOrderStatus() {
 
 void frmWorkorders::openCurrentOrder() {
   const store::Database& db = modMain::MainDB();
-  orderRead_.markRead(db, [&] { rsOrder = store::workorders::order(db, ::frmTree().currentOrderKey()); });
+  orderRead_.markRead(db, [&] { rsOrder = store::workorders::open(db, ::frmTree().currentOrderKey()); });
 }
 
 void frmWorkorders::closeOrder() {

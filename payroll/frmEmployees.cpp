@@ -236,7 +236,7 @@ void frmEmployees::CloseConnection() {
 
 void frmEmployees::Form_Load() {
   OpenConnection();
-  vb::ResumeNext([&] { rsEmp = store::employees::list(connection_); });
+  vb::ResumeNext([&] { rsEmp = store::employees::open(connection_); });
   vb::ResumeNext([&] { dcbEmp->Refresh(); });
   vb::ResumeNext([&] {
     LockEmployeeFields();

@@ -199,7 +199,7 @@ void frmCompanySetup::Form_Load() {
   // Both openings write the default database path: the path box is still empty here.
   modMain::OpenDB();
   modMain::openDBOrSay();
-  vb::ResumeNext([&] { rsSetup = store::company::list(modMain::MainDB()); });
+  vb::ResumeNext([&] { rsSetup = store::company::open(modMain::MainDB()); });
   vb::ResumeNext([&] { FillSetupFields(); });
   LockSetupFields();
   SetBrowseButtons();

@@ -138,7 +138,7 @@ void frmVendors::CloseConnection() {
 void frmVendors::Form_Load() {
   try {
     OpenConnection();
-    rs = store::vendors::list(modMain::MainDB());
+    rs = store::vendors::open(modMain::MainDB());
     vendorRows->Refresh();
     LockVendorFields();
   } catch (const vb::Error&) {

@@ -241,7 +241,7 @@ void frmTree::UpdateTree() {
   // rows are read forward and added as they come, none of them held.
   qsizetype customerCount = 0, orderCount = 0;
   const bool haveCustomers = vb::ResumeNext([&] {
-    store::orders::customers(modMain::MainDB(), [&](const store::ForwardRow& row) {
+    store::orders::forEachCustomer(modMain::MainDB(), [&](const store::ForwardRow& row) {
       ++customerCount;
       vb::ResumeNext([&] {
         TvwCustomer->addNumbered(customerKeys_, row.value(0).toLong(), row.value(1).toText(), nullptr, 1);
@@ -249,7 +249,7 @@ void frmTree::UpdateTree() {
     });
   });
   const bool haveOrders = vb::ResumeNext([&] {
-    store::orders::workorders(modMain::MainDB(), [&](const store::ForwardRow& row) {
+    store::orders::forEachWorkorder(modMain::MainDB(), [&](const store::ForwardRow& row) {
       ++orderCount;
       // An order whose customer has no node is left out.
       vb::ResumeNext([&] {

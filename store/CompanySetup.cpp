@@ -2,7 +2,7 @@
 
 namespace store::company {
 
-Recordset list(const Database& db) {
+Recordset open(const Database& db) {
   return Recordset::open(db, QStringLiteral("SELECT * FROM CompanySetup ORDER BY SetupID"));
 }
 

@@ -6,8 +6,8 @@
 namespace store::company {
 
 // Every company record, in key order: the window's updatable record set.
-Recordset list(const Database& db);
-// Removes the record with that key (none for Null); gives the rows removed.
+Recordset open(const Database& db);
+// Removes the record with that key; NoSuchRow when no row has that key (always for Null).
 Write remove(const Database& db, const vb::Value& id);
 
 }  // namespace store::company

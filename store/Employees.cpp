@@ -34,7 +34,7 @@ void refuseTakenSsn(const Database& db, const QString& ssn, const vb::Value& sel
 }
 }  // namespace
 
-Recordset list(const Database& db) {
+Recordset open(const Database& db) {
   return Recordset::open(db, QStringLiteral("SELECT * FROM Employees ORDER BY EmployeeID"));
 }
 

@@ -11,7 +11,7 @@ namespace store::employees {
 extern const QString SsnTaken;
 
 // Every employee, in key order.
-Recordset list(const Database& db);
+Recordset open(const Database& db);
 
 // The digits of a social-security number as typed: every other character dropped.
 QString ssnDigits(const QString& typed);
@@ -22,7 +22,8 @@ qint64 insert(const Database& db, const FieldValues& fields);
 // Writes the given fields of that employee (the notes too: "Notes"); NoSuchRow when no row has
 // that key.
 Write update(const Database& db, const vb::Value& id, const FieldValues& fields);
-// Removes the employee's own row; its hours, deductions and labour lines stay.
+// Removes the employee's own row; its hours, deductions and labour lines stay. NoSuchRow when no
+// row has that key.
 Write remove(const Database& db, const vb::Value& id);
 
 // The employee's notes (Null when the column is empty or there is no such employee).

@@ -1,6 +1,7 @@
 #include "store/OrderLines.h"
 
 #include "platform/Money.h"
+#include "store/OrderTotals.h"
 #include "store/Stock.h"
 #include "store/Table.h"
 #include "store/Workorders.h"
@@ -60,53 +61,31 @@ Result withLaborTotals(Result r) {
   return r;
 }
 
-// Whether the order's amount, with `amount` for the labour line `replaced` (Null: a line still to
-// be added, or none), its tax and their sum all stay in the money range.
-bool orderInRange(const Database& db, const vb::Value& order, const vb::Value& replaced, vb::Currency amount) {
+// Whether the order's totals still read after a write inside its transaction, through the same
+// views every window reads them from (store::orders::tax): they give Null for an amount, a tax or
+// a sum past the money range, and SQLite's SUM raises "integer overflow" for lines whose sum
+// leaves 64 bits. An order that is not there has no totals to break.
+bool totalsInRange(const Database& db, const vb::Value& order) {
   try {
-    vb::Currency sum = amount;
-    const Result parts = db.query(
-        QStringLiteral("SELECT Quantity, UnitPrice FROM [Workorder Parts] WHERE WorkorderID = ?"), {order});
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-      const vb::Value q = parts.value(i, QStringLiteral("Quantity"));
-      const vb::Value price = parts.value(i, QStringLiteral("UnitPrice"));
-      if (q.isNull() || price.isNull()) continue;
-      std::int64_t ticks = 0;
-      if (__builtin_mul_overflow(q.toLong(), price.toCurrency().ticks, &ticks)) vb::raiseOverflow();
-      sum += vb::Currency::fromTicks(ticks);
-    }
-    const Result labour = db.query(QStringLiteral("SELECT BillableHours, BillingRate FROM [Workorder Labor] "
-                                                  "WHERE WorkorderID = ? AND WorkorderLaborID IS NOT ?"),
-                                   {order, replaced});
-    for (std::size_t i = 0; i < labour.size(); ++i) {
-      const vb::Value line = laborAmount(labour.value(i, QStringLiteral("BillableHours")),
-                                         labour.value(i, QStringLiteral("BillingRate")));
-      if (!line.isNull()) sum += line.toCurrency();
-    }
-    const vb::Value rate =
-        db.scalar(QStringLiteral("SELECT SalesTaxRate FROM Workorders WHERE WorkorderID = ?"), {order}, Kind::Double);
-    (void)(sum + vb::taxAt(sum, rate.isNull() ? 0.0 : rate.toDouble()));
-    return true;
+    const Result totals = orders::tax(db, order);
+    return totals.empty() ||
+           (!totals.value(0, QStringLiteral("Total")).isNull() && !totals.value(0, QStringLiteral("Grand Total")).isNull());
   } catch (const vb::Error& e) {
-    if (e.Number() != vb::err::Overflow) throw;
+    if (e.Number() != vb::err::Sql || e.Description() != QLatin1String("integer overflow")) throw;
     return false;
   }
 }
 
-// The hours as stored, and the line's amount at that rate: LineTooLarge when either cannot be
-// held, OrderTooLarge when the order's amounts would leave the range.
-labor::Outcome checkHours(const Database& db, const vb::Value& order, const vb::Value& replaced, double hours,
-                          vb::Currency rate, double& stored) {
+// The hours as stored: LineTooLarge when they, or the line's amount at that rate, cannot be held.
+labor::Outcome checkHours(double hours, vb::Currency rate, double& stored) {
   const std::optional<std::int64_t> hundredths = vb::hundredthsOfHours(hours);
   if (!hundredths) return labor::Outcome::LineTooLarge;
-  vb::Currency amount;
   try {
-    amount = vb::hoursTimesRate(*hundredths, rate);
+    (void)vb::hoursTimesRate(*hundredths, rate);
   } catch (const vb::Error& e) {
     if (e.Number() != vb::err::Overflow) throw;
     return labor::Outcome::LineTooLarge;
   }
-  if (!orderInRange(db, order, replaced, amount)) return labor::Outcome::OrderTooLarge;
   stored = static_cast<double>(*hundredths) / 100;
   return labor::Outcome::Done;
 }
@@ -128,7 +107,7 @@ StockResult insert(const Database& db, const Line& line) {
   db.execute(QStringLiteral("INSERT INTO [Workorder Parts] (WorkorderID, PartID, Quantity, UnitPrice) "
                             "VALUES (?, ?, ?, ?)"),
              {line.order, line.partId, line.quantity, vb::Value(line.unitPrice)});
-  if (!orderInRange(db, line.order, vb::Value::Null(), vb::Currency())) return orderTooLarge(db, line.partId);
+  if (!totalsInRange(db, line.order)) return orderTooLarge(db, line.partId);
   return changeAndCommit(db, tx, line.partId, -line.quantity);
 }
 
@@ -141,7 +120,7 @@ StockResult update(const Database& db, const vb::Value& lineId, qint64 quantity)
              {quantity, lineId});
   const vb::Value order =
       db.scalar(QStringLiteral("SELECT WorkorderID FROM [Workorder Parts] WHERE WorkorderPartID = ?"), {lineId});
-  if (!orderInRange(db, order, vb::Value::Null(), vb::Currency())) return orderTooLarge(db, partId);
+  if (!totalsInRange(db, order)) return orderTooLarge(db, partId);
   return changeAndCommit(db, tx, partId, old - quantity);
 }
 
@@ -203,8 +182,7 @@ Outcome insert(const Database& db, const Line& line) {
   Transaction tx(db);
   if (!workorders::employeeExists(db, line.employeeId)) return Outcome::NoSuchEmployee;
   double hours = 0;
-  if (const Outcome checked = checkHours(db, line.order, vb::Value::Null(), line.hours, line.billingRate, hours);
-      checked != Outcome::Done)
+  if (const Outcome checked = checkHours(line.hours, line.billingRate, hours); checked != Outcome::Done)
     return checked;
   insertRow(db, QStringLiteral("Workorder Labor"),
             {{QStringLiteral("WorkorderID"), line.order},
@@ -212,6 +190,7 @@ Outcome insert(const Database& db, const Line& line) {
              {QStringLiteral("Comment"), line.comment},
              {QStringLiteral("BillableHours"), vb::Value(hours)},
              {QStringLiteral("BillingRate"), vb::Value(line.billingRate)}});
+  if (!totalsInRange(db, line.order)) return Outcome::OrderTooLarge;
   tx.commit();
   return Outcome::Done;
 }
@@ -224,12 +203,12 @@ Outcome update(const Database& db, const vb::Value& lineId, double hours) {
   if (stored.empty()) return Outcome::NoSuchLine;
   const vb::Value rate = stored.value(0, QStringLiteral("BillingRate"));
   double rounded = 0;
-  if (const Outcome checked = checkHours(db, stored.value(0, QStringLiteral("WorkorderID")), lineId, hours,
-                                         rate.isNull() ? vb::Currency() : rate.toCurrency(), rounded);
+  if (const Outcome checked = checkHours(hours, rate.isNull() ? vb::Currency() : rate.toCurrency(), rounded);
       checked != Outcome::Done)
     return checked;
   db.execute(QStringLiteral("UPDATE [Workorder Labor] SET BillableHours = ? WHERE WorkorderLaborID = ?"),
              {rounded, lineId});
+  if (!totalsInRange(db, stored.value(0, QStringLiteral("WorkorderID")))) return Outcome::OrderTooLarge;
   tx.commit();
   return Outcome::Done;
 }
@@ -241,8 +220,7 @@ Outcome remove(const Database& db, const vb::Value& lineId) {
   return changed > 0 ? Outcome::Done : Outcome::NoSuchLine;
 }
 
-bool insert(const Database& db, const OrderRowLine& line) {
-  const vb::Value& order = line.order;
+bool insertNavigationLine(const Database& db, const vb::Value& order) {
   if (order.isNull() || order.isEmpty()) return false;
   const int added = db.execute(
       QStringLiteral("INSERT INTO [Workorder Labor] (WorkorderID, Comment, BillableHours, BillingRate) "

@@ -82,13 +82,9 @@ struct Line {
 Outcome insert(const Database& db, const Line& line);
 Outcome update(const Database& db, const vb::Value& lineId, double hours);
 Outcome remove(const Database& db, const vb::Value& lineId);
-// The line that gives a parts-only order its navigation row: comment " ", no employee, no hours,
-// no rate.
-struct OrderRowLine {
-  vb::Value order;
-};
-// Adds it only when the order has parts lines and no labour line. True when added.
-bool insert(const Database& db, const OrderRowLine& line);
+// Adds the line that gives a parts-only order its navigation row (comment " ", no employee, 0
+// hours at a rate of 0), only when the order has parts lines and no labour line. True when added.
+bool insertNavigationLine(const Database& db, const vb::Value& order);
 
 // The order's lines whose employee exists: WorkorderLaborID, WorkorderID, EmployeeID, FullName,
 // BillableHours, BillingRate, Total. A stored line whose amount leaves the money range raises

@@ -87,11 +87,11 @@ const QString kWorkordersSql =
 
 Result customers(const Database& db) { return db.query(kCustomersSql); }
 
-void customers(const Database& db, const std::function<void(const ForwardRow&)>& row) {
+void forEachCustomer(const Database& db, const std::function<void(const ForwardRow&)>& row) {
   db.forEachRow(kCustomersSql, {}, {QStringLiteral("CustomerID"), QStringLiteral("CompanyName")}, row);
 }
 
-void workorders(const Database& db, const std::function<void(const ForwardRow&)>& row) {
+void forEachWorkorder(const Database& db, const std::function<void(const ForwardRow&)>& row) {
   db.forEachRow(kWorkordersSql, {}, {QStringLiteral("WorkorderID"), QStringLiteral("CustomerID")}, row);
 }
 

@@ -32,7 +32,7 @@ Write update(const Database& db, const vb::Value& id, qint64 status);
 Result customers(const Database& db);
 // The tree's rows handed over one at a time, none kept: CustomerID and CompanyName of each
 // customer, WorkorderID and CustomerID of each order (a rebuild reads nothing else).
-void customers(const Database& db, const std::function<void(const ForwardRow&)>& row);
-void workorders(const Database& db, const std::function<void(const ForwardRow&)>& row);
+void forEachCustomer(const Database& db, const std::function<void(const ForwardRow&)>& row);
+void forEachWorkorder(const Database& db, const std::function<void(const ForwardRow&)>& row);
 
 }  // namespace store::orders

@@ -130,7 +130,7 @@ const QString& listQuery() {
   return sql;
 }
 
-void list(const Database& db, const std::function<void(const ListedPayment&)>& row) {
+void forEachListed(const Database& db, const std::function<void(const ListedPayment&)>& row) {
   ListedPayment p;
   db.forEachRow(listQuery(), {},
                 {QStringLiteral("WorkorderID"), QStringLiteral("CompanyName"), QStringLiteral("PaymentMethod"),

@@ -78,7 +78,7 @@ struct ListedPayment {
 };
 // Every payment whose order, customer and method exist, by key (the payments list and the
 // summary), read one at a time; the callback must not use the database.
-void list(const Database& db, const std::function<void(const ListedPayment&)>& row);
+void forEachListed(const Database& db, const std::function<void(const ListedPayment&)>& row);
 // The list's query text, for a reader that walks it itself (the benchmark).
 const QString& listQuery();
 

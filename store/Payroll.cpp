@@ -1,5 +1,7 @@
 #include "store/Payroll.h"
 
+#include "platform/Money.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,14 +24,16 @@ bool hasDeductions(const Database& db, const vb::Value& employee) {
 
 bool isNone(const vb::Value& v) { return v.isNull() || v.isEmpty(); }
 
-// Hours as the pay counts them: rounded half away from zero to the hundredth, on the decimal form
-// typed. 2.345 is held as 2.34499999..., whose product with 100 falls short of the half by far
-// less than any typed digit could.
-double toHundredths(double hours) {
-  constexpr double kTie = 1e-9;
-  const double x = std::fabs(hours) * 100;
-  return std::copysign(std::floor(x + 0.5 + kTie), hours) / 100;
+// Whole hundredths (vb::hundredthsOfHours), so two sums of the same typed hours compare equal.
+// Stored hours beyond any week (older rows) count as that bound, which no check lets through.
+qint64 hundredths(double hours) {
+  constexpr double kBound = 1e12;
+  return *vb::hundredthsOfHours(std::isnan(hours) ? kBound : std::clamp(hours, -kBound, kBound));
 }
+
+// Hours as the pay counts them: rounded half away from zero to the hundredth, on the decimal form
+// typed (2.345 h is 2.35 h).
+double toHundredths(double hours) { return static_cast<double>(hundredths(hours)) / 100; }
 
 bool inRange(double v, double low, double high) { return v >= low && v <= high; }
 
@@ -61,13 +65,6 @@ bool deductionsInRange(const Deductions& d) {
   for (const vb::Value& amount : d.amounts)
     if (!isNone(amount) && amount.toCurrency() < vb::Currency()) return false;
   return isNone(d.exemptions) || inRange(d.exemptions.toDouble(), 0, kMaxExemptions);
-}
-
-// Whole hundredths, so two sums of the same typed hours compare equal. Stored hours beyond any
-// week (older rows) count as that bound, which no check lets through.
-qint64 hundredths(double hours) {
-  constexpr double kBound = 1e12;
-  return std::llround((std::isnan(hours) ? kBound : std::clamp(hours, -kBound, kBound)) * 100);
 }
 
 qint64 sum(const Week& days) {

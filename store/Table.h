@@ -36,11 +36,11 @@ qint64 insertRow(const Database& db, const TableInfo& table, const FieldValues& 
 // value is written as Null here, since the statement names every column. Gives the rows written.
 int insertRows(const Database& db, const QString& table, const QStringList& columns,
                const std::vector<std::vector<vb::Value>>& rows);
-// Writes the given fields of the row with that key; gives the number of rows changed (0 or 1).
 // What a write by key did: a key no row holds writes nothing.
 enum class Write { Done, NoSuchRow };
 inline Write written(int rows) { return rows > 0 ? Write::Done : Write::NoSuchRow; }
 
+// Writes the given fields of the row with that key; gives the number of rows changed (0 or 1).
 int updateRow(const Database& db, const QString& table, const vb::Value& key,
               const FieldValues& fields);
 int updateRow(const Database& db, const TableInfo& table, const vb::Value& key,

@@ -10,7 +10,7 @@ Result picks(const Database& db) {
   return db.query(QStringLiteral("SELECT VenderID, SupplierName, AccountNum FROM Vendors ORDER BY VenderID"));
 }
 
-Recordset list(const Database& db) {
+Recordset open(const Database& db) {
   return Recordset::open(db, QStringLiteral("SELECT * FROM Vendors ORDER BY VenderID"));
 }
 

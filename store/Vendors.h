@@ -9,12 +9,12 @@ namespace store::vendors {
 Result picks(const Database& db);
 
 // Every vendor, in key order (the vendors window's record set).
-Recordset list(const Database& db);
+Recordset open(const Database& db);
 // Adds a vendor under the key the database gives it; gives that key.
 qint64 insert(const Database& db, const FieldValues& fields);
-// Writes the fields of the vendor with that key; gives the rows changed (0 or 1).
+// Writes the fields of the vendor with that key; NoSuchRow when no row has that key.
 Write update(const Database& db, const vb::Value& id, const FieldValues& fields);
-// Removes the vendor with that key; gives the rows removed.
+// Removes the vendor with that key; NoSuchRow when no row has that key.
 Write remove(const Database& db, const vb::Value& id);
 
 }  // namespace store::vendors

@@ -14,7 +14,7 @@ bool exists(const Database& db, const QString& sql, const vb::Value& id) {
 }
 }  // namespace
 
-Recordset order(const Database& db, const vb::Value& id) {
+Recordset open(const Database& db, const vb::Value& id) {
   return Recordset::open(db, QStringLiteral("SELECT * FROM Workorders WHERE WorkorderID = ?"), {id});
 }
 

@@ -7,7 +7,7 @@
 namespace store::workorders {
 
 // The one order with that key (none for a Null key).
-Recordset order(const Database& db, const vb::Value& id);
+Recordset open(const Database& db, const vb::Value& id);
 
 // The employee picker's rows: EmployeeID, FullName (the customer picker shows
 // store::orders::customers).
@@ -18,7 +18,7 @@ bool employeeExists(const Database& db, const vb::Value& id);
 
 // Adds an order under the next key (never one used before); gives the key.
 qint64 insert(const Database& db, const FieldValues& fields);
-// Writes the fields of the order with that key.
+// Writes the fields of the order with that key; NoSuchRow when no row has that key.
 Write update(const Database& db, const vb::Value& id, const FieldValues& fields);
 // Removes the order's own row; its lines and payments stay. NoSuchRow when no row has that key.
 Write remove(const Database& db, const vb::Value& id);

@@ -1,5 +1,5 @@
 // A parts line that would take its order's amounts out of the money range is refused, nothing
-// stored; the order's totals then still read.
+// stored; the order's totals then still read. A line counts at its amount to the cent.
 #include "OrderLinesTest.h"
 #include "store/OrderLines.h"
 #include "support/TestMain.h"
@@ -47,6 +47,43 @@ class TestPartsLineStore : public zbtest::OrderLinesTest {
     const vb::Value grand =
         db.scalar(QStringLiteral("SELECT [Grand Total] FROM TotalTax WHERE WorkorderID = ?"), {order});
     QVERIFY(!grand.isNull());
+  }
+
+  // A line counts at its amount as the order's totals hold it, rounded to the cent. The range
+  // ends at $922,337,203,685,477.5807; the order has no tax.
+  void aLineCountsAtItsAmountToTheCent_data() {
+    QTest::addColumn<qint64>("first");  // unit prices in ten-thousandths, one of each part
+    QTest::addColumn<qint64>("second");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<qint64>("grand");
+    // $...738.785 + $...738.795 = $...477.58, but the lines are $...738.79 + $...738.80.
+    QTest::newRow("rounded up past the range")
+        << qint64(4611686018427387850) << qint64(4611686018427387950) << Outcome::OrderTooLarge
+        << qint64(4611686018427387900);
+    // $...738.7949 twice is past the range, but the lines are $...738.79 twice.
+    QTest::newRow("rounded down into the range")
+        << qint64(4611686018427387949) << qint64(4611686018427387949) << Outcome::Done
+        << qint64(9223372036854775800);
+  }
+  void aLineCountsAtItsAmountToTheCent() {
+    QFETCH(qint64, first);
+    QFETCH(qint64, second);
+    QFETCH(Outcome, outcome);
+    QFETCH(qint64, grand);
+    addPeople();
+    const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 0.0);
+    start();
+    addPart(1, QStringLiteral("Turbine"), qint64(10), first);
+    addPart(2, QStringLiteral("Rotor"), qint64(10), second);
+    addPartLine(order, 1, 1, first);
+    const store::orderlines::StockResult r =
+        parts::insert(db, {vb::Value(order), 2, 1, vb::Currency::fromTicks(second)});
+    QCOMPARE(r.outcome, outcome);
+    QCOMPARE(partLines(), qint64(outcome == Outcome::Done ? 2 : 1));
+    QCOMPARE(stock(2), qint64(outcome == Outcome::Done ? 9 : 10));
+    const vb::Value total =
+        db.scalar(QStringLiteral("SELECT [Grand Total] FROM TotalTax WHERE WorkorderID = ?"), {order}, store::Kind::Long);
+    QCOMPARE(total.toLong(), grand);
   }
 };
 

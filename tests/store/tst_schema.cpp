@@ -246,12 +246,12 @@ const std::vector<WindowRead>& windowReads() {
       {"customers list", [](const Database& db, const Value&) { store::customers::list(db); }},
       {"customers list forward",
        [](const Database& db, const Value&) { store::customers::forEachListed(db, [](const auto&) {}); }},
-      {"vendors", [](const Database& db, const Value&) { store::vendors::list(db); }},
+      {"vendors", [](const Database& db, const Value&) { store::vendors::open(db); }},
       {"vendor picker", [](const Database& db, const Value&) { store::vendors::picks(db); }},
-      {"company setup", [](const Database& db, const Value&) { store::company::list(db); }},
-      {"order", [](const Database& db, const Value& id) { store::workorders::order(db, id); }},
+      {"company setup", [](const Database& db, const Value&) { store::company::open(db); }},
+      {"order", [](const Database& db, const Value& id) { store::workorders::open(db, id); }},
       {"employee picker", [](const Database& db, const Value&) { store::workorders::employees(db); }},
-      {"employees", [](const Database& db, const Value&) { store::employees::list(db); }},
+      {"employees", [](const Database& db, const Value&) { store::employees::open(db); }},
       {"stock receipts", [](const Database& db, const Value&) { store::receipts::list(db); }},
       {"receipt part picker", [](const Database& db, const Value&) { store::receipts::partPicks(db); }},
       {"time sheet", [](const Database& db, const Value& id) { store::payroll::timeSheet(db, id); }},
@@ -484,7 +484,7 @@ class TestShippedSchema : public QObject {
     QCOMPARE(store::orders::status(db, id).size(), std::size_t(0));
     QCOMPARE(store::orders::customers(db).size(), std::size_t(0));
     int orders = 0;
-    store::orders::workorders(db, [&](const store::ForwardRow&) { ++orders; });
+    store::orders::forEachWorkorder(db, [&](const store::ForwardRow&) { ++orders; });
     QCOMPARE(orders, 0);
   }
 
