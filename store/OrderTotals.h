@@ -13,7 +13,8 @@ Result rowWithPayments(const Database& db, const vb::Value& id);
 // The order row without payments: CustomerID, PurchaseOrderNumber, DateReceived, DateRequired,
 // SalesTaxRate, WorkorderID, [Labor Total], [Parts Total], AmountDue (parts + labour).
 Result rowWithoutPayments(const Database& db, const vb::Value& id);
-// Total (the sales tax) and [Grand Total] of the order.
+// Total (the sales tax) and [Grand Total] of the order; Null past the money range (a line write
+// that would make them so is refused: store/OrderLines.h).
 Result tax(const Database& db, const vb::Value& id);
 // [Amount Due]: grand total less payments.
 Result amountDue(const Database& db, const vb::Value& id);
