@@ -1,6 +1,7 @@
 // Filling a copy of the shipped database through the data layer, against a bare loop of
 // prepared inserts of the same rows, one after the other in each iteration (offscreen: nothing is
-// drawn). `bench_generator --write PATH` only writes a sample file.
+// drawn). `bench_generator --write PATH` only writes a sample file; ZB_BENCH_ORDERS sets its
+// number of orders.
 #include "support/Generator.h"
 #include "support/SideBySide.h"
 

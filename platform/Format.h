@@ -1,6 +1,7 @@
 #pragma once
 // The original's Format: custom number and date formats, the named formats, and the plain
-// conversion when no format is given.
+// conversion when no format is given. A format text is worked out once and kept (per thread, a
+// few hundred texts at most), so a list formats thousands of rows at little cost.
 #include "platform/Value.h"
 
 #include <QString>

@@ -107,7 +107,8 @@ class ListView : public QTreeView {
   void Remove(int index);
   void Clear();
   // Between these the view is told of the rows once, at EndUpdate, as after a Clear (it shows
-  // the top of the list); the numbering, the selection and the search work throughout.
+  // the top of the list); the numbering, the selection and the search work throughout. A Clear
+  // between them keeps the rows it empties for the rows added next: a refill reuses its rows.
   void BeginUpdate();
   void EndUpdate();
 

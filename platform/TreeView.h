@@ -85,7 +85,8 @@ class TreeView : public QTreeView {
   TreeNode* addNumbered(int family, qint64 number, TreeNode* parent, int image = 0, int selectedImage = 0);
   void Clear();
   // The view starts over on the nodes it holds, as after a Clear and the same nodes added
-  // again: every node collapsed, none current or selected, scrolled to the top.
+  // again: every node collapsed, none current or selected, scrolled to the top. Nothing (no
+  // relayout) when the nodes and the view are as the last reset left them.
   void resetView();
   // Moves on with every node added and every Clear: two equal values mean the same nodes.
   quint64 revision() const { return revision_; }

@@ -1,6 +1,8 @@
 #pragma once
-// The start-up window: name and version, the check for a copy already running, the animation of
-// its bar when shown, and after a fixed wait the hand-over to the main window.
+// The start-up window: name and version, the check for a copy already running (the program
+// folder's lock, held for the whole run; with it, what a killed run left beside its files is
+// removed), the animation of its bar when shown, and after a fixed wait the hand-over to the
+// main window.
 #include "shell/TimedBox.h"
 
 #include <QLabel>

@@ -61,7 +61,9 @@ void AutoTab(QLineEdit* from, QWidget* to);
 bool ValidateRequired(QWidget* control, const QString& title);
 bool ValidateZip(QLineEdit* zip, QLineEdit* plusFour);
 bool FileExists(const QString& file);
-// True when only the first loaded window is left.
+// Unloads from the last loaded window back to the second, reading the loaded windows afresh
+// after each unload (an unload may load another); a window that refuses is passed over. True
+// when only the first loaded window is left.
 bool UnloadAllForms();
 
 }  // namespace modMain
