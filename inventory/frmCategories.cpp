@@ -152,17 +152,16 @@ void frmCategories::setUpListView() {
 // From a read of its own, so that the record set's current row stays where it is.
 void frmCategories::LoadCatList() {
   platform::ListView* list = LvwCat.get();
+  const platform::ListUpdate updating(*list);
   list->Clear();
   store::Result rows;
   if (!vb::ResumeNext([&] { rows = store::categories::list(modMain::MainDB()); })) return;
-  list->BeginUpdate();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto cell = [&](const char* column) { return rows.value(i, QString::fromLatin1(column)).toDisplayText(); };
     platform::ListItem* it = list->Add(cell("CategoryID"));
     it->setSubItems(1, cell("CategoryName"));
     it->setSubItems(2, cell("CategoryDecsription"));
   }
-  list->EndUpdate();
 }
 
 void frmCategories::Text1_KeyPress(int keyAscii) {

@@ -88,15 +88,14 @@ void frmViewStock::setUpListView() {
 
 void frmViewStock::LoadStockList() {
   platform::ListView* list = lvwStock.get();
+  const platform::ListUpdate updating(*list);
   list->Clear();
   const store::Result rows = store::receipts::list(modMain::MainDB());
-  list->BeginUpdate();
   for (std::size_t r = 0; r < rows.size(); ++r) {
     platform::ListItem* item = list->Add(rows.value(r, QStringLiteral("ID")).toDisplayText());
     for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i)
       item->setSubItems(i + 1, rows.value(r, QString::fromUtf8(kColumns[i].field)).toDisplayText());
   }
-  list->EndUpdate();
 }
 
 // Each copy is passed over when it fails; the list closes either way once a receipt was there.

@@ -87,6 +87,18 @@ void lineWindowClosed() {
 
 QString cellText(const vb::Value& v) { return v.isNull() || v.isEmpty() ? QString() : v.toDisplayText(); }
 
+void addRows(platform::ListView& list, platform::ListColumns columns, const store::Result& rows) {
+  if (rows.empty()) return;
+  std::vector<std::size_t> places;
+  for (const QString& source : platform::sources(columns)) {
+    const int at = rows.columnIndex(source);
+    if (at < 0) vb::raiseFieldNotFound(source);
+    places.push_back(static_cast<std::size_t>(at));
+  }
+  for (const std::vector<vb::Value>& row : rows.rows)
+    platform::addRow(list, columns, [&](std::size_t i) { return row[places[i]]; });
+}
+
 void say(const QString& prompt) { platform::MsgBox(prompt, platform::vbOKOnly); }
 
 QLineEdit* lockedBox(QWidget* parent) {

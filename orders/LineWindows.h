@@ -2,8 +2,10 @@
 // What the parts-line and labour-line windows share: the order they work on, their totals, their
 // closing, and the reading of a typed number.
 #include "platform/Form.h"
+#include "platform/ListColumns.h"
 #include "platform/ListView.h"
 #include "platform/Value.h"
+#include "store/Database.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +48,10 @@ void lineWindowClosed();
 
 // A text for a list cell: Null and Empty as an empty cell.
 QString cellText(const vb::Value& v);
+
+// One row of the list per row read, by the list's table: each cell from the column of the read
+// its source names (a read without it raises "Item not found").
+void addRows(platform::ListView& list, platform::ListColumns columns, const store::Result& rows);
 
 // A message in an OK box.
 void say(const QString& prompt);

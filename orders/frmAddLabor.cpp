@@ -14,7 +14,15 @@ forms::frmAddLabor& frmAddLabor() { return platform::registry().form<forms::frmA
 namespace forms {
 
 namespace {
-constexpr int kName = 1, kRate = 3;  // sub-items
+constexpr platform::ListColumn kColumns[] = {
+    {"EmpID", 0, "EmployeeID"},
+    {"Employee Name", 2000, "FullName"},
+    {"Contact Phone", 1800, "ContactPhone"},
+    {"Salary Rate", 1500, "BillingRate", vb::MoneyFormat},
+    {"SSN Number", 1500, "SSNNumber", &frmAddLabor::shownSsn},
+};
+constexpr int kName = platform::columnOf(kColumns, "FullName");
+constexpr int kRate = platform::columnOf(kColumns, "BillingRate");
 }  // namespace
 
 frmAddLabor::frmAddLabor() : Form(QStringLiteral("frmAddLabor")) {}
@@ -33,15 +41,7 @@ void frmAddLabor::Form_Load() { setUpListView(); }
 
 void frmAddLabor::Form_Activate() { LoadEmpList(); }
 
-void frmAddLabor::setUpListView() {
-  LvwAddEmployees->clearColumns();
-  const std::pair<const char*, int> columns[] = {{"EmpID", 0},
-                                                 {"Employee Name", 2000},
-                                                 {"Contact Phone", 1800},
-                                                 {"Salary Rate", 1500},
-                                                 {"SSN Number", 1500}};
-  for (const auto& [text, width] : columns) LvwAddEmployees->addColumn(QString::fromUtf8(text), width);
-}
+void frmAddLabor::setUpListView() { platform::setUpColumns(*LvwAddEmployees, kColumns); }
 
 QString frmAddLabor::shownSsn(const QString& stored) {
   const QString digits = store::employees::ssnDigits(stored);
@@ -50,20 +50,11 @@ QString frmAddLabor::shownSsn(const QString& stored) {
 }
 
 void frmAddLabor::LoadEmpList() {
-  platform::ListView* list = LvwAddEmployees.get();
-  list->BeginUpdate();
-  list->Clear();
+  const platform::ListUpdate updating(*LvwAddEmployees);
+  LvwAddEmployees->Clear();
   store::Result rows;
   vb::ResumeNext([&] { rows = store::orderlines::labor::picks(modMain::MainDB()); });
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const auto cell = [&](const char* column) { return rows.value(i, QString::fromLatin1(column)); };
-    platform::ListItem* it = list->Add(orders::cellText(cell("EmployeeID")));
-    it->setSubItems(1, orders::cellText(cell("FullName")));
-    it->setSubItems(2, orders::cellText(cell("ContactPhone")));
-    it->setSubItems(3, vb::Format(cell("BillingRate"), vb::MoneyFormat));
-    it->setSubItems(4, shownSsn(orders::cellText(cell("SSNNumber"))));
-  }
-  list->EndUpdate();
+  orders::addRows(*LvwAddEmployees, kColumns, rows);
 }
 
 // With no employee selected the labour window keeps its employee; its hours box is emptied.

@@ -13,7 +13,17 @@ forms::frmAddPart& frmAddPart() { return platform::registry().form<forms::frmAdd
 namespace forms {
 
 namespace {
-constexpr int kName = 1, kDescription = 2, kPrice = 3, kStock = 4;  // sub-items
+constexpr platform::ListColumn kColumns[] = {
+    {"ID", 0, "PartID"},
+    {"PartName", 2200, "PartName"},
+    {"Description", 2800, "PartDescription"},
+    {"Unit Price", 1400, "UnitPrice", vb::MoneyFormat},
+    {"Units Stock", 1400, "UnitsStock"},
+};
+constexpr int kName = platform::columnOf(kColumns, "PartName");
+constexpr int kDescription = platform::columnOf(kColumns, "PartDescription");
+constexpr int kPrice = platform::columnOf(kColumns, "UnitPrice");
+constexpr int kStock = platform::columnOf(kColumns, "UnitsStock");
 }  // namespace
 
 frmAddPart::frmAddPart() : Form(QStringLiteral("frmAddPart")) {}
@@ -32,12 +42,7 @@ void frmAddPart::Form_Load() { setUpListView(); }
 
 void frmAddPart::Form_Activate() { LoadPartList(); }
 
-void frmAddPart::setUpListView() {
-  LvwAddPart->clearColumns();
-  const std::pair<const char*, int> columns[] = {
-      {"ID", 0}, {"PartName", 2200}, {"Description", 2800}, {"Unit Price", 1400}, {"Units Stock", 1400}};
-  for (const auto& [text, width] : columns) LvwAddPart->addColumn(QString::fromUtf8(text), width);
-}
+void frmAddPart::setUpListView() { platform::setUpColumns(*LvwAddPart, kColumns); }
 
 // Rebuilt at every activation: current prices and counts, no selection kept.
 void frmAddPart::LoadPartList() {
@@ -46,13 +51,10 @@ void frmAddPart::LoadPartList() {
   list->Clear();
   // Read forward, each row added as it comes; a price becomes its text when first shown.
   const bool read = vb::ResumeNext([&] {
-    store::orderlines::parts::forEachPick(modMain::MainDB(), [list](const store::ForwardRow& r) {
-      platform::ListItem* it = list->Add(orders::cellText(r.value(0)));
-      it->setSubItems(kName, orders::cellText(r.value(1)));
-      it->setSubItems(kDescription, orders::cellText(r.value(2)));
-      it->setSubItems(kPrice, r.value(3), vb::MoneyFormat);
-      it->setSubItems(kStock, orders::cellText(r.value(4)));
-    });
+    store::orderlines::parts::forEachPick(modMain::MainDB(), platform::sources(kColumns),
+                                          [list](const store::ForwardRow& r) {
+                                            platform::addRow(*list, kColumns, [&r](std::size_t i) { return r.value(i); });
+                                          });
   });
   if (!read) list->Clear();  // a read that fails part-way shows no rows, as one that fails at once
 }

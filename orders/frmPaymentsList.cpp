@@ -16,9 +16,14 @@ using platform::twips;
 namespace forms {
 
 namespace {
-constexpr orders::PaymentColumn kColumns[] = {{"WOID", 0},           {"CustomerName", 2100},
-                                              {"Date", 1200},        {"Payment Method", 1800},
-                                              {"Paid Amount", 1800}, {"Description", 2000}};
+constexpr platform::ListColumn kColumns[] = {
+    {"WOID", 0, "WorkorderID"},
+    {"CustomerName", 2100, "CompanyName"},
+    {"Date", 1200, "PaymentDate"},
+    {"Payment Method", 1800, "PaymentMethod"},
+    {"Paid Amount", 1800, "PaymentAmount", vb::MoneyFormat},
+    {"Description", 2000, "Item"},
+};
 }  // namespace
 
 QWidget* frmPayments::makeList(QWidget* w) {
@@ -46,12 +51,12 @@ QWidget* frmPayments::makeList(QWidget* w) {
   return page;
 }
 
-void frmPayments::setUpListView() { orders::setUpPaymentColumns(*LvwPaymentList, kColumns); }
+void frmPayments::setUpListView() { platform::setUpColumns(*LvwPaymentList, kColumns); }
 
 // A list that cannot be read stays empty; the total follows what is listed.
 void frmPayments::LoadPaymentList() {
   vb::Currency total;
-  vb::ResumeNext([&] { total = orders::loadPayments(*LvwPaymentList); });
+  vb::ResumeNext([&] { total = orders::loadPayments(*LvwPaymentList, kColumns); });
   vb::ResumeNext([&] { Text11->setText(vb::Format(vb::Value(total), vb::MoneyFormat)); });
 }
 

@@ -1,6 +1,7 @@
 #include "orders/frmViewPayments.h"
 
 #include "orders/PaymentList.h"
+#include "platform/Format.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
 #include "platform/WindowKinds.h"
@@ -17,9 +18,14 @@ forms::frmViewPayments& frmViewPayments() { return platform::registry().form<for
 namespace forms {
 
 namespace {
-constexpr orders::PaymentColumn kColumns[] = {{"ID", 0},           {"CustomerName", 2500},
-                                              {"Date", 2000},      {"Payment Method", 2000},
-                                              {"Paid Amount", 2000}, {"Paid Product", 2000}};
+constexpr platform::ListColumn kColumns[] = {
+    {"ID", 0, "WorkorderID"},
+    {"CustomerName", 2500, "CompanyName"},
+    {"Date", 2000, "PaymentDate"},
+    {"Payment Method", 2000, "PaymentMethod"},
+    {"Paid Amount", 2000, "PaymentAmount", vb::MoneyFormat},
+    {"Paid Product", 2000, "Item"},
+};
 }  // namespace
 
 frmViewPayments::frmViewPayments() : Form(QStringLiteral("frmViewPayments")) {}
@@ -56,9 +62,9 @@ void frmViewPayments::Form_Load() {
   }
 }
 
-void frmViewPayments::setUpListView() { orders::setUpPaymentColumns(*LvwPaymentDtl, kColumns); }
+void frmViewPayments::setUpListView() { platform::setUpColumns(*LvwPaymentDtl, kColumns); }
 
-void frmViewPayments::LoadPayList() { orders::loadPayments(*LvwPaymentDtl); }
+void frmViewPayments::LoadPayList() { orders::loadPayments(*LvwPaymentDtl, kColumns); }
 
 void frmViewPayments::cmdClose_Click() {
   modMain::PlayClickSound();

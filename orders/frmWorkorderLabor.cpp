@@ -51,7 +51,18 @@ QString refusal(Outcome outcome) {
   }
   return {};
 }
-constexpr int kNameColumn = 3, kTotalColumn = 6;  // sub-items
+
+constexpr platform::ListColumn kColumns[] = {
+    {"WOLID", 0, "WorkorderLaborID"},
+    {"WOID", 0, "WorkorderID"},
+    {"EmpID", 0, "EmployeeID"},
+    {"Employee Name", 2200, "FullName"},
+    {"Hours", 1600, "BillableHours"},
+    {"SalaryRate", 1600, "BillingRate", vb::MoneyFormat},
+    {"Total", 1400, "Total", vb::MoneyFormat},
+};
+constexpr int kNameColumn = platform::columnOf(kColumns, "FullName");
+constexpr int kTotalColumn = platform::columnOf(kColumns, "Total");
 
 }  // namespace
 
@@ -170,13 +181,7 @@ bool frmWorkorderLabor::eventFilter(QObject* watched, QEvent* event) {
   return Form::eventFilter(watched, event);
 }
 
-void frmWorkorderLabor::setUpLaborListView() {
-  LvwLabor->clearColumns();
-  const std::pair<const char*, int> columns[] = {{"WOLID", 0},         {"WOID", 0},        {"EmpID", 0},
-                                                 {"Employee Name", 2200}, {"Hours", 1600}, {"SalaryRate", 1600},
-                                                 {"Total", 1400}};
-  for (const auto& [text, width] : columns) LvwLabor->addColumn(QString::fromUtf8(text), width);
-}
+void frmWorkorderLabor::setUpLaborListView() { platform::setUpColumns(*LvwLabor, kColumns); }
 
 void frmWorkorderLabor::Form_Load() {
   ShowOrderID();
@@ -219,29 +224,20 @@ void frmWorkorderLabor::showCurrentOrder() {
 }
 
 void frmWorkorderLabor::LoadOrderLabor() {
-  platform::ListView* list = LvwLabor.get();
-  list->BeginUpdate();
-  list->Clear();
-  store::Result rows;
-  const vb::Value order = store::keyOrNull(Label7->text());
-  if (!order.isNull()) {
-    try {
-      rows = store::orderlines::labor::list(modMain::MainDB(), order);
-    } catch (const vb::Error& e) {
-      say(e.Description());  // a line the list cannot show: the list stays empty
+  {
+    const platform::ListUpdate updating(*LvwLabor);
+    LvwLabor->Clear();
+    store::Result rows;
+    const vb::Value order = store::keyOrNull(Label7->text());
+    if (!order.isNull()) {
+      try {
+        rows = store::orderlines::labor::list(modMain::MainDB(), order);
+      } catch (const vb::Error& e) {
+        say(e.Description());  // a line the list cannot show: the list stays empty
+      }
     }
+    orders::addRows(*LvwLabor, kColumns, rows);
   }
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const auto cell = [&](const char* column) { return rows.value(i, QString::fromLatin1(column)); };
-    platform::ListItem* it = list->Add(orders::cellText(cell("WorkorderLaborID")));
-    it->setSubItems(1, orders::cellText(cell("WorkorderID")));
-    it->setSubItems(2, orders::cellText(cell("EmployeeID")));
-    it->setSubItems(3, orders::cellText(cell("FullName")));
-    it->setSubItems(4, orders::cellText(cell("BillableHours")));
-    it->setSubItems(5, vb::Format(cell("BillingRate"), vb::MoneyFormat));
-    it->setSubItems(6, vb::Format(cell("Total"), vb::MoneyFormat));
-  }
-  list->EndUpdate();
   platform::DoEvents();
 }
 

@@ -46,7 +46,17 @@ const QString kIncorrect = QStringLiteral("Incorrect Value, Or There is not enou
 const QString kPartGone = vb::noLongerExists(QStringLiteral("part"));
 const QString kLineGone = vb::noLongerExists(QStringLiteral("part line"));
 const QString kOrderTooLarge = QStringLiteral("Too many parts: the order's amount would be too large");
-constexpr int kTotalColumn = 7;  // sub-item of "Total"
+constexpr platform::ListColumn kColumns[] = {
+    {"WPID", 0, "WorkorderPartID"},
+    {"WOID", 0, "WorkorderID"},
+    {"PID", 0, "PartID"},
+    {"Item Name", 2200, "PartName"},
+    {"Description", 2600, "PartDescription"},
+    {"Quantity", 1200, "Quantity"},
+    {"UnitPrice", 1400, "UnitPrice", vb::MoneyFormat},
+    {"Total", 1300, "Total", vb::MoneyFormat},
+};
+constexpr int kTotalColumn = platform::columnOf(kColumns, "Total");
 
 QString countText(qint64 n) { return vb::Value(n).toText(); }
 
@@ -185,13 +195,7 @@ bool frmWorkorderParts::eventFilter(QObject* watched, QEvent* event) {
   return Form::eventFilter(watched, event);
 }
 
-void frmWorkorderParts::SetUpPartList() {
-  LvwParts->clearColumns();
-  const std::pair<const char*, int> columns[] = {{"WPID", 0},        {"WOID", 0},         {"PID", 0},
-                                                 {"Item Name", 2200}, {"Description", 2600}, {"Quantity", 1200},
-                                                 {"UnitPrice", 1400}, {"Total", 1300}};
-  for (const auto& [text, width] : columns) LvwParts->addColumn(QString::fromUtf8(text), width);
-}
+void frmWorkorderParts::SetUpPartList() { platform::setUpColumns(*LvwParts, kColumns); }
 
 void frmWorkorderParts::Form_Load() {
   SetUpPartList();
@@ -239,24 +243,14 @@ void frmWorkorderParts::showCurrentOrder() {
 }
 
 void frmWorkorderParts::LoadOrderParts() {
-  platform::ListView* list = LvwParts.get();
-  list->BeginUpdate();
-  list->Clear();
-  store::Result rows;
-  const vb::Value order = store::keyOrNull(Label8->text());
-  if (!order.isNull()) vb::ResumeNext([&] { rows = store::orderlines::parts::list(modMain::MainDB(), order); });
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const auto cell = [&](const char* column) { return rows.value(i, QString::fromLatin1(column)); };
-    platform::ListItem* it = list->Add(orders::cellText(cell("WorkorderPartID")));
-    it->setSubItems(1, orders::cellText(cell("WorkorderID")));
-    it->setSubItems(2, orders::cellText(cell("PartID")));
-    it->setSubItems(3, orders::cellText(cell("PartName")));
-    it->setSubItems(4, orders::cellText(cell("PartDescription")));
-    it->setSubItems(5, orders::cellText(cell("Quantity")));
-    it->setSubItems(6, cell("UnitPrice"), vb::MoneyFormat);  // made a text when first read
-    it->setSubItems(7, cell("Total"), vb::MoneyFormat);
+  {
+    const platform::ListUpdate updating(*LvwParts);
+    LvwParts->Clear();
+    store::Result rows;
+    const vb::Value order = store::keyOrNull(Label8->text());
+    if (!order.isNull()) vb::ResumeNext([&] { rows = store::orderlines::parts::list(modMain::MainDB(), order); });
+    orders::addRows(*LvwParts, kColumns, rows);
   }
-  list->EndUpdate();
   platform::DoEvents();
 }
 

@@ -400,25 +400,26 @@ void frmEmployees::setUpListView() {
 // The shown record stays current: the fill reads the rows and comes back to it.
 void frmEmployees::LoadEmpList() {
   platform::ListView* list = LvwAddEmployees.get();
-  list->Clear();
   const bool onRow = !rsEmp.isBOF() && !rsEmp.isEOF();
   const store::Recordset::Bookmark shown = onRow ? rsEmp.bookmark() : store::Recordset::Bookmark{};
-  list->BeginUpdate();
-  vb::ResumeNext([&] {
-    if (rsEmp.RecordCount() > 0) rsEmp.MoveFirst();
-    while (!rsEmp.isEOF()) {
-      const auto text = [&](const char* column) { return rsEmp.Fields(QString::fromLatin1(column)).toDisplayText(); };
-      platform::ListItem* item = list->Add(text("EmployeeID"));
-      item->setSubItems(1, text("FullName"));
-      item->setSubItems(2, text("LastName"));
-      item->setSubItems(3, text("Address"));
-      item->setSubItems(4, text("HireDate"));
-      item->setSubItems(5, text("ContactPhone"));
-      item->setSubItems(6, vb::Format(rsEmp.Fields(QStringLiteral("BillingRate")), vb::MoneyFormat));
-      rsEmp.MoveNext();
-    }
-  });
-  list->EndUpdate();
+  {
+    const platform::ListUpdate updating(*list);
+    list->Clear();
+    vb::ResumeNext([&] {
+      if (rsEmp.RecordCount() > 0) rsEmp.MoveFirst();
+      while (!rsEmp.isEOF()) {
+        const auto text = [&](const char* column) { return rsEmp.Fields(QString::fromLatin1(column)).toDisplayText(); };
+        platform::ListItem* item = list->Add(text("EmployeeID"));
+        item->setSubItems(1, text("FullName"));
+        item->setSubItems(2, text("LastName"));
+        item->setSubItems(3, text("Address"));
+        item->setSubItems(4, text("HireDate"));
+        item->setSubItems(5, text("ContactPhone"));
+        item->setSubItems(6, vb::Format(rsEmp.Fields(QStringLiteral("BillingRate")), vb::MoneyFormat));
+        rsEmp.MoveNext();
+      }
+    });
+  }
   if (onRow) vb::ResumeNext([&] { rsEmp.setBookmark(shown); });
   else vb::ResumeNext([&] { if (rsEmp.RecordCount() > 0) rsEmp.MoveFirst(); });
 }

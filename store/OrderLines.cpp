@@ -167,11 +167,8 @@ const QString& picksQuery() {
 
 Result picks(const Database& db) { return db.query(picksQuery()); }
 
-void forEachPick(const Database& db, const std::function<void(const ForwardRow&)>& row) {
-  db.forEachRow(picksQuery(), {},
-                {QStringLiteral("PartID"), QStringLiteral("PartName"), QStringLiteral("PartDescription"),
-                 QStringLiteral("UnitPrice"), QStringLiteral("UnitsStock")},
-                row);
+void forEachPick(const Database& db, const QStringList& columns, const std::function<void(const ForwardRow&)>& row) {
+  db.forEachRow(picksQuery(), {}, columns, row);
 }
 
 }  // namespace parts

@@ -50,9 +50,9 @@ vb::Value quantity(const Database& db, const vb::Value& lineId);
 
 // The part picker's list: PartID, PartName, PartDescription, UnitPrice, UnitsStock.
 Result picks(const Database& db);
-// The same rows read forward, the row's values in that order; the callback must not use the
-// database.
-void forEachPick(const Database& db, const std::function<void(const ForwardRow&)>& row);
+// The same rows read forward, each giving the columns named in `columns` in that order; the
+// callback must not use the database.
+void forEachPick(const Database& db, const QStringList& columns, const std::function<void(const ForwardRow&)>& row);
 // Its SQL text, for a reader that steps it itself (the benchmark's baseline).
 const QString& picksQuery();
 

@@ -130,20 +130,8 @@ const QString& listQuery() {
   return sql;
 }
 
-void forEachListed(const Database& db, const std::function<void(const ListedPayment&)>& row) {
-  ListedPayment p;
-  db.forEachRow(listQuery(), {},
-                {QStringLiteral("WorkorderID"), QStringLiteral("CompanyName"), QStringLiteral("PaymentMethod"),
-                 QStringLiteral("Item"), QStringLiteral("PaymentDate"), QStringLiteral("PaymentAmount")},
-                [&](const ForwardRow& r) {
-                  p.order = r.text(0);
-                  p.company = r.text(1);
-                  p.method = r.text(2);
-                  p.item = r.text(3);
-                  p.date = r.value(4);
-                  p.amount = r.value(5);
-                  row(p);
-                });
+void forEachListed(const Database& db, const QStringList& columns, const std::function<void(const ForwardRow&)>& row) {
+  db.forEachRow(listQuery(), {}, columns, row);
 }
 
 bool hasLines(const Database& db, const vb::Value& order) {

@@ -70,15 +70,11 @@ Outcome remove(const Database& db, const std::vector<vb::Value>& ids);
 // Whether the order has a parts or a labour line (something to pay for).
 bool hasLines(const Database& db, const vb::Value& order);
 
-// A listed payment: its order's key, the customer's name, the method's name and the description
-// as text (a Null as empty text); the date and the amount as values (Null when missing).
-struct ListedPayment {
-  QString order, company, method, item;
-  vb::Value date, amount;
-};
 // Every payment whose order, customer and method exist, by key (the payments list and the
-// summary), read one at a time; the callback must not use the database.
-void forEachListed(const Database& db, const std::function<void(const ListedPayment&)>& row);
+// summary), read forward, each row giving the columns named in `columns` in that order (of
+// WorkorderID, CustomerID, CompanyName, PaymentDate, PaymentAmount, PaymentMethodID,
+// PaymentMethod, Item); the callback must not use the database.
+void forEachListed(const Database& db, const QStringList& columns, const std::function<void(const ForwardRow&)>& row);
 // The list's query text, for a reader that walks it itself (the benchmark).
 const QString& listQuery();
 
