@@ -50,11 +50,11 @@ void frmAddPart::LoadPartList() {
   const platform::ListUpdate updating(*list);
   list->Clear();
   // Read forward, each row added as it comes; a price becomes its text when first shown.
+  const QStringList sources = platform::sources(kColumns);
   const bool read = vb::ResumeNext([&] {
-    store::orderlines::parts::forEachPick(modMain::MainDB(), platform::sources(kColumns),
-                                          [list](const store::ForwardRow& r) {
-                                            platform::addRow(*list, kColumns, [&r](std::size_t i) { return r.value(i); });
-                                          });
+    store::orderlines::parts::forEachPick(modMain::MainDB(), sources, [list](const store::ForwardRow& r) {
+      platform::addRow(*list, kColumns, [&r](std::size_t i) { return r.value(i); });
+    });
   });
   if (!read) list->Clear();  // a read that fails part-way shows no rows, as one that fails at once
 }
