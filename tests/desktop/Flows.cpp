@@ -169,6 +169,11 @@ void FlowTest::runBoxStep(const Flow& flow, const BoxStep& step) {
   }
   for (const Action& a : step.before)
     if (!perform(a)) return;
+  // The window manager's activation reaches Qt's focus a moment later on a loaded machine.
+  waitFor([&] {
+    QWidget* f = QApplication::focusWidget();
+    return f && f->window() == window;
+  });
   QPointer<QWidget> focusBefore = QApplication::focusWidget();
   expect(focusBefore && focusBefore->window() == window,
          where + QStringLiteral("before the box the focus is on %1").arg(describe(focusBefore)));
