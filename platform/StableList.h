@@ -31,6 +31,12 @@ class StableList {
     ++made_;
     return *made;
   }
+  // Room for this many elements, allocated now rather than block by block during a fill.
+  void reserve(std::size_t count) {
+    const std::size_t blocks = (count + BlockSize - 1) / BlockSize;
+    if (blocks > blocks_.size()) blocks_.reserve(blocks);
+    while (blocks_.size() < blocks) blocks_.push_back(std::unique_ptr<Block>(new Block));
+  }
   std::size_t size() const { return size_; }
   T& operator[](std::size_t i) { return element(i); }
   const T& operator[](std::size_t i) const { return *std::launder(reinterpret_cast<const T*>(slot(i))); }

@@ -20,6 +20,7 @@ class TreeModel : public QAbstractItemModel {
     return createIndex(row, 0, list[static_cast<std::size_t>(row)]);
   }
   QModelIndex parent(const QModelIndex& child) const override {
+    tree_.linkPending();
     const TreeNode* node = tree_.nodeAt(child);
     if (!node || !node->parent_) return {};
     return createIndex(node->parent_->row_, 0, node->parent_);
@@ -51,11 +52,13 @@ class TreeModel : public QAbstractItemModel {
   void beginInsert(const QModelIndex& parent, int row) { beginInsertRows(parent, row, row); }
   void endInsert() { endInsertRows(); }
   QModelIndex indexOf(const TreeNode* node) const {
+    tree_.linkPending();
     return node ? createIndex(node->row_, 0, const_cast<TreeNode*>(node)) : QModelIndex();
   }
 
  private:
   const std::vector<TreeNode*>& children(const QModelIndex& parent) const {
+    tree_.linkPending();
     const TreeNode* node = tree_.nodeAt(parent);
     return node ? node->children_ : tree_.roots_;
   }
@@ -65,6 +68,11 @@ class TreeModel : public QAbstractItemModel {
 QString TreeNode::Key() const { return family_ ? family_->keyPrefix + QString::number(number_) : key_; }
 
 QString TreeNode::Text() const { return madeText_ ? family_->textPrefix + QString::number(number_) : text_; }
+
+int TreeNode::childCount() const {
+  view_->linkPending();
+  return static_cast<int>(children_.size());
+}
 
 bool TreeNode::isExpanded() const { return view_->isExpanded(view_->indexOf(this)); }
 
@@ -122,9 +130,6 @@ TreeView::Slot TreeView::claim(const QString& key) {
 
 TreeNode* TreeView::make(const Slot& slot, const QString& key, const QString* text, int image, int selectedImage,
                          TreeNode* parent) {
-  std::vector<TreeNode*>& siblings = parent ? parent->children_ : roots_;
-  const int row = static_cast<int>(siblings.size());
-  if (!updating_) model_->beginInsert(model_->indexOf(parent), row);
   ++revision_;
   // A node of the last fill taken again: every field set anew, its children's room kept.
   TreeNode& node = nodes_.reuseBack();
@@ -137,11 +142,17 @@ TreeNode* TreeView::make(const Slot& slot, const QString& key, const QString* te
   node.image_ = image;
   node.selectedImage_ = selectedImage;
   node.parent_ = parent;
-  node.row_ = row;
   node.view_ = this;
-  siblings.push_back(&node);
   if (slot.entry) *slot.entry = &node;
-  if (!updating_) model_->endInsert();
+  if (updating_) return &node;  // linked at EndUpdate
+  // Outside an update every earlier node is linked: this one goes in now, the views told.
+  std::vector<TreeNode*>& siblings = parent ? parent->children_ : roots_;
+  const int row = static_cast<int>(siblings.size());
+  model_->beginInsert(model_->indexOf(parent), row);
+  node.row_ = row;
+  siblings.push_back(&node);
+  linked_ = nodes_.size();
+  model_->endInsert();
   return &node;
 }
 
@@ -192,6 +203,7 @@ void TreeView::Clear() {
   byKey_.clear();
   for (TreeKeyFamily& f : families_) f.nodes.clear();
   nodes_.clear();
+  linked_ = 0;
   if (!updating_) model_->endReset();
   scrollToStart();
 }
@@ -217,9 +229,11 @@ void TreeView::scrollToStart() {
   horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }
 
+// Numbered nodes never reach byKey_, so it is left as it is: a hash reserved for a rebuild of
+// numbered nodes would be allocated and emptied each time for nothing.
 void TreeView::reserve(int nodes) {
-  byKey_.reserve(nodes);
   if (nodes <= 0) return;
+  nodes_.reserve(static_cast<std::size_t>(nodes));
   for (TreeKeyFamily& f : families_) f.nodes.reserve(static_cast<std::size_t>(nodes));
 }
 
@@ -229,8 +243,27 @@ void TreeView::BeginUpdate() {
   model_->beginReset();
 }
 
+void TreeView::linkPending() const {
+  if (!updating_) return;  // outside an update each node is linked as it is added
+  auto& self = const_cast<TreeView&>(*this);
+  const std::size_t end = nodes_.size();
+  // The nodes of a large tree are far from the cache by now and each parent is anywhere among
+  // them: they are asked for a few nodes ahead, so the waits for them overlap.
+  constexpr std::size_t nodeAhead = 16, parentAhead = 8;
+  for (; linked_ < end; ++linked_) {
+    if (linked_ + nodeAhead < end) __builtin_prefetch(&nodes_[linked_ + nodeAhead]);
+    if (linked_ + parentAhead < end)
+      if (const TreeNode* parent = nodes_[linked_ + parentAhead].parent_) __builtin_prefetch(&parent->children_, 1);
+    TreeNode& node = self.nodes_[linked_];
+    std::vector<TreeNode*>& siblings = node.parent_ ? node.parent_->children_ : self.roots_;
+    node.row_ = static_cast<int>(siblings.size());
+    siblings.push_back(&node);
+  }
+}
+
 void TreeView::EndUpdate() {
   if (!updating_) return;
+  linkPending();
   updating_ = false;
   model_->endReset();
 }

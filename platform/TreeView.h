@@ -41,7 +41,7 @@ class TreeNode {
   TreeNode* Parent() const { return parent_; }
   int Image() const { return image_; }
   int SelectedImage() const { return selectedImage_; }
-  int childCount() const { return static_cast<int>(children_.size()); }
+  int childCount() const;
   bool isExpanded() const;
   void setExpanded(bool expanded);
 
@@ -119,6 +119,7 @@ class TreeView : public QTreeView {
 
  private:
   friend class TreeModel;
+  friend class TreeNode;
   struct Slot {
     TreeNode** entry = nullptr;
     const TreeKeyFamily* family = nullptr;
@@ -135,6 +136,12 @@ class TreeView : public QTreeView {
   QIcon icon(int index) const;
   void scrollToStart();
   void markUntouched();  // shown as a reset leaves it
+  // Puts the nodes added during an update in their parents' lists (the roots' for a top-level
+  // node), in the order added. An update only marks each node's parent, so a large rebuild
+  // links its nodes in one pass rather than between the reads of its rows; anything that looks
+  // at a node's children or place links them first. What is linked is already the tree's
+  // content, so this is done from const members too.
+  void linkPending() const;
 
   std::vector<QIcon> images_;
   StableList<TreeNode> nodes_;  // in the order added, each where it was made
@@ -143,6 +150,7 @@ class TreeView : public QTreeView {
   std::deque<TreeKeyFamily> families_;
   std::unique_ptr<TreeModel> model_;
   bool updating_ = false;
+  mutable std::size_t linked_ = 0;  // nodes_ up to here are in their parents' lists
   quint64 revision_ = 0;
   quint64 shownRevision_ = 0;  // the nodes the last reset showed
   bool touched_ = true;        // expanded, selected or scrolled since then

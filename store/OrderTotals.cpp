@@ -82,7 +82,7 @@ Write update(const Database& db, const vb::Value& id, qint64 status) {
 namespace {
 const QString kCustomersSql = QStringLiteral("SELECT CustomerID, CompanyName FROM Customers ORDER BY CustomerID");
 const QString kWorkordersSql =
-    QStringLiteral("SELECT WorkorderID, CustomerID, PurchaseOrderNumber FROM Workorders ORDER BY WorkorderID");
+    QStringLiteral("SELECT WorkorderID, CustomerID FROM Workorders ORDER BY WorkorderID");
 }  // namespace
 
 Result customers(const Database& db) { return db.query(kCustomersSql); }
@@ -93,6 +93,12 @@ void forEachCustomer(const Database& db, const std::function<void(const ForwardR
 
 void forEachWorkorder(const Database& db, const std::function<void(const ForwardRow&)>& row) {
   db.forEachRow(kWorkordersSql, {}, {QStringLiteral("WorkorderID"), QStringLiteral("CustomerID")}, row);
+}
+
+TreeSize treeSize(const Database& db) {
+  const Result r = db.query(QStringLiteral("SELECT (SELECT COUNT(*) FROM Customers) AS Customers, "
+                                           "(SELECT COUNT(*) FROM Workorders) AS Workorders"));
+  return {r.value(0, QStringLiteral("Customers")).toLong(), r.value(0, QStringLiteral("Workorders")).toLong()};
 }
 
 }  // namespace store::orders

@@ -173,6 +173,38 @@ class TestTreeView : public QObject {
     QCOMPARE(shown(*tree), QStringList({"again"}));
   }
 
+  // A node's children and places asked for in the middle of an update are those added so far,
+  // and the nodes added after them still follow in their parents' lists, in the order added.
+  void childrenAskedForDuringAnUpdate_data() {
+    QTest::addColumn<int>("askAfter");  // nodes added before the question
+    for (int n : {1, 2, 3, 4, 5}) QTest::newRow(qPrintable(QStringLiteral("after %1 nodes").arg(n))) << n;
+  }
+  void childrenAskedForDuringAnUpdate() {
+    QFETCH(int, askAfter);
+    TreeView tree;
+    const int customers = tree.addKeyFamily(QStringLiteral("N1"));
+    const int orders = tree.addKeyFamily(QStringLiteral("ID"), QStringLiteral("Order "));
+    tree.BeginUpdate();
+    // Acme, Bolt, then orders 7 (Bolt), 8 and 9 (Acme).
+    const std::vector<std::function<void()>> adds = {
+        [&] { tree.addNumbered(customers, 1, QStringLiteral("Acme"), nullptr, 1); },
+        [&] { tree.addNumbered(customers, 2, QStringLiteral("Bolt"), nullptr, 1); },
+        [&] { tree.addNumbered(orders, 7, tree.numberedNode(customers, 2), 2, 3); },
+        [&] { tree.addNumbered(orders, 8, tree.numberedNode(customers, 1), 2, 3); },
+        [&] { tree.addNumbered(orders, 9, tree.numberedNode(customers, 1), 2, 3); }};
+    for (int i = 0; i < askAfter; ++i) adds[static_cast<std::size_t>(i)]();
+    const int acmeSoFar = askAfter >= 5 ? 2 : askAfter >= 4 ? 1 : 0;
+    QCOMPARE(tree.numberedNode(customers, 1)->childCount(), acmeSoFar);
+    QCOMPARE(tree.model()->rowCount({}), std::min(askAfter, 2));
+    if (askAfter >= 3) QCOMPARE(tree.indexOf(tree.numberedNode(orders, 7)).row(), 0);
+    for (int i = askAfter; i < 5; ++i) adds[static_cast<std::size_t>(i)]();
+    tree.EndUpdate();
+    QCOMPARE(shown(tree), QStringList({"Acme / Order 8 / Order 9", "Bolt / Order 7"}));
+    QCOMPARE(tree.numberedNode(customers, 1)->childCount(), 2);
+    QCOMPARE(tree.indexOf(tree.numberedNode(orders, 9)).row(), 1);
+    QCOMPARE(tree.Node(5)->Key(), QStringLiteral("ID9"));
+  }
+
   // Thousands of nodes, rebuilt: each stays where it was made while others are added, and the
   // numbering, keys and parents are those of the rebuild.
   void manyNodesKeepTheirPlacesThroughARebuild() {
