@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -23,30 +24,33 @@ bool sameBound(const QString& a, const QString& b) {
 
 }  // namespace
 
-// The rows a data-bound combo lists: the shown and the bound column's values, made texts only
-// when a view asks. A whole number is compared as a number, which is what its text would give.
+// The rows a data-bound combo lists: the shown and the bound column of its data control's rows,
+// held as the data control read them (no copy) and made texts only when a view asks. A whole
+// number is compared as a number, which is what its text would give.
 class PickerRows : public QAbstractListModel {
  public:
   using QAbstractListModel::QAbstractListModel;
 
   int rowCount(const QModelIndex& parent) const override {
-    return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+    return parent.isValid() ? 0 : static_cast<int>(rows_->size());
   }
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid() || index.row() >= rowCount({})) return {};
     const auto r = static_cast<std::size_t>(index.row());
-    if (role == Qt::DisplayRole || role == Qt::EditRole) return shown_[r].toDisplayText();
-    if (role == Qt::UserRole) return bound_[r].toDisplayText();
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return cell(r, shownAt_).toDisplayText();
+    if (role == Qt::UserRole) return cell(r, boundAt_).toDisplayText();
     return {};
   }
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
   }
 
-  void refill(std::vector<vb::Value> shown, std::vector<vb::Value> bound) {
+  // The rows' columns at those places (a missing one lists as Empty).
+  void refill(std::shared_ptr<const DataControl::Rows> rows, int shownAt, int boundAt) {
     beginResetModel();
-    shown_ = std::move(shown);
-    bound_ = std::move(bound);
+    rows_ = rows ? std::move(rows) : std::make_shared<const DataControl::Rows>();
+    shownAt_ = shownAt;
+    boundAt_ = boundAt;
     endResetModel();
   }
 
@@ -70,14 +74,20 @@ class PickerRows : public QAbstractListModel {
   }
 
  private:
+  const vb::Value& cell(std::size_t row, int at) const {
+    static const vb::Value empty;
+    const DataControl::Row& cells = (*rows_)[row];
+    return at >= 0 && at < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(at)] : empty;
+  }
   template <class Match>
   int firstRow(Match&& match) const {
-    for (std::size_t r = 0; r < bound_.size(); ++r)
-      if (match(bound_[r])) return static_cast<int>(r);
+    for (std::size_t r = 0; r < rows_->size(); ++r)
+      if (match(cell(r, boundAt_))) return static_cast<int>(r);
     return -1;
   }
 
-  std::vector<vb::Value> shown_, bound_;
+  std::shared_ptr<const DataControl::Rows> rows_ = std::make_shared<const DataControl::Rows>();
+  int shownAt_ = -1, boundAt_ = -1;
 };
 
 DataCombo::DataCombo(QWidget* parent) : QComboBox(parent), rows_(new PickerRows(this)) {
@@ -114,24 +124,13 @@ void DataCombo::fill() {
 
   const QSignalBlocker block(this);
   if (!source_) {
-    rows_->refill({}, {});
+    rows_->refill({}, -1, -1);
     setEditText(text);
     return;
   }
   const QString shown = listField_.isEmpty() ? source_->columns().value(0) : listField_;
-  const int shownAt = source_->columnIndex(shown);
-  const int boundAt = source_->columnIndex(boundColumn_.isEmpty() ? shown : boundColumn_);
-  std::vector<vb::Value> shownValues, boundValues;
-  shownValues.reserve(source_->rows().size());
-  boundValues.reserve(source_->rows().size());
-  const auto cell = [](const DataControl::Row& row, int at) {
-    return at >= 0 && at < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(at)] : vb::Value();
-  };
-  for (const DataControl::Row& row : source_->rows()) {
-    shownValues.push_back(cell(row, shownAt));
-    boundValues.push_back(cell(row, boundAt));
-  }
-  rows_->refill(std::move(shownValues), std::move(boundValues));
+  rows_->refill(source_->sharedRows(), source_->columnIndex(shown),
+                source_->columnIndex(boundColumn_.isEmpty() ? shown : boundColumn_));
 
   // The row shown before stays shown when it is still there; a typed text stays as typed.
   const int again = hadRow ? rows_->rowOfBoundText(bound) : -1;

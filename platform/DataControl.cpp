@@ -14,7 +14,7 @@ void DataControl::setProvider(const QStringList& columns, Provider provider) {
 void DataControl::Refresh() {
   if (!provider_)
     vb::raise(vb::err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
-  Rows fresh = provider_();  // may raise; then nothing changes
+  auto fresh = std::make_shared<const Rows>(provider_());  // may raise; then nothing changes
   rows_ = std::move(fresh);
   emit refreshed();
 }
@@ -28,7 +28,7 @@ int DataControl::columnIndex(const QString& name) const {
 vb::Value DataControl::value(int row, const QString& column) const {
   const int c = columnIndex(column);
   if (row < 0 || row >= RecordCount() || c < 0) return {};
-  const Row& r = rows_[static_cast<std::size_t>(row)];
+  const Row& r = (*rows_)[static_cast<std::size_t>(row)];
   return c < static_cast<int>(r.size()) ? r[static_cast<std::size_t>(c)] : vb::Value();
 }
 

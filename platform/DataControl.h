@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -29,8 +30,11 @@ class DataControl : public QObject {
   // Without a provider: 3704 "Operation is not allowed when the object is closed."
   void Refresh();
 
-  const Rows& rows() const { return rows_; }
-  int RecordCount() const { return static_cast<int>(rows_.size()); }
+  const Rows& rows() const { return *rows_; }
+  // The same rows, held by whoever keeps the pointer after a Refresh replaces them: a picker
+  // lists them without a copy of its own.
+  std::shared_ptr<const Rows> sharedRows() const { return rows_; }
+  int RecordCount() const { return static_cast<int>(rows_->size()); }
   // The column's position (names compare without regard to case), or -1.
   int columnIndex(const QString& name) const;
   // The value of a row's column; a missing row or column gives Empty.
@@ -43,7 +47,7 @@ class DataControl : public QObject {
  private:
   QStringList columns_;
   Provider provider_;
-  Rows rows_;
+  std::shared_ptr<const Rows> rows_ = std::make_shared<const Rows>();
 };
 
 }  // namespace platform

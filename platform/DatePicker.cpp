@@ -4,6 +4,7 @@
 #include "platform/VbError.h"
 
 #include <QCalendarWidget>
+#include <QChildEvent>
 #include <QEvent>
 
 #include <QLocale>
@@ -24,12 +25,19 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
   setMinimumDate(noDate());
   setSpecialValueText(QStringLiteral(" "));
   setDate(noDate());
-  // A picker that holds no date opens its calendar on this month, not on the stand-in day.
-  calendarWidget()->installEventFilter(this);
+}
+
+// The drop-down calendar is made when it is first needed, not with every picker: a window of
+// several pickers opens without building their calendars. Its pop-up is a child of the picker.
+void DatePicker::childEvent(QChildEvent* event) {
+  if (event->added() && event->child()->isWidgetType()) event->child()->installEventFilter(this);
+  QDateEdit::childEvent(event);
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == calendarWidget() && event->type() == QEvent::Show && isNull()) {
+  // A picker that holds no date opens its calendar on this month, not on the stand-in day.
+  if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
+      isNull()) {
     const QDate today = platform::Date();
     calendarWidget()->setCurrentPage(today.year(), today.month());
   }

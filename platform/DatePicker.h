@@ -20,6 +20,7 @@ class DatePicker : public QDateEdit {
   bool isNull() const;
 
  protected:
+  void childEvent(QChildEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

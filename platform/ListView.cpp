@@ -21,12 +21,16 @@ bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_');
 }  // namespace
 
 // A read-only table over the list's rows; every change goes through ListView, which tells the
-// views here, except during a reset (BeginUpdate to EndUpdate), which tells them everything once.
+// views here, except during an update (BeginUpdate to EndUpdate), which tells them everything
+// once: as a reset, or, for a list the views saw empty, as the rows inserted (which leaves the
+// header as it was laid out and drawn).
 class ListModel : public QAbstractTableModel {
  public:
   explicit ListModel(ListView& list) : list_(list) {}
 
-  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : list_.Count(); }
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() || holding_ ? 0 : list_.Count();
+  }
   int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : columns_; }
   QVariant data(const QModelIndex& index, int role) const override {
     const ListItem* item = list_.itemAt(index);
@@ -45,6 +49,18 @@ class ListModel : public QAbstractTableModel {
   }
 
   bool resetting() const { return resetting_; }
+  // An update of a list the views see empty: they hear of its rows at release().
+  void hold() { holding_ = true; }
+  void release() {
+    const int rows = list_.Count();
+    if (rows == 0) {
+      holding_ = false;
+      return;
+    }
+    beginInsertRows({}, 0, rows - 1);
+    holding_ = false;
+    endInsertRows();
+  }
   void beginReset() {
     resetting_ = true;
     beginResetModel();
@@ -53,38 +69,33 @@ class ListModel : public QAbstractTableModel {
     endResetModel();
     resetting_ = false;
   }
-  // A reset with nothing to do inside it but `change`.
-  template <class F>
-  void reset(F&& change) {
-    if (resetting_) return change();
-    beginReset();
-    change();
-    endReset();
-  }
-
   template <class F>
   void inserting(int row, F&& insert) {
-    if (resetting_) return insert();
+    if (resetting_ || holding_) return insert();
     beginInsertRows({}, row, row);
     insert();
     endInsertRows();
   }
   template <class F>
   void removing(int row, F&& remove) {
-    if (resetting_) return remove();
-    beginRemoveRows({}, row, row);
+    removing(row, row, remove);
+  }
+  template <class F>
+  void removing(int first, int last, F&& remove) {
+    if (resetting_ || holding_) return remove();
+    beginRemoveRows({}, first, last);
     remove();
     endRemoveRows();
   }
   void changed(int row, int column, int role) {
-    if (resetting_) return;
+    if (resetting_ || holding_) return;
     const QModelIndex i = index(row, column);
     emit dataChanged(i, i, {role});
   }
   // Rows change places; the selection and the current row go with their rows.
   template <class F>
   void reorder(F&& move) {
-    if (resetting_) return move();
+    if (resetting_ || holding_) return move();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
     std::vector<std::pair<const ListItem*, int>> held;
@@ -124,6 +135,7 @@ class ListModel : public QAbstractTableModel {
   ListView& list_;
   int columns_ = 1;  // a list without columns still shows one
   bool resetting_ = false;
+  bool holding_ = false;  // see hold()
 };
 
 // ---- ListItem ----
@@ -338,8 +350,9 @@ void ListView::Clear() {
       std::move(items_.begin(), items_.end(), std::back_inserter(spare_));
     }
     items_.clear();
-  } else {
-    model_->reset([&] { items_.clear(); });
+  } else if (!items_.empty()) {
+    // Told as the rows gone, not as a reset: the header keeps its layout and is not redrawn.
+    model_->removing(0, Count() - 1, [&] { items_.clear(); });
   }
   numbered_ = 0;
   unsettled_ = false;
@@ -349,16 +362,19 @@ void ListView::BeginUpdate() {
   if (updating_) return;
   selectedInUpdate_ = SelectedItem();
   updating_ = true;
-  model_->beginReset();
+  if (items_.empty()) model_->hold();
+  else model_->beginReset();
 }
 
 void ListView::EndUpdate() {
   if (!updating_) return;
   spare_.clear();
   settle();
-  model_->endReset();
+  const bool reset = model_->resetting();
+  if (reset) model_->endReset();
+  else model_->release();
   updating_ = false;
-  applyColumns();  // the header lays out its sections anew when their number changed
+  if (reset) applyColumns();  // the header lays out its sections anew when their number changed
   setSelectedItem(std::exchange(selectedInUpdate_, nullptr));
 }
 

@@ -387,6 +387,8 @@ void frmTree::showOrderRows(const std::vector<std::vector<QString>>& rows, const
     list->setSelectedItem(item);
     return;
   }
+  // The view hears of the new rows once, with their cells, not of each cell as it is written.
+  const platform::ListUpdate update(*list);
   list->Clear();
   for (const std::vector<QString>& cells : rows) {
     platform::ListItem* item = list->Add(cells.front(), icon);

@@ -505,6 +505,48 @@ class TestListView : public QObject {
     QCOMPARE(shownSelection(*lvw), 0);
   }
 
+  // A list emptied by Clear and filled again, row by row or in an update, shows only its new
+  // rows, in its order, the first one added selected, under the header as it was.
+  void aClearedListFilledAgainShowsOnlyItsNewRows_data() {
+    QTest::addColumn<bool>("inUpdate");
+    QTest::addColumn<bool>("sorted");
+    QTest::newRow("row by row") << false << false;
+    QTest::newRow("in an update") << true << false;
+    QTest::newRow("in an update, sorted by name") << true << true;
+  }
+  void aClearedListFilledAgainShowsOnlyItsNewRows() {
+    QFETCH(bool, inUpdate);
+    QFETCH(bool, sorted);
+    auto lvw = makeList({{"1", "Old", "old one", "k1"}, {"2", "Older", "old two", "k2"}, {"3", "Oldest", "", "k3"}});
+    lvw->show();
+    QVERIFY(QTest::qWaitForWindowExposed(lvw.get()));
+    if (sorted) lvw->SortByColumn(2);
+    lvw->Item(3)->setSelected(true);
+    const int nameWidth = lvw->columnWidth(1);
+    lvw->Clear();
+    QCOMPARE(shown(*lvw), QStringList());
+    QCOMPARE(shownSelection(*lvw), -1);
+    QCOMPARE(lvw->SelectedItem(), nullptr);
+    QCoreApplication::processEvents();
+
+    // The view is told of the new rows, not left to find them at its next layout.
+    QSignalSpy inserted(lvw->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(lvw->model(), &QAbstractItemModel::modelReset);
+    if (inUpdate) lvw->BeginUpdate();
+    addRows(*lvw, {{"9", "Zed"}, {"8", "Acme", "new"}});
+    if (inUpdate) lvw->EndUpdate();
+    QVERIFY(inserted.size() + reset.size() > 0);
+    const QStringList expected = sorted ? QStringList{"8|Acme|new|", "9|Zed||"} : QStringList{"9|Zed||", "8|Acme|new|"};
+    QCOMPARE(shown(*lvw), expected);
+    QCOMPARE(lvw->SelectedItem()->Text(), QStringLiteral("9"));
+    QCOMPARE(shownSelection(*lvw), lvw->SelectedItem()->Index() - 1);
+    QVERIFY(lvw->visualRect(lvw->model()->index(1, 1)).isValid());  // the view laid out both rows
+    QCOMPARE(lvw->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    QCOMPARE(lvw->columnWidth(1), nameWidth);
+    QVERIFY(lvw->isColumnHidden(3));
+    QCOMPARE(lvw->FindItem(QStringLiteral("old one")), nullptr);
+  }
+
   // A sorted list filled row by row and the same fill in an update give one order: by the sort
   // column's text, rows of equal text in the order they took their places.
   void sortedFillInAnUpdate_data() {
