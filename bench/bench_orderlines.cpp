@@ -100,8 +100,8 @@ std::vector<qint64> partsToAdd(const store::Database& db, const vb::Value& order
 }
 
 // The parts-line window shown over the frame on the order in the middle of the file; each
-// iteration picks a part untimed, then times the add and, after it, the bare writes of another
-// part plus one order click, both to idle.
+// iteration picks a part untimed and shows the pick, as the user sees it before the click, then
+// times the add and, after it, the bare writes of another part plus one order click, both to idle.
 void addPart(benchmark::State& state, int orders, const std::string& name, double bound) {
   bench::Program program(bench::programFolder(orders, orders / 5), false, true);
   const store::Database& db = modMain::MainDB();
@@ -147,6 +147,7 @@ void addPart(benchmark::State& state, int orders, const std::string& name, doubl
       [&] {
         parts.partPicked({QString::number(ids[next++]), QStringLiteral("Part"), QString(), QStringLiteral("$1.00")});
         parts.Text11->setText(QStringLiteral("1"));
+        bench::toIdle();  // the boxes the pick filled are painted before the user can click
       });
   state.counters["lines"] = parts.LvwParts->Count();
 }
