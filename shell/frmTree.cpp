@@ -21,9 +21,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <limits>
-
 using platform::twips;
 
 forms::frmTree& frmTree() { return platform::registry().form<forms::frmTree>(); }
@@ -232,19 +229,12 @@ void frmTree::UpdateTree() {
     platform::DoEvents();
     return;
   }
-  // Room for about as many nodes as the last rebuild made; the first rebuild of the process
-  // counts the rows instead, so it does not grow its node store step by step.
-  qint64 nodes = built_.customers + built_.orders;
+  const qsizetype lastNodes = built_.customers + built_.orders;  // about as many as the last rebuild
   built_ = Built();
-  if (nodes == 0)
-    vb::ResumeNext([&] {
-      const store::orders::TreeSize size = store::orders::treeSize(modMain::MainDB());
-      nodes = size.customers + size.orders;
-    });
 
   vb::ResumeNext([&] { TvwCustomer->Clear(); });
   vb::ResumeNext([&] {
-    TvwCustomer->reserve(static_cast<int>(std::min<qint64>(nodes, std::numeric_limits<int>::max())));
+    TvwCustomer->reserve(static_cast<int>(lastNodes));
     TvwCustomer->BeginUpdate();
   });
   // Keyed "N1" + CustomerID and "ID" + WorkorderID, each order under its customer's node; the

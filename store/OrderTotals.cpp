@@ -95,10 +95,4 @@ void forEachWorkorder(const Database& db, const std::function<void(const Forward
   db.forEachRow(kWorkordersSql, {}, {QStringLiteral("WorkorderID"), QStringLiteral("CustomerID")}, row);
 }
 
-TreeSize treeSize(const Database& db) {
-  const Result r = db.query(QStringLiteral("SELECT (SELECT COUNT(*) FROM Customers) AS Customers, "
-                                           "(SELECT COUNT(*) FROM Workorders) AS Workorders"));
-  return {r.value(0, QStringLiteral("Customers")).toLong(), r.value(0, QStringLiteral("Workorders")).toLong()};
-}
-
 }  // namespace store::orders

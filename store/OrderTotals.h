@@ -35,12 +35,5 @@ Result customers(const Database& db);
 // customer, WorkorderID and CustomerID of each order (a rebuild reads nothing else).
 void forEachCustomer(const Database& db, const std::function<void(const ForwardRow&)>& row);
 void forEachWorkorder(const Database& db, const std::function<void(const ForwardRow&)>& row);
-// How many customers and orders there are, counted without reading their rows: what a first
-// rebuild makes room for.
-struct TreeSize {
-  qint64 customers = 0;
-  qint64 orders = 0;
-};
-TreeSize treeSize(const Database& db);
 
 }  // namespace store::orders

@@ -109,26 +109,6 @@ class TestOrderTotals : public zbtest::ProgramTest {
     QCOMPARE(ticks(amountDue(order)), due);
   }
 
-  // The room a first rebuild of the tree makes: every customer and every order counted, an
-  // order without its customer's row and a customer without orders included.
-  void treeSizeCountsEveryRow_data() {
-    QTest::addColumn<int>("customers");
-    QTest::addColumn<QList<int>>("orderCustomers");
-    QTest::newRow("an empty file") << 0 << QList<int>{};
-    QTest::newRow("customers without orders") << 3 << QList<int>{};
-    QTest::newRow("orders under two of three customers") << 3 << QList<int>{1, 2, 2, 1};
-    QTest::newRow("an order whose customer is gone") << 1 << QList<int>{1, 9};
-  }
-  void treeSizeCountsEveryRow() {
-    QFETCH(int, customers);
-    QFETCH(QList<int>, orderCustomers);
-    for (int c = 1; c <= customers; ++c) rows::addCustomer(database(), {.id = c});
-    for (int c : orderCustomers) rows::addOrder(database(), {.customer = c});
-    const store::orders::TreeSize size = store::orders::treeSize(database());
-    QCOMPARE(size.customers, qint64(customers));
-    QCOMPARE(size.orders, qint64(orderCustomers.size()));
-  }
-
   // Amounts whose product, or whose binary image, leaves what a REAL holds exactly are still
   // rounded on their decimal figures, and a line that 64 bits cannot hold gives Null totals,
   // never a clamped figure.
