@@ -22,8 +22,10 @@ bool oneLine(const QString& text) {
   return true;
 }
 
-// The text laid out on one line of the given width, as the style lays out a cell's text.
+// The text laid out on one line of the given width, as the style lays out a cell's text. The
+// glyphs are kept for the drawing, which would otherwise shape the text again.
 void layOut(QTextLayout& layout, const QStyleOptionViewItem& option, int width) {
+  layout.setCacheEnabled(true);
   QTextOption textOption;
   textOption.setWrapMode(QTextOption::ManualWrap);
   textOption.setTextDirection(option.direction);
