@@ -75,7 +75,6 @@ void ListCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
     opt.decorationSize = opt.decorationSize.boundedTo(actual);
     iconRect = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &opt, widget);
     textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
-    if (!opt.rect.contains(iconRect)) return QStyledItemDelegate::paint(painter, option, index);
   }
 
   // The text as the style places it: inside the focus frame's margins, centred on the line's
@@ -101,15 +100,19 @@ void ListCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
     }
   }
 
+  // Clipped to the cell as the style clips it: a glyph may reach past its line's height, an icon
+  // past a narrow column.
+  painter->save();
+  painter->setClipRect(opt.rect, Qt::IntersectClip);
   style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
   if (!iconRect.isNull()) opt.icon.paint(painter, iconRect, opt.decorationAlignment, iconMode, iconState);
-  if (opt.text.isEmpty()) return;
-  QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-  if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) group = QPalette::Inactive;
-  const QPen pen = painter->pen();
-  painter->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-  shown->draw(painter, at);
-  painter->setPen(pen);
+  if (!opt.text.isEmpty()) {
+    QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) group = QPalette::Inactive;
+    painter->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    shown->draw(painter, at);
+  }
+  painter->restore();
 }
 
 }  // namespace platform

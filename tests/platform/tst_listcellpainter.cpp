@@ -100,6 +100,8 @@ class TestListCellPainter : public QObject {
     QTest::newRow("a column narrower than its icon") << ListStep([](ListView& lvw) {
       lvw.setColumnWidth(0, 12);
       addRow(lvw, {QStringLiteral("10412"), QStringLiteral("Smith"), QStringLiteral("$1.00")}, fileIcon());
+      addRow(lvw, {QStringLiteral("10413"), QStringLiteral("Jones"), QStringLiteral("$2.00")}, fileIcon());
+      lvw.setSelectedItem(lvw.Item(2));
     }) << true << false;
     QTest::newRow("empty and Null cells") << ListStep([](ListView& lvw) {
       ListItem* item = lvw.Add(QString());
