@@ -89,7 +89,7 @@ void ListCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
     layOut(layout, opt, room.width());
     const QRect lineRect =
         QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment, layout.boundingRect().size().toSize(), room);
-    // A line taller than the cell would be cut by the style's clip: left to the style.
+    // A line taller than its cell is placed by rules of its own: left to the style.
     if (lineRect.top() < room.top() || lineRect.bottom() > room.bottom())
       return QStyledItemDelegate::paint(painter, option, index);
     at = QPointF(room.x(), lineRect.top());
