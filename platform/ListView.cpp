@@ -1,6 +1,7 @@
 #include "platform/ListView.h"
 
 #include "platform/Format.h"
+#include "platform/ListCellPainter.h"
 #include "platform/Twips.h"
 #include "platform/VbError.h"
 
@@ -230,6 +231,7 @@ ListView::ListView(QWidget* parent) : QTreeView(parent), model_(std::make_unique
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSortingEnabled(false);  // the list sorts itself, so that the numbering never lags behind
   setModel(model_.get());
+  setItemDelegate(new ListCellPainter(*this));
   header()->setStretchLastSection(false);
   header()->setSectionsMovable(false);
   header()->setSectionsClickable(true);
