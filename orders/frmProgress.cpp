@@ -44,7 +44,7 @@ void frmProgress::showCaptions() {
 // The step's refresh comes after its yield, so what the user did between steps is seen.
 void frmProgress::afterYield(int step) {
   (void)step;
-  vb::ResumeNext([] { ::frmWorkorders().rsOrder.Requery(); });
+  vb::ResumeNext([] { ::frmWorkorders().requeryOrderIfChanged(); });
   vb::ResumeNext([] { ::frmTree().UpdateTree(); });
   vb::ResumeNext([] { ::frmTree().FillListView(); });
   vb::ResumeNext([] {

@@ -1,7 +1,8 @@
 #pragma once
 // The order progress box: 100 steps of at least 10 ms; after each step's yield it requeries the
 // orders window's order and refreshes the navigation form (tree, order row, and the tax and
-// amount labels while an amount is shown). Hourglass while it is loaded; it closes itself.
+// amount labels while an amount is shown), each read again only after a write. Hourglass while
+// it is loaded; it closes itself.
 #include "shell/TimedBox.h"
 
 #include <QLabel>

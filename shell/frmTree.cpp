@@ -339,9 +339,15 @@ void frmTree::FillListView() {
     const vb::Value id = store::keyParam(txtWorkorderID->text());
     if (!id.isNull()) {  // else no current order
       const store::Database& db = modMain::MainDB();
-      store::Result r = store::orders::rowWithPayments(db, id);
-      withPayments = !r.empty();
-      if (!withPayments) r = store::orders::rowWithoutPayments(db, id);
+      const OrderRow& row = rowRead_.get(db, id, [&] {
+        OrderRow o;
+        o.rows = store::orders::rowWithPayments(db, id);
+        o.withPayments = !o.rows.empty();
+        if (!o.withPayments) o.rows = store::orders::rowWithoutPayments(db, id);
+        return o;
+      });
+      const store::Result& r = row.rows;
+      withPayments = row.withPayments;
       for (std::size_t i = 0; i < r.size(); ++i) {
         rows.emplace_back();
         orderRowCells(r, i, withPayments, rows.back());
@@ -391,7 +397,8 @@ void frmTree::GetTax() {
   const bool haveId = vb::ResumeNext([&] { id = store::keyParam(txtWorkorderID->text()); });
   if (haveId && id.isNull()) return;  // no current order
   const bool ran = haveId && vb::ResumeNext([&] {
-    const store::Result r = store::orders::tax(modMain::MainDB(), id);
+    const store::Database& db = modMain::MainDB();
+    const store::Result r = taxRead_.get(db, id, [&] { return store::orders::tax(db, id); });
     if (r.empty()) return;
     Text1->setText(money(r.value(0, QStringLiteral("Total"))));
     Label17->setText(QStringLiteral(" ") + Text1->text());
@@ -404,7 +411,8 @@ void frmTree::GetTax() {
   }
   if (haveId)
     vb::ResumeNext([&] {
-      const store::Result r = store::orders::amountDue(modMain::MainDB(), id);
+      const store::Database& db = modMain::MainDB();
+      const store::Result r = dueRead_.get(db, id, [&] { return store::orders::amountDue(db, id); });
       if (!r.empty()) Text4->setText(money(r.value(0, QStringLiteral("Amount Due"))));
     });
   vb::ResumeNext([&] { Label18->setText(QStringLiteral(" ") + Text4->text()); });

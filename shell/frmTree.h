@@ -9,6 +9,7 @@
 #include "platform/ListView.h"
 #include "platform/TreeView.h"
 #include "store/ChangeMark.h"
+#include "store/HeldRead.h"
 #include "store/Recordset.h"
 
 #include <QLabel>
@@ -165,6 +166,14 @@ class frmTree : public platform::Form {
     qsizetype orders = 0;
   };
   Built built_;
+  // The current order's reads as last made: read again only for another order or after a write.
+  struct OrderRow {
+    store::Result rows;
+    bool withPayments = false;
+  };
+  store::HeldRead<OrderRow> rowRead_;
+  store::HeldRead<store::Result> taxRead_;
+  store::HeldRead<store::Result> dueRead_;
   QIcon orderIcon_, paidIcon_;  // the order row's icon without and with payments
   int customerKeys_ = -1;  // the tree's key families "N1" + CustomerID, "ID" + WorkorderID
   int orderKeys_ = -1;

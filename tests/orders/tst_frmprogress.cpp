@@ -3,7 +3,9 @@
 #include "OrdersTest.h"
 #include "orders/frmProgress.h"
 #include "platform/MousePointer.h"
+#include "shell/modMain.h"
 #include "support/Grab.h"
+#include "support/StatementLog.h"
 #include "support/TestMain.h"
 
 #include <map>
@@ -75,6 +77,43 @@ class TestFrmProgress : public zbtest::OrdersTest {
     QCOMPARE(t.Label17->text(), amountShown ? QStringLiteral(" $5.00") : QStringLiteral("x"));
     QCOMPARE(t.Label18->text(), amountShown ? QStringLiteral(" $35.00") : QString());
     QCOMPARE(t.LvwOrders->selectedOrRaise().Text(), QString::number(order));
+  }
+
+  // A step reads the order, its row, tax and amount due and rebuilds the tree only when the
+  // database shows a write since the step before; the step after a write shows what it wrote.
+  void stepsReadAgainOnlyAfterAWrite() {
+    const qint64 order = showOrderWithLines(dollars(20));
+    auto& t = frmTree();
+    zbtest::StatementLog log(modMain::MainDB().handle());
+    std::map<int, QStringList> readBefore;  // what the steps before had read, at each step's yield
+    std::map<int, quint64> revision;
+    std::map<int, QString> tax;
+    fake().onDoEvents([&] {
+      if (!frmProgress().isLoaded()) return;
+      const int step = frmProgress().PB->Value();
+      if (step < 1 || readBefore.count(step)) return;
+      readBefore[step] = log.take();
+      revision[step] = t.TvwCustomer->revision();
+      tax[step] = t.Label17->text();
+      if (step == 50) zbtest::rows::addPartLine(db, {.order = order, .quantity = 1, .price = dollars(10)});
+    });
+    frmWorkorders().cmdRefresh->click();
+
+    QCOMPARE(int(readBefore.size()), 100);
+    const QStringList reads{QStringLiteral("SELECT * FROM Workorders WHERE WorkorderID"),
+                            QStringLiteral("INNER JOIN [Parts Totals by Workorder]"), QStringLiteral("FROM TotalTax"),
+                            QStringLiteral("FROM Total WHERE")};
+    // From the second step on, all that was read before was read by the step before.
+    for (int step = 3; step <= 100; ++step) {
+      const bool afterWrite = step == 51;
+      for (const QString& read : reads)
+        QVERIFY2(zbtest::StatementLog::count(readBefore[step], read) == (afterWrite ? 1 : 0),
+                 qPrintable(QStringLiteral("step %1: %2").arg(step).arg(read)));
+      QCOMPARE(revision[step] == revision[step - 1], !afterWrite);
+      QCOMPARE(tax[step], step <= 50 ? QStringLiteral(" $5.00") : QStringLiteral(" $6.00"));
+    }
+    QCOMPARE(t.LvwOrders->selectedOrRaise().SubItems(5), QStringLiteral("$30.00"));
+    QCOMPARE(t.Label18->text(), QStringLiteral(" $46.00"));
   }
 
   void hourglassWhileLoaded() {

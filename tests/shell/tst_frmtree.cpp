@@ -6,6 +6,7 @@
 #include "store/Database.h"
 #include "support/ProgramTest.h"
 #include "support/Rows.h"
+#include "support/StatementLog.h"
 #include "support/TestMain.h"
 
 #include <QMainWindow>
@@ -214,6 +215,81 @@ class TestFrmTree : public zbtest::ProgramTest {
     QCOMPARE(statusOf(other).toLong(), qint64(50));
     QCOMPARE(t.PB->Value(), status);
     QCOMPARE(t.PB->isVisibleTo(t.window()), barShown);
+  }
+
+  // A refresh of the current order reads its row, tax and amount due again only after a write,
+  // on the program's own connection or another one, and then shows what it wrote; the refresh's
+  // second tax read finds nothing new and is not made.
+  void refreshReadsTheOrderAgainOnlyAfterAWrite_data() {
+    QTest::addColumn<int>("writer");  // 0: none, 1: the program's connection, 2: another
+    QTest::addColumn<int>("reads");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("tax");
+    QTest::addColumn<QString>("remaining");
+    QTest::newRow("nothing written") << 0 << 0 << " $50.00" << " $5.00" << " $35.00";
+    QTest::newRow("written by the program") << 1 << 1 << " $60.00" << " $6.00" << " $46.00";
+    QTest::newRow("written by another program") << 2 << 1 << " $60.00" << " $6.00" << " $46.00";
+  }
+  void refreshReadsTheOrderAgainOnlyAfterAWrite() {
+    QFETCH(int, writer);
+    QFETCH(int, reads);
+    QFETCH(QString, amount);
+    QFETCH(QString, tax);
+    QFETCH(QString, remaining);
+    rows::addCustomer(database(), {.id = 1, .company = "Acme Repairs"});
+    const qint64 order = addOrder(1, 10, 40);
+    addParts(order, 2, dollars(10));
+    addLabour(order, 1.5, dollars(20));
+    addPayment(order, dollars(20));
+    start();
+    click(QStringLiteral("ID%1").arg(order));
+    auto& t = frmTree();
+    t.refreshCurrentOrder();  // the progress number stored: the next refresh writes nothing
+
+    zbtest::StatementLog log(modMain::MainDB().handle());
+    if (writer == 1) rows::addPartLine(modMain::MainDB(), {.order = order, .quantity = 1, .price = dollars(10)});
+    if (writer == 2) addParts(order, 1, dollars(10));
+    log.take();
+    t.refreshCurrentOrder();
+    const QStringList run = log.take();
+    QCOMPARE(zbtest::StatementLog::count(run, QStringLiteral("INNER JOIN [Parts Totals by Workorder]")), reads);
+    QCOMPARE(zbtest::StatementLog::count(run, QStringLiteral("FROM TotalTax")), reads);
+    QCOMPARE(zbtest::StatementLog::count(run, QStringLiteral("FROM Total WHERE")), reads);
+    const Panel p = panel();
+    QCOMPARE(p.amount, amount);
+    QCOMPARE(p.tax, tax);
+    QCOMPARE(p.remaining, remaining);
+    QCOMPARE(t.LvwOrders->selectedOrRaise().SubItems(7), amount.trimmed());
+  }
+
+  // The reads held for one order are not another order's: a click on a second order with
+  // nothing written in between reads that order once and shows its row and figures.
+  void anotherOrderIsReadWithNothingWritten() {
+    rows::addCustomer(database(), {.id = 1, .company = "Acme Repairs"});
+    qint64 orders[2] = {};
+    for (qint64& order : orders) {
+      order = addOrder(1, 10, 40);
+      addLabour(order, 1.5, dollars(20));
+      addPayment(order, dollars(20));
+    }
+    addParts(orders[0], 2, dollars(10));
+    addParts(orders[1], 4, dollars(10));
+    start();
+    click(QStringLiteral("ID%1").arg(orders[0]));
+    zbtest::StatementLog log(modMain::MainDB().handle());
+    click(QStringLiteral("ID%1").arg(orders[1]));
+    const QStringList run = log.take();
+    QCOMPARE(zbtest::StatementLog::count(run, QStringLiteral("UPDATE")), 0);  // nothing written
+    QCOMPARE(zbtest::StatementLog::count(run, QStringLiteral("FROM TotalTax")), 1);
+    QCOMPARE(zbtest::StatementLog::count(run, QStringLiteral("FROM Total WHERE")), 1);
+    auto& t = frmTree();
+    QCOMPARE(t.LvwOrders->selectedOrRaise().Text(), QString::number(orders[1]));
+    QCOMPARE(t.LvwOrders->selectedOrRaise().SubItems(5), QStringLiteral("$40.00"));
+    const Panel p = panel();
+    QCOMPARE(p.amount, QStringLiteral(" $70.00"));
+    QCOMPARE(p.tax, QStringLiteral(" $7.00"));
+    QCOMPARE(p.totalDue, QStringLiteral(" $77.00"));
+    QCOMPARE(p.remaining, QStringLiteral(" $57.00"));
   }
 
   void noCurrentOrderStopsEveryRefill() {
