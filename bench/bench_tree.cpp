@@ -16,6 +16,7 @@
 #include "store/Recordset.h"
 
 #include <cstdint>
+#include <utility>
 #include <sqlite3.h>
 
 namespace {
@@ -86,20 +87,28 @@ void BM_UpdateTreeUnchanged(benchmark::State& state) {
       readTreeRows);
 }
 
-// The order in the middle of the file, with its parts, labour and payment lines, to idle.
+// Two neighbouring orders in the middle of the file, with their parts, labour and payment lines.
+// A click alternates between them: the form holds an order's reads until a write or another
+// order, and a click is on another order.
+std::pair<QString, QString> middleOrders(int orders) {
+  const store::Result r = modMain::MainDB().query(
+      QStringLiteral("SELECT WorkorderID FROM Workorders ORDER BY WorkorderID LIMIT 2 OFFSET ?"), {qint64(orders / 2)});
+  return {r.rows[0][0].toText(), r.rows[1][0].toText()};
+}
+
+// A click on the other of the two orders, to idle.
+void clickTheOther(const std::pair<QString, QString>& ids, bool& onFirst) {
+  onFirst = !onFirst;
+  bench::selectOrder(onFirst ? ids.first : ids.second);
+  bench::toIdle();
+}
+
 void orderClick(benchmark::State& state, int orders, bench::Times& out) {
   Shown shown(orders);
-  const QString id = modMain::MainDB()
-                         .scalar(QStringLiteral("SELECT WorkorderID FROM Workorders ORDER BY WorkorderID "
-                                                "LIMIT 1 OFFSET ?"),
-                                 {qint64(orders / 2)})
-                         .toText();
-  bench::selectOrder(id);
-  bench::toIdle();
-  bench::timeEach(state, out, [&id] {
-    bench::selectOrder(id);
-    bench::toIdle();
-  });
+  const auto ids = middleOrders(orders);
+  bool onFirst = false;
+  clickTheOther(ids, onFirst);
+  bench::timeEach(state, out, [&] { clickTheOther(ids, onFirst); });
   state.counters["rows"] = ::frmTree().LvwOrders->Count();
 }
 
@@ -115,12 +124,9 @@ void BM_OrderClick50000(benchmark::State& state) {
 void activationAgainstClick(benchmark::State& state, const std::string& name, double bound, bool tableSetOnly) {
   Shown shown(100000);
   auto& tree = ::frmTree();
-  const QString id = modMain::MainDB()
-                         .scalar(QStringLiteral("SELECT WorkorderID FROM Workorders ORDER BY WorkorderID "
-                                                "LIMIT 1 OFFSET ?"),
-                                 {qint64(50000)})
-                         .toText();
-  bench::selectOrder(id);
+  const auto ids = middleOrders(100000);
+  bool onFirst = false;
+  clickTheOther(ids, onFirst);
   tree.runActivate();
   bench::toIdle();
   store::Recordset rs;
@@ -135,10 +141,7 @@ void activationAgainstClick(benchmark::State& state, const std::string& name, do
         tree.runActivate();
         bench::toIdle();
       },
-      [&id] {
-        bench::selectOrder(id);
-        bench::toIdle();
-      });
+      [&] { clickTheOther(ids, onFirst); });
   state.counters["nodes"] = tree.TvwCustomer->Count();
 }
 

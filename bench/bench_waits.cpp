@@ -136,8 +136,9 @@ void BM_CustomerProgressBox(benchmark::State& state) {
 BENCHMARK(BM_CustomerProgressBox)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The navigation form's order row filled again on the shown frame, to idle, on an order with an
-// amount, against its queries as the program runs them; and the same after a Clear, the fill
-// from empty that every refill was before.
+// amount, after one row written (the form holds the row it read until a write), against its
+// queries as the program runs them; and the same after a Clear, the fill from empty that every
+// refill was before.
 void orderRowAgainstItsQueries(benchmark::State& state, const std::string& name, bool fromEmpty) {
   Program program(programFolder(50000, 10000), false, true);
   ::MDIForm1().Show();
@@ -158,7 +159,8 @@ void orderRowAgainstItsQueries(benchmark::State& state, const std::string& name,
         store::Result r = store::orders::rowWithPayments(db, key);
         if (r.empty()) r = store::orders::rowWithoutPayments(db, key);
         benchmark::DoNotOptimize(r.size());
-      });
+      },
+      writeOneRow);
   state.counters["rows"] = ::frmTree().LvwOrders->Count();
 }
 void BM_OrderRowRefill(benchmark::State& state) {
