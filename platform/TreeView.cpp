@@ -1,5 +1,6 @@
 #include "platform/TreeView.h"
 
+#include "platform/FocusRepaint.h"
 #include "platform/VbError.h"
 
 #include <QAbstractItemModel>
@@ -83,6 +84,7 @@ TreeView::TreeView(QWidget* parent) : QTreeView(parent), model_(std::make_unique
   setUniformRowHeights(true);  // every row is one line of text with a small picture
   setSelectionMode(QAbstractItemView::SingleSelection);
   setModel(model_.get());
+  repaintOnlyWhatFocusChanges(this);  // a window opened over the tree does not redraw it
   // What a reset undoes: an expand or collapse, a current node or selection, a scroll.
   const auto touch = [this] { touched_ = true; };
   connect(this, &QTreeView::expanded, this, touch);

@@ -7,10 +7,13 @@
 #include "support/TestMain.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <QVBoxLayout>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -60,6 +63,19 @@ QStringList shown(const TreeView& tree) {
   }
   return out;
 }
+
+// The region of a widget's paints while it is watched.
+class PaintRecorder : public QObject {
+ public:
+  explicit PaintRecorder(QWidget* w) { w->installEventFilter(this); }
+  QRegion painted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+};
 
 qint64 iconKey(const TreeView& tree, const TreeNode* node) {
   return tree.model()->data(tree.indexOf(node), Qt::DecorationRole).value<QIcon>().cacheKey();
@@ -386,6 +402,50 @@ class TestTreeView : public QObject {
     const qint64 customer = iconKey(*tree, tree->Node(1));
     tree->setSelectedItem(tree->Node(1));
     QCOMPARE(iconKey(*tree, tree->Node(1)), customer);
+  }
+
+  // The focus moving away, to another window or to a box beside it, repaints the current row
+  // (its focus mark), never the rest of an unchanged tree.
+  void focusLeavingRepaintsOnlyTheCurrentRow_data() {
+    QTest::addColumn<bool>("otherWindow");
+    QTest::newRow("another window activated") << true;
+    QTest::newRow("a box beside it") << false;
+  }
+  void focusLeavingRepaintsOnlyTheCurrentRow() {
+    QFETCH(bool, otherWindow);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* tree = new TreeView(&window);
+    auto* box = new QLineEdit(&window);
+    layout->addWidget(tree);
+    layout->addWidget(box);
+    addCustomers(*tree);
+    window.resize(300, 400);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    tree->setSelectedItem(tree->Node(3));
+    tree->setFocus();
+    QVERIFY(tree->hasFocus());
+    QTest::qWait(20);
+    const QRect row = tree->visualRect(tree->currentIndex());
+    QVERIFY(row.isValid());
+
+    PaintRecorder viewport(tree->viewport());
+    QWidget other;
+    if (otherWindow) {
+      other.resize(100, 100);
+      other.show();
+      other.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&other));
+    } else {
+      box->setFocus();
+    }
+    QVERIFY(!tree->hasFocus());
+    QTest::qWait(20);
+    QVERIFY(!viewport.painted.isEmpty());
+    const QRegion rowBand(QRect(0, row.top(), tree->viewport()->width(), row.height()));
+    QCOMPARE(viewport.painted - rowBand, QRegion());
   }
 
   void nodeClickOnlyFromTheUser() {
