@@ -1,5 +1,6 @@
 #include "platform/ListView.h"
 
+#include "platform/FocusRepaint.h"
 #include "platform/Format.h"
 #include "platform/ListCellPainter.h"
 #include "platform/Twips.h"
@@ -232,6 +233,11 @@ ListView::ListView(QWidget* parent) : QTreeView(parent), model_(std::make_unique
   setSortingEnabled(false);  // the list sorts itself, so that the numbering never lags behind
   setModel(model_.get());
   setItemDelegate(new ListCellPainter(*this));
+  // The header shows no selection, yet it draws all its sections again whenever the list's
+  // selection changes: it is given a selection of its own, which nothing changes.
+  header()->setSelectionModel(new QItemSelectionModel(model_.get(), header()));
+  repaintOnlyWhatFocusChanges(this);  // a window opened over the list does not redraw it
+  repaintOnlyWhatFocusChanges(header());
   header()->setStretchLastSection(false);
   header()->setSectionsMovable(false);
   header()->setSectionsClickable(true);

@@ -4,6 +4,7 @@
 #include "platform/ListView.h"
 #include "platform/Format.h"
 #include "support/Errors.h"
+#include "support/PaintRecorder.h"
 #include "support/TestMain.h"
 
 #include <QHeaderView>
@@ -545,6 +546,45 @@ class TestListView : public QObject {
     QCOMPARE(lvw->columnWidth(1), nameWidth);
     QVERIFY(lvw->isColumnHidden(3));
     QCOMPARE(lvw->FindItem(QStringLiteral("old one")), nullptr);
+  }
+
+  // The header does not draw again when the rows are cleared, the selection moves, or the focus goes to another window; and the rows then draw
+  // again only the current row's focus mark.
+  void theHeaderDrawsNothingTheRowsChange_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a Clear") << "clear";
+    QTest::newRow("the selection moved") << "select";
+    QTest::newRow("another window focused") << "focus";
+  }
+  void theHeaderDrawsNothingTheRowsChange() {
+    QFETCH(QString, change);
+    auto lvw = makeList({{"1", "a", "b", "k1"}, {"2", "c", "d", "k2"}, {"3", "e", "f", "k3"}});
+    QWidget other;
+    lvw->show();
+    QVERIFY(QTest::qWaitForWindowExposed(lvw.get()));
+    lvw->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(lvw.get()));
+    lvw->setFocus();
+    QTRY_VERIFY(lvw->hasFocus());
+    QCoreApplication::processEvents();
+    zbtest::PaintRecorder header(lvw->header()->viewport());
+    zbtest::PaintRecorder rows(lvw->viewport());
+    if (change == "clear") {
+      lvw->Clear();
+    } else if (change == "select") {
+      lvw->Item(3)->setSelected(true);
+    } else {
+      other.show();
+      other.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&other));
+    }
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(header.painted, QRegion());
+    if (change == "focus") {
+      const QRect current = lvw->visualRect(lvw->currentIndex());
+      QCOMPARE(rows.painted.boundingRect().height(), current.height());
+    }
   }
 
   // A sorted list filled row by row and the same fill in an update give one order: by the sort

@@ -4,11 +4,11 @@
 // move with the keys).
 #include "platform/TreeView.h"
 #include "support/Errors.h"
+#include "support/PaintRecorder.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPaintEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -63,19 +63,6 @@ QStringList shown(const TreeView& tree) {
   }
   return out;
 }
-
-// The region of a widget's paints while it is watched.
-class PaintRecorder : public QObject {
- public:
-  explicit PaintRecorder(QWidget* w) { w->installEventFilter(this); }
-  QRegion painted;
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
-    return false;
-  }
-};
 
 qint64 iconKey(const TreeView& tree, const TreeNode* node) {
   return tree.model()->data(tree.indexOf(node), Qt::DecorationRole).value<QIcon>().cacheKey();
@@ -431,7 +418,7 @@ class TestTreeView : public QObject {
     const QRect row = tree->visualRect(tree->currentIndex());
     QVERIFY(row.isValid());
 
-    PaintRecorder viewport(tree->viewport());
+    zbtest::PaintRecorder viewport(tree->viewport());
     QWidget other;
     if (otherWindow) {
       other.resize(100, 100);
