@@ -13,11 +13,12 @@ class FocusRepaint : public QObject {
   explicit FocusRepaint(QAbstractItemView* view) : QObject(view), view_(view) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    // Nothing while the view is being destroyed: its focus then leaves a widget no longer a view.
-    if (watched != view_ || !qobject_cast<QAbstractItemView*>(watched)) return false;
+    // Every event of the view passes here: its type is looked at first.
     const bool focus = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
     const bool activation = event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
     if (!focus && !activation) return false;
+    // Nothing while the view is being destroyed: its focus then leaves a widget no longer a view.
+    if (watched != view_ || !qobject_cast<QAbstractItemView*>(watched)) return false;
     // Selected rows take the inactive colours: they change unless the palette has them alike.
     if (activation && !view_->palette().isEqual(QPalette::Active, QPalette::Inactive)) return false;
     QWidget* viewport = view_->viewport();
@@ -25,7 +26,7 @@ class FocusRepaint : public QObject {
     // The view handles the event as ever (its current row, its input method) but paints nothing.
     view_->setAttribute(Qt::WA_UpdatesDisabled, true);
     viewport->setAttribute(Qt::WA_UpdatesDisabled, true);
-    const bool handled = static_cast<QObject*>(view_)->event(event);
+    static_cast<QObject*>(view_)->event(event);
     viewport->setAttribute(Qt::WA_UpdatesDisabled, false);
     view_->setAttribute(Qt::WA_UpdatesDisabled, false);
     if (focus) {
@@ -33,7 +34,7 @@ class FocusRepaint : public QObject {
       if (current.isValid()) viewport->update(QRect(0, current.top(), viewport->width(), current.height()));
       view_->update(frameOnly());
     }
-    return handled;
+    return true;  // handled here: the view is not to handle it a second time
   }
 
  private:
