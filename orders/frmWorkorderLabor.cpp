@@ -354,6 +354,7 @@ void frmWorkorderLabor::cmdUpdate_Click() {
   if (outcome == Outcome::LineTooLarge || outcome == Outcome::OrderTooLarge) return say(refusal(outcome));
   if (outcome != Outcome::Done) say(refusal(outcome));
   LoadOrderLabor();
+  orders::selectRow(*LvwLabor, WorkorderLaborID->text());  // the line the boxes hold
   ::frmTree().refreshCurrentOrder();
   ShowLaborTotal();
   showUpdate(false);

@@ -2,6 +2,7 @@
 
 #include "platform/Colors.h"
 #include "platform/Registry.h"
+#include "records/frmCompanySetup.h"
 #include "shell/modMain.h"
 #include "store/CompanySetup.h"
 
@@ -19,12 +20,14 @@ frmCoMsg::frmCoMsg()
                   1,
                   platform::boxGrey}) {}
 
-// A failing delete is passed over.
+// A failing delete is passed over. The company window comes back loaded anew, on the first
+// record still stored, also when it was shown or loaded hidden while the box counted.
 void frmCoMsg::followUp() {
   const vb::Value id = std::exchange(setupId, vb::Value::Null());
   vb::ResumeNext([&] {
     if (!id.isNull()) store::company::remove(modMain::MainDB(), id);
   });
+  if (::frmCompanySetup().isLoaded()) ::frmCompanySetup().Unload();
   CompanyBox::followUp();
 }
 

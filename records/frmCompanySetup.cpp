@@ -9,6 +9,7 @@
 #include "platform/Placement.h"
 #include "platform/RecordMoves.h"
 #include "platform/Twips.h"
+#include "platform/VbError.h"
 #include "platform/WindowKinds.h"
 #include "records/frmCoAddProg.h"
 #include "records/frmCoMsg.h"
@@ -261,14 +262,14 @@ void frmCompanySetup::ClearSetupFields() {
   imgLogo->clear();
 }
 
-void frmCompanySetup::writeFields() {
-  rsSetup.setField(QStringLiteral("CompanyName"), Text2->text());
-  rsSetup.setField(QStringLiteral("Address"), Text3->toPlainText());
-  rsSetup.setField(QStringLiteral("PhoneNumber"), Text4->text());
-  rsSetup.setField(QStringLiteral("FaxNumber"), Text5->text());
-  rsSetup.setField(QStringLiteral("SalesTaxRate"), Text6->text());
-  rsSetup.setField(QStringLiteral("DefaultInvoiceDescription"), Text7->toPlainText());
-  rsSetup.setField(QStringLiteral("DefaultPaymentTerms"), Text8->text());
+store::FieldValues frmCompanySetup::fields() const {
+  return {{QStringLiteral("CompanyName"), Text2->text()},
+          {QStringLiteral("Address"), Text3->toPlainText()},
+          {QStringLiteral("PhoneNumber"), Text4->text()},
+          {QStringLiteral("FaxNumber"), Text5->text()},
+          {QStringLiteral("SalesTaxRate"), Text6->text()},
+          {QStringLiteral("DefaultInvoiceDescription"), Text7->toPlainText()},
+          {QStringLiteral("DefaultPaymentTerms"), Text8->text()}};
 }
 
 // ---- the states ----
@@ -314,7 +315,7 @@ void frmCompanySetup::cmdAdd_Click() {
 void frmCompanySetup::cmdUpdate_Click() {
   try {
     rsSetup.AddNew();
-    writeFields();
+    for (const auto& [column, value] : fields()) rsSetup.setField(column, value);
     rsSetup.Update();
   } catch (const vb::Error& e) {
     vb::ResumeNext([&] { rsSetup.CancelUpdate(); });
@@ -339,16 +340,21 @@ void frmCompanySetup::cmdEdit_Click() {
   UnlockSetupFields();
 }
 
-// A refusal says nothing; the window goes on editing.
+// The record shown is written by its key. A refusal says nothing; the window goes on editing.
+// A record deleted since it was shown is said so, and the window browses the records stored.
 void frmCompanySetup::cmdSave_Click() {
+  store::Write written = store::Write::NoSuchRow;
   try {
-    rsSetup.Edit();
-    writeFields();
-    rsSetup.Update();
+    written = store::company::update(modMain::MainDB(), store::keyOrNull(Text1->text()), fields());
   } catch (const vb::Error&) {
-    vb::ResumeNext([&] { rsSetup.CancelUpdate(); });
     return;
   }
+  if (written == store::Write::NoSuchRow) {
+    platform::MsgBox(vb::noLongerExists(QStringLiteral("company record")), platform::vbOKOnly);
+    cmdCancel_Click();
+    return;
+  }
+  vb::ResumeNext([&] { rsSetup.Requery(); });
   vb::ResumeNext([&] { rsSetup.MoveLast(); });
   SaveLogoToDB();  // for the record edited: Text1 still shows it
   vb::ResumeNext([&] { FillSetupFields(); });

@@ -3,6 +3,7 @@
 // opening and the click sound read its path boxes.
 #include "platform/Form.h"
 #include "store/Recordset.h"
+#include "store/Table.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -89,8 +90,8 @@ class frmCompanySetup : public platform::Form {
   void connectButtons();
   void lockFields(bool locked);
   void setLogoButtons(bool on);
-  // Writes the seven columns from the boxes into the record being added or changed.
-  void writeFields();
+  // The seven columns the boxes write into the record being added or changed.
+  store::FieldValues fields() const;
   void choosePath(const QString& title, QLineEdit* box, const QString& section);
 };
 

@@ -293,6 +293,33 @@ class TestFrmWorkorderLabor : public zbtest::OrderLinesTest {
     QVERIFY(l.AddLabor->isVisible());
   }
 
+  // After "&Update Hours" the list selects the line the boxes hold, its new hours shown.
+  void updateKeepsItsLineSelected_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("second of three, by the button") << 2 << false;
+    QTest::newRow("last of three, by Enter") << 3 << true;
+  }
+  void updateKeepsItsLineSelected() {
+    QFETCH(int, row);
+    QFETCH(bool, byEnter);
+    const qint64 order = orderOnTree();
+    for (const qint64 employee : {1, 2, 1}) addLaborLine(order, employee, 1.5, dollars(20));
+    openLabor();
+    auto& l = labor();
+    clickLaborLine(row);
+    l.BillableHours->setText(QStringLiteral("4"));
+    if (byEnter) QTest::keyClick(l.BillableHours.get(), Qt::Key_Return);
+    else l.cmdUpdate->click();
+    QVERIFY(!l.cmdUpdate->isVisible());
+    platform::ListItem* selected = l.LvwLabor->SelectedItem();
+    QVERIFY(selected);
+    QCOMPARE(selected->Index(), row);
+    QCOMPARE(selected->Text(), l.WorkorderLaborID->text());
+    QCOMPARE(selected->SubItems(3), l.Text2->text());
+    QCOMPARE(selected->SubItems(4), QStringLiteral("4"));
+  }
+
   void pickerListSearchAndPick() {
     orderOnTree();
     exec(QStringLiteral("UPDATE Employees SET ContactPhone = '555-0101', BillingRate = ?, SSNNumber = '123456789' "

@@ -5,6 +5,7 @@
 #include "records/frmCoAddProg.h"
 #include "records/frmCoMsg.h"
 #include "records/frmCompanySetup.h"
+#include "shell/frmTree.h"
 #include "shell/modMain.h"
 #include "store/Database.h"
 #include "support/Files.h"
@@ -13,8 +14,10 @@
 #include "support/Rows.h"
 #include "support/TestMain.h"
 
+#include <QAction>
 #include <QImage>
 #include <QTest>
+#include <functional>
 
 namespace {
 struct Company {
@@ -86,6 +89,19 @@ class TestCompany : public zbtest::ProgramTest {
     return QStringLiteral("mixed");
   }
   static QString shownName() { return frmCompanySetup().Text2->text(); }
+  // Delete pressed and answered Yes; `during` runs once while the box counts, at its step 50.
+  void deleteConfirmed(const std::function<void()>& during) {
+    fake().answerMsgBox(platform::vbYes);
+    bool done = false;
+    fake().onDoEvents([&] {
+      if (done || !frmCoMsg().isLoaded() || frmCoMsg().PB->Value() != 50) return;
+      done = true;
+      during();
+    });
+    frmCompanySetup().cmdDelete->click();
+    fake().onDoEvents({});
+    QVERIFY(done);
+  }
 
  private slots:
   void loadShowsTheFirstRecord() {
@@ -466,25 +482,74 @@ class TestCompany : public zbtest::ProgramTest {
     QFETCH(bool, pressDelete);
     const qint64 first = addCompany(QStringLiteral("First Co"));
     const qint64 second = addCompany(QStringLiteral("Second Co"));
-    auto& f = open();
-    fake().answerMsgBox(platform::vbYes);
-    bool done = false;
-    fake().onDoEvents([&] {
-      if (done || !frmCoMsg().isLoaded() || frmCoMsg().PB->Value() != 50) return;
-      done = true;
+    open();
+    deleteConfirmed([&] {
       frmCompanySetup().Show();
       frmCompanySetup().cmdBrowse[3]->click();
       if (pressDelete) frmCompanySetup().cmdDelete->click();
       else platform::registry().activate(&frmCoMsg());
     });
-    f.cmdDelete->click();
-    fake().onDoEvents({});
-    QVERIFY(done);
     QCOMPARE(fake().msgBoxes().size(), 1);
     QVERIFY(company(first).empty());
     QVERIFY(!company(second).empty());
     QVERIFY(frmCoMsg().setupId.isNull());
     QCOMPARE(frmCoMsg().waitMs(), 15u);
+  }
+
+  // However the company window came back while the delete box counted (shown by the navigation
+  // form's menu item, or loaded hidden by a click sound), the box ends with it loaded anew,
+  // shown, on the first record still stored.
+  void deleteBoxShowsTheWindowLoadedAnew_data() {
+    QTest::addColumn<QString>("during");
+    QTest::addColumn<int>("records");
+    QTest::newRow("Setup Configuration, two records") << "menu" << 2;
+    QTest::newRow("Setup Configuration, the only record") << "menu" << 1;
+    QTest::newRow("a click sound loads it hidden") << "sound" << 2;
+  }
+  void deleteBoxShowsTheWindowLoadedAnew() {
+    QFETCH(QString, during);
+    QFETCH(int, records);
+    addCompany(QStringLiteral("First Co"));
+    const qint64 second = records > 1 ? addCompany(QStringLiteral("Second Co")) : 0;
+    QAction* setup = frmTree().menuItem(QStringLiteral("mnuCompSetup"));
+    auto& f = open();
+    deleteConfirmed([&] {
+      if (during == "menu") setup->trigger();
+      else modMain::PlayClickSound();
+      QVERIFY(frmCompanySetup().isLoaded());
+    });
+    QVERIFY(!frmCoMsg().isLoaded());
+    QVERIFY(frmCompanySetup().Visible());
+    QCOMPARE(f.Text1->text(), records > 1 ? QString::number(second) : QString());
+    QCOMPARE(shownName(), records > 1 ? QStringLiteral("Second Co") : QString());
+    QCOMPARE(state(), QStringLiteral("browsing"));
+    QVERIFY(fake().prompts().mid(1).isEmpty());
+  }
+
+  // A Save of a record deleted since it was shown says so and stores nothing; the window then
+  // browses the records still stored.
+  void saveOfARecordGoneSaysSo_data() {
+    QTest::addColumn<int>("records");
+    QTest::newRow("another record left") << 2;
+    QTest::newRow("none left") << 1;
+  }
+  void saveOfARecordGoneSaysSo() {
+    QFETCH(int, records);
+    const qint64 first = addCompany(QStringLiteral("First Co"));
+    const qint64 second = records > 1 ? addCompany(QStringLiteral("Second Co")) : 0;
+    auto& f = open();
+    f.cmdEdit->click();
+    f.Text2->setText(QStringLiteral("Changed"));
+    db.execute(QStringLiteral("DELETE FROM CompanySetup WHERE SetupID = ?"), {first});
+    fake().answerMsgBox(platform::vbOK);
+    f.cmdSave->click();
+    QCOMPARE(fake().prompts(), QStringList{"This company record no longer exists"});
+    QCOMPARE(companyCount(), records - 1);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM CompanySetup WHERE CompanyName = 'Changed'")).toLong(),
+             qint64(0));
+    QCOMPARE(f.Text1->text(), records > 1 ? QString::number(second) : QString());
+    QCOMPARE(shownName(), records > 1 ? QStringLiteral("Second Co") : QString());
+    QCOMPARE(state(), QStringLiteral("browsing"));
   }
 
   void pathButtons_data() {
