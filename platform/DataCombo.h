@@ -73,7 +73,7 @@ class DataCombo : public QComboBox {
   bool pickByTyping(const QKeyEvent& event);
 
   QPointer<DataControl> source_;
-  PickerRows* rows_;  // its model: the data control's rows; owned by the combo
+  PickerRows* rows_;  // its model once it has a data control: that control's rows; owned by the combo
   QString listField_;
   QString boundColumn_;
   bool locked_ = false;
