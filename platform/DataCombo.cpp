@@ -4,6 +4,7 @@
 #include "platform/Parse.h"
 
 #include <QAbstractListModel>
+#include <QApplication>
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -90,8 +91,8 @@ class PickerRows : public QAbstractListModel {
   int shownAt_ = -1, boundAt_ = -1;
 };
 
+// The combo keeps Qt's own list for added texts until it is given a data control.
 DataCombo::DataCombo(QWidget* parent) : QComboBox(parent), rows_(new PickerRows(this)) {
-  setModel(rows_);
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   if (QCompleter* c = completer()) c->setCaseSensitivity(Qt::CaseInsensitive);
@@ -116,13 +117,17 @@ void DataCombo::setBoundColumn(const QString& column) {
   fill();
 }
 
+bool DataCombo::listsRows() const { return model() == rows_; }
+
 void DataCombo::fill() {
+  if (!listsRows() && !source_) return;  // a plain list keeps the texts added to it
   const int picked = currentIndex();
   const QString text = currentText();
   const QString bound = picked >= 0 ? itemData(picked).toString() : QString();
   const bool hadRow = picked >= 0 && itemText(picked) == text;
 
   const QSignalBlocker block(this);
+  if (!listsRows()) setModel(rows_);
   if (!source_) {
     rows_->refill({}, -1, -1);
     setEditText(text);
@@ -143,17 +148,19 @@ int DataCombo::rowOfText(const QString& text) const {
   return findText(text, Qt::MatchFixedString);
 }
 
+QString DataCombo::boundOf(int row) const { return listsRows() ? itemData(row).toString() : itemText(row); }
+
 QString DataCombo::BoundText() const {
   const int picked = currentIndex();
   const QString text = currentText();
-  if (picked >= 0 && itemText(picked) == text) return itemData(picked).toString();
+  if (picked >= 0 && itemText(picked) == text) return boundOf(picked);
   const int r = rowOfText(text);
-  return r >= 0 ? itemData(r).toString() : text;
+  return r >= 0 ? boundOf(r) : text;
 }
 
 void DataCombo::setBoundText(const QString& value) {
   const QSignalBlocker block(this);
-  const int row = rows_->rowOfBound(value);
+  const int row = listsRows() ? rows_->rowOfBound(value) : rowOfText(value);
   setCurrentIndex(row);
   setEditText(row >= 0 ? itemText(row) : QString());
 }
@@ -184,11 +191,28 @@ void DataCombo::showPopup() {
   if (!locked_) QComboBox::showPopup();
 }
 
+bool DataCombo::pickByTyping(const QKeyEvent& event) {
+  const QString text = event.text();
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  if (text.isEmpty() || !text.at(0).isPrint()) return false;
+  if (typedUntil_.hasExpired()) typed_.clear();
+  typedUntil_.setRemainingTime(QApplication::keyboardInputInterval());
+  typed_ += text;
+  const int row = findText(typed_, Qt::MatchStartsWith);
+  if (row >= 0 && row != currentIndex()) {
+    setCurrentIndex(row);
+    emit activated(row);
+    emit textActivated(itemText(row));
+  }
+  return true;  // a letter no row begins with picks nothing
+}
+
 void DataCombo::keyPressEvent(QKeyEvent* event) {
   if (locked_ && event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab) {
     event->ignore();
     return;
   }
+  if (!typing_ && pickByTyping(*event)) return;
   QComboBox::keyPressEvent(event);
 }
 

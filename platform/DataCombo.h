@@ -1,10 +1,13 @@
 #pragma once
 // The data-bound combo: shows one column (ListField) of its data control's rows and hands back
-// another (BoundColumn) as BoundText. Text can also be typed, unless the combo takes no typed text;
+// another (BoundColumn) as BoundText. Text can also be typed, unless the combo takes no typed text:
+// then typed letters pick the first listed row that begins with them, as a closed list does;
 // a text that names no row is its own bound text, so that a search for it finds nothing.
 // With a data control its list is a model over the two columns' values, so a refill costs about
-// the read of the rows; without one it is a plain list of texts (addItems).
+// the read of the rows; without one it is a plain list of texts (addItems), each its own bound
+// value.
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QString>
 
@@ -45,7 +48,8 @@ class DataCombo : public QComboBox {
   bool Locked() const { return locked_; }
   void setLocked(bool locked);
 
-  // A combo that takes no typed text still picks from its list (and code still sets its text).
+  // A combo that takes no typed text still picks from its list (and code still sets its text);
+  // typed letters pick the first row they begin.
   bool TakesTypedText() const { return typing_; }
   void setTakesTypedText(bool typing);
 
@@ -61,14 +65,21 @@ class DataCombo : public QComboBox {
 
  private:
   void fill();
+  bool listsRows() const;
   int rowOfText(const QString& text) const;
+  QString boundOf(int row) const;
+  // The key joins those typed before it unless the desktop's keyboard interval has passed since;
+  // the first row their text begins is picked. False for a key that types no letter.
+  bool pickByTyping(const QKeyEvent& event);
 
   QPointer<DataControl> source_;
-  PickerRows* rows_;  // its model: the data control's rows; owned by the combo
+  PickerRows* rows_;  // its model once it has a data control: that control's rows; owned by the combo
   QString listField_;
   QString boundColumn_;
   bool locked_ = false;
   bool typing_ = true;
+  QString typed_;  // the letters typed so far, in a combo that takes no typed text
+  QDeadlineTimer typedUntil_;  // when the next letter begins anew
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 // The main program: one registry for the whole run, the desktop's seams, the program folder
 // taken from where the program lies, whatever the current folder.
+#include "platform/AltLetters.h"
 #include "platform/DesktopSeams.h"
 #include "platform/Fonts.h"
 #include "platform/Registry.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   // hidden while the program sits in the tray, and that must not end it.
   QApplication::setQuitOnLastWindowClosed(false);
   platform::installFonts();
+  platform::installAltLetterRule();
 
   platform::Registry registry(std::make_unique<platform::DesktopSeams>(),
                               QCoreApplication::applicationDirPath());

@@ -16,21 +16,24 @@
 namespace zbtest::desktop {
 namespace {
 
-bool xdotool(const QStringList& args, QString& why) {
-  const QString program = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+// Runs one of the desktop's tools to its end; false when it could not or failed.
+bool runTool(const QString& name, const QStringList& args, QString& why) {
+  const QString program = QStandardPaths::findExecutable(name);
   if (program.isEmpty()) {
-    why = QStringLiteral("no xdotool on the search path");
+    why = QStringLiteral("no %1 on the search path").arg(name);
     return false;
   }
   QProcess p;
   p.start(program, args);
   if (!p.waitForFinished(kWaitMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-    why = QStringLiteral("xdotool %1 failed: %2").arg(args.join(' '), QString::fromLocal8Bit(p.readAllStandardError()));
+    why = QStringLiteral("%1 %2 failed: %3").arg(name, args.join(' '), QString::fromLocal8Bit(p.readAllStandardError()));
     if (p.state() != QProcess::NotRunning) p.kill();
     return false;
   }
   return true;
 }
+
+bool xdotool(const QStringList& args, QString& why) { return runTool(QStringLiteral("xdotool"), args, why); }
 
 // What the program has received of the test's input: mouse releases and the latest mark.
 class Received : public QObject, public QAbstractNativeEventFilter {
@@ -151,6 +154,11 @@ bool key(const QString& keys, QString& why) {
 bool type(const QString& text, QString& why) {
   received();
   return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text}, why) && settle(why);
+}
+
+bool keyboardLayout(const QString& layout, QString& why) {
+  received();
+  return runTool(QStringLiteral("setxkbmap"), {layout}, why) && settle(why);
 }
 
 }  // namespace zbtest::desktop

@@ -30,5 +30,8 @@ bool clickFirstRow(QAbstractItemView* list, QString& why);
 // Presses and releases keys in turn, as xdotool names them ("alt+d", "Return", "7").
 bool key(const QString& keys, QString& why);
 bool type(const QString& text, QString& why);
+// Gives the server the keyboard layout (setxkbmap's name: "de", "us") and waits until the
+// program has it.
+bool keyboardLayout(const QString& layout, QString& why);
 
 }  // namespace zbtest::desktop

@@ -6,6 +6,7 @@
 #include "support/Errors.h"
 #include "support/TestMain.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -177,6 +178,79 @@ class TestControls : public QObject {
     QCOMPARE(zbtest::errorNumber([&] { combo.Refresh(); }), 3001L);
     QCOMPARE(combo.count(), 4);
     QCOMPARE(dc.RecordCount(), 4);
+  }
+
+  // A combo that takes no typed text picks, by typed letters, the first listed row they begin;
+  // letters typed after a pause begin anew. A locked one takes no key.
+  void comboPicksByTypedLetters_data() {
+    QTest::addColumn<QString>("before");  // the bound value shown first
+    QTest::addColumn<QStringList>("typed");  // bursts of keys, a pause after each
+    QTest::addColumn<int>("locked");  // the first bursts typed while the combo is locked
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("a first letter") << "" << QStringList{"b"} << 0 << "Bolt & Co" << 1;
+    QTest::newRow("the letters go on") << "" << QStringList{"bolt w"} << 0 << "Bolt Works" << 2;
+    QTest::newRow("case ignored") << "" << QStringList{"CR"} << 0 << "crane" << 1;
+    QTest::newRow("the first row, not the next") << "4" << QStringList{"b", "cr"} << 0 << "crane" << 2;
+    QTest::newRow("letters no row begins keep the pick") << "1" << QStringList{"bx"} << 0 << "Bolt & Co" << 1;
+    QTest::newRow("a pause begins anew") << "" << QStringList{"b", "cro"} << 0 << "Crown" << 3;
+    QTest::newRow("locked, then not") << "1" << QStringList{"b", "c"} << 1 << "crane" << 1;
+  }
+  void comboPicksByTypedLetters() {
+    QFETCH(QString, before);
+    QFETCH(QStringList, typed);
+    QFETCH(int, locked);
+    QFETCH(QString, shown);
+    QFETCH(int, changes);
+    DataControl dc;
+    dc.setProvider({"ID", "Name"}, [] {
+      return DataControl::Rows{{vb::Value(1), vb::Value("Acme")},
+                               {vb::Value(2), vb::Value("Bolt & Co")},
+                               {vb::Value(3), vb::Value("Bolt Works")},
+                               {vb::Value(4), vb::Value("crane")},
+                               {vb::Value(5), vb::Value("Crown")}};
+    });
+    dc.Refresh();
+    DataCombo combo;
+    combo.setRowSource(&dc);
+    combo.setListField("Name");
+    combo.setBoundColumn("ID");
+    combo.setTakesTypedText(false);
+    combo.setBoundText(before);
+    combo.show();
+    QSignalSpy spy(&combo, &DataCombo::Change);
+    const int interval = QApplication::keyboardInputInterval();
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+      combo.setLocked(i < locked);
+      // The keys of a burst come well within the interval; the pause after it outlasts it.
+      QApplication::setKeyboardInputInterval(60000);
+      QTest::keyClicks(&combo, typed[i].chopped(1));
+      QApplication::setKeyboardInputInterval(1);
+      QTest::keyClicks(&combo, typed[i].right(1));
+      QTest::qWait(20);
+    }
+    QApplication::setKeyboardInputInterval(interval);
+    QCOMPARE(combo.Text(), shown);
+    QCOMPARE(combo.BoundText(), combo.itemData(combo.row()).toString());
+    QCOMPARE(spy.size(), changes);
+  }
+
+  // Without a data control the combo lists the texts added to it, each its own bound value.
+  void comboListsItsOwnTexts() {
+    DataCombo combo;
+    combo.addItems({"User Defined", "Upon Reciept", "30 Days"});
+    combo.setCurrentIndex(-1);
+    QCOMPARE(combo.count(), 3);
+    QCOMPARE(combo.itemText(2), QStringLiteral("30 Days"));
+    combo.setText("upon reciept");
+    QCOMPARE(combo.row(), 1);
+    QCOMPARE(combo.BoundText(), QStringLiteral("Upon Reciept"));
+    combo.setBoundText("30 Days");
+    QCOMPARE(combo.Text(), QStringLiteral("30 Days"));
+    combo.setText("Net 15");
+    QCOMPARE(combo.BoundText(), QStringLiteral("Net 15"));
+    combo.Refresh();  // no data control: the texts stay
+    QCOMPARE(combo.count(), 3);
   }
 
   void dataControlWithoutProvider() {
