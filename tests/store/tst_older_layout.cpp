@@ -173,6 +173,7 @@ class TestOlderLayout : public QObject {
     const QStringList kept = tablesAndRows(path);
     QVERIFY(views(path) != views(shippedFile()));
 
+    const int checks = store::quickCheckRuns();
     Figures figures;
     {
       const store::Database db = store::Database::open(path);
@@ -183,6 +184,8 @@ class TestOlderLayout : public QObject {
       figures = Figures::of(db);
     }
     compareWithThisVersion(figures);
+    store::Database::open(path).close();
+    QCOMPARE(store::quickCheckRuns() - checks, 1);  // the file brought up to date is still the one checked
     QCOMPARE(views(path), views(shippedFile()));
     QCOMPARE(tablesAndRows(path), kept);
     QCOMPARE(rawValue(path, QStringLiteral("PRAGMA quick_check")), QStringLiteral("ok"));
