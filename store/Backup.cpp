@@ -48,6 +48,36 @@ struct ForgetCheck {
   ~ForgetCheck() { forgetFileCheck(path); }
 };
 
+// Copies every page of `from` into `to` in one write transaction on `to`; a failure raises
+// err::RestoreFailed naming the live file.
+void copyPages(const Database& from, const Database& to, const QString& live) {
+  sqlite3* target = to.handle();
+  sqlite3_backup* b = sqlite3_backup_init(target, "main", from.handle(), "main");
+  if (!b)
+    vb::raise(err::RestoreFailed, QStringLiteral("The database '%1' could not be restored. %2.")
+                                      .arg(live, QString::fromUtf8(sqlite3_errmsg(target))));
+  const int step = sqlite3_backup_step(b, -1);
+  const int finish = sqlite3_backup_finish(b);
+  if (step != SQLITE_DONE || finish != SQLITE_OK)
+    vb::raise(err::RestoreFailed,
+              QStringLiteral("The database '%1' could not be restored. %2.")
+                  .arg(live, QString::fromUtf8(sqlite3_errstr(step != SQLITE_DONE ? step : finish))));
+}
+
+// The backup as this layout has it. One of an older layout is copied into memory and brought up
+// to date there, so that the live file goes from its own contents to the backup's brought up to
+// date in one write, and the backup itself stays as it is.
+Database upToDate(const Database& backup, const QString& live) {
+  if (backup.scalar(QStringLiteral("PRAGMA user_version")).toLong() >= schema::UserVersion) return backup;
+  Database copy = openRaw(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  // A database in memory takes pages of its own size only.
+  copy.execute(QStringLiteral("PRAGMA page_size = %1")
+                   .arg(backup.scalar(QStringLiteral("PRAGMA page_size")).toLong()));
+  copyPages(backup, copy, live);
+  schema::bringUpToDate(copy);
+  return copy;
+}
+
 }  // namespace
 
 bool backupExists(const QString& backupPath) { return QFileInfo(backupPath).isFile(); }
@@ -96,27 +126,17 @@ void restoreDatabase(const QString& backupPath, const QString& livePath, const S
     vb::raise(err::NoBackup, QStringLiteral("There is no backup file '%1'.").arg(source));
   // Refuses a garbage, empty, truncated or foreign backup before the live file is touched.
   Database backup = openVerified(source, check);
-
   const QString live = QFileInfo(livePath).absoluteFilePath();
+  Database restored = upToDate(backup, live);
+
   const bool existed = QFileInfo::exists(live);
   const ForgetCheck forget{live};
   // Not Database::open: a damaged live file is just what a restore is for.
   Database target = openRaw(live, SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE));
   if (!existed) QFile::setPermissions(live, OwnerOnly);
-
-  sqlite3* to = target.handle();
-  sqlite3_backup* b = sqlite3_backup_init(to, "main", backup.handle(), "main");
-  if (!b)
-    vb::raise(err::RestoreFailed, QStringLiteral("The database '%1' could not be restored. %2.")
-                                      .arg(live, QString::fromUtf8(sqlite3_errmsg(to))));
-  // One step copies everything as one write transaction on the live file.
-  const int step = sqlite3_backup_step(b, -1);
-  const int finish = sqlite3_backup_finish(b);
-  if (step != SQLITE_DONE || finish != SQLITE_OK)
-    vb::raise(err::RestoreFailed,
-              QStringLiteral("The database '%1' could not be restored. %2.")
-                  .arg(live, QString::fromUtf8(sqlite3_errstr(step != SQLITE_DONE ? step : finish))));
+  copyPages(restored, target, live);
   target.close();
+  restored.close();
   backup.close();
 }
 

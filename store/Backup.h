@@ -26,7 +26,9 @@ bool backupExists(const QString& backupPath);
 void backupDatabase(const QString& livePath, const QString& backupPath,
                     const SchemaCheck& check = SchemaCheck());
 
-// Replaces the contents of the live database by the backup's. A missing backup raises
+// Replaces the contents of the live database by the backup's; a backup of an older layout is
+// brought up to this one on the way (schema::bringUpToDate), and is itself left as it is. A
+// missing backup raises
 // err::NoBackup; a backup that is not a sound database of this program raises err::NotADatabase
 // (3049) and the live file is not touched; a failure while copying raises err::RestoreFailed.
 // Connections open on the live file see the restored data on their next read.

@@ -155,6 +155,11 @@ Head readHead(const QString& path) {
   return {bytes, size};
 }
 
+// This layout, or an older one an open brings up to it.
+bool knownVersion(qint64 version, const SchemaCheck& check) {
+  return version >= check.oldestVersion && version <= check.userVersion;
+}
+
 // Looks at the file's header before SQLite reads a page of it, so that a file which is not ours
 // is neither journalled nor given WAL files.
 void checkHeader(const QString& path, const SchemaCheck& check) {
@@ -170,7 +175,7 @@ void checkHeader(const QString& path, const SchemaCheck& check) {
   if (static_cast<qint32>(bigEndian(head, 68)) != check.applicationId)
     cannotOpen(path, QStringLiteral("It is not a database of this program."));
   const int version = static_cast<int>(bigEndian(head, 60));
-  if (version != check.userVersion)
+  if (!knownVersion(version, check))
     cannotOpen(path, QStringLiteral("Its data layout is version %1; this program needs version %2.")
                          .arg(version)
                          .arg(check.userVersion));
@@ -214,14 +219,15 @@ void quickCheck(const detail::Connection& c, bool writing) {
   });
 }
 
-void checkContents(const detail::Connection& c, const SchemaCheck& check, detail::QuickCheck quick,
-                   const std::optional<Stamp>& before, bool writing) {
-  onFile(c, writing, [&] {
+// Gives the file's layout version.
+int checkContents(const detail::Connection& c, const SchemaCheck& check, detail::QuickCheck quick,
+                  const std::optional<Stamp>& before, bool writing) {
+  return onFile(c, writing, [&] {
     const Result ids = detail::run(c, QStringLiteral("PRAGMA application_id"), {}, {});
     const Result ver = detail::run(c, QStringLiteral("PRAGMA user_version"), {}, {});
     if (ids.empty() || ids.rows[0][0].toLong() != check.applicationId)
       cannotOpen(c.path, QStringLiteral("It is not a database of this program."));
-    if (ver.empty() || ver.rows[0][0].toLong() != check.userVersion)
+    if (ver.empty() || !knownVersion(ver.rows[0][0].toLong(), check))
       cannotOpen(c.path, QStringLiteral("Its data layout is not version %1.").arg(check.userVersion));
     const Result names = detail::run(
         c, QStringLiteral("SELECT name FROM sqlite_schema WHERE type IN ('table', 'view')"), {}, {});
@@ -231,9 +237,11 @@ void checkContents(const detail::Connection& c, const SchemaCheck& check, detail
         if (row[0].toText().compare(wanted, Qt::CaseInsensitive) == 0) found = true;
       if (!found) cannotOpen(c.path, QStringLiteral("The table '%1' is missing.").arg(wanted));
     }
-    if (quick == detail::QuickCheck::OncePerRun && stillPassed(c.path, before)) return;
+    const int version = static_cast<int>(ver.rows[0][0].toLong());
+    if (quick == detail::QuickCheck::OncePerRun && stillPassed(c.path, before)) return version;
     quickCheck(c, writing);
     if (quick == detail::QuickCheck::OncePerRun) recordPassed(c.path, before);
+    return version;
   });
 }
 
@@ -347,14 +355,28 @@ std::shared_ptr<Connection> openChecked(const QString& path, const SchemaCheck& 
     checkContents(*connect(full, SQLITE_OPEN_READONLY), check, quick, before, false);
   const SideFiles sideFiles(full);
   auto c = connect(full, flags);
-  try {
-    if (writing && sqlite3_db_readonly(c->db, "main") == 1) cannotWrite(full);
-    checkContents(*c, check, quick, before, writing);
-  } catch (const vb::Error& e) {
+  const auto refuse = [&] {
     c->close();
     sideFiles.removeMade();
+  };
+  int version = 0;
+  try {
+    if (writing && sqlite3_db_readonly(c->db, "main") == 1) cannotWrite(full);
+    version = checkContents(*c, check, quick, before, writing);
+  } catch (const vb::Error& e) {
+    refuse();
     if (e.Number() == err::NotADatabase) refuseUnfitWal(full, check);
     throw;
+  }
+  // A file of an older layout gets this layout's views before anything reads through them; one
+  // opened only to be read (a backup being checked) is left as it is.
+  if (writing && version < check.userVersion) {
+    try {
+      ownChange(full, [&] { onFile(*c, true, [&] { schema::bringUpToDate(Database(c)); }); });
+    } catch (const vb::Error&) {
+      refuse();
+      throw;
+    }
   }
   if (writing) {
     QString mode;

@@ -49,7 +49,8 @@ enum class QuickCheck { OncePerRun, Always };
 
 // Opens an existing file with the given SQLite flags (never creating it) and runs the open
 // checks on it: the header before SQLite touches the file, then application id, layout
-// version, the required tables and quick_check. With SQLITE_OPEN_READWRITE a file or folder
+// version, the required tables and quick_check; a writing open then brings a file of an older
+// layout up to date. With SQLITE_OPEN_READWRITE a file or folder
 // that cannot be written is refused and the connection is switched to WAL. A refused open
 // writes nothing: the checks run on a connection that does not checkpoint when it closes, and
 // a journal beside the file is looked at through a read-only connection first. Raises as

@@ -2,8 +2,9 @@
 // The database file: one SQLite connection behind a small RAII handle.
 //
 // A file is opened only when it is this program's database: it must exist (nothing is ever
-// created), carry the program's application id and layout version, hold the tables the program
-// needs and pass a quick check, and it and its folder must be writable. Every statement is
+// created), carry the program's application id and a layout version it knows, hold the tables
+// the program needs and pass a quick check, and it and its folder must be writable. A file of an
+// older layout then gets this layout's views (store/Schema.h). Every statement is
 // prepared, stepped to its end and finalized within one call, so no statement and no read lock
 // stays open between calls; with the WAL journal the program's connections then never lock one
 // another out.
@@ -62,6 +63,9 @@ struct Result {
 struct SchemaCheck {
   qint32 applicationId = schema::ApplicationId;
   int userVersion = schema::UserVersion;
+  // A file of a layout from this one to userVersion is opened; a writing open brings an older
+  // one up to date first (schema::bringUpToDate).
+  int oldestVersion = schema::OldestVersion;
   QStringList tables = schema::requiredTables();  // tables (or views) that must exist
 };
 
@@ -91,8 +95,9 @@ class Database {
  public:
   Database() = default;  // not open: every use raises err::ObjectNotSet
 
-  // Opens an existing file read-write, never creating it. A missing, empty, foreign or damaged
-  // file raises vb::Error with a description that names the file (3024, err::NotADatabase); a
+  // Opens an existing file read-write, never creating it, and brings a file of an older layout
+  // up to this one (schema::bringUpToDate). A missing, empty, foreign or damaged file, or one of
+  // a newer layout, raises vb::Error with a description that names the file (3024, err::NotADatabase); a
   // file or folder the program cannot write raises vb::err::PermissionDenied naming it. A refused
   // file, its -wal and its -journal are left byte for byte as they were.
   static Database open(const QString& path, const SchemaCheck& check = SchemaCheck());

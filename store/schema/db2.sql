@@ -1,5 +1,5 @@
 PRAGMA application_id = 1516589908;
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;
 
 -- The shipped database: tables, indexes, the saved queries as views and the trigger that lets
 -- OTime be written through. The program creates none of these; the build runs this file once.

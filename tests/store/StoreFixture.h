@@ -3,16 +3,20 @@
 // the program's application id and version, and a few tables typed as the program types them.
 #include "store/Database.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
 
 namespace storetest {
 
+// Its layout version is set apart, from the program's (makeFile).
 inline const char* const kSchema = R"sql(
 PRAGMA application_id = 1516589908;
-PRAGMA user_version = 1;
 CREATE TABLE Orders (
   OrderID INTEGER PRIMARY KEY AUTOINCREMENT,
   Customer TEXT COLLATE NOCASE,
@@ -53,10 +57,31 @@ inline void rawExec(const QString& path, const char* sql) {
   QVERIFY2(rc == SQLITE_OK, qPrintable(error));
 }
 
+// A file of kSchema at the program's layout version.
+inline void makeFile(const QString& path) {
+  rawExec(path, kSchema);
+  rawExec(path, QByteArray("PRAGMA user_version = " + QByteArray::number(store::schema::UserVersion)).constData());
+}
+
+// Every file of the folder with its bytes and modification time.
+inline QMap<QString, QByteArray> snapshot(const QString& dir) {
+  QMap<QString, QByteArray> files;
+  QDirIterator it(dir, QDir::Files | QDir::Hidden);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray hash = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    files.insert(QFileInfo(path).fileName(),
+                 hash + QByteArray::number(QFileInfo(path).lastModified().toMSecsSinceEpoch()));
+  }
+  return files;
+}
+
 struct Fixture {
   QTemporaryDir dir;
   QString path;
-  Fixture() : path(dir.filePath(QStringLiteral("db2.mdb"))) { rawExec(path, kSchema); }
+  Fixture() : path(dir.filePath(QStringLiteral("db2.mdb"))) { makeFile(path); }
   store::Database open() const { return store::Database::open(path, fixtureCheck()); }
 };
 

@@ -185,6 +185,29 @@ class TestBackup : public QObject {
     QCOMPARE(zbtest::readFile(backup), before);
   }
 
+  void restorePutsTheBackupInPlace_data() {
+    QTest::addColumn<bool>("liveExists");
+    QTest::newRow("over the live file") << true;
+    QTest::newRow("onto a missing live file") << false;
+  }
+
+  void restorePutsTheBackupInPlace() {
+    QFETCH(bool, liveExists);
+    Fixture fx;
+    const QString backup = fx.dir.filePath(QStringLiteral("db2BACKUP.mdb"));
+    store::backupDatabase(fx.path, backup, storetest::fixtureCheck());
+    if (liveExists)
+      rawExec(fx.path, "DELETE FROM Orders WHERE Customer = 'Acme'");
+    else
+      for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(fx.path + QLatin1String(suffix));
+    store::restoreDatabase(backup, fx.path, storetest::fixtureCheck());
+    QCOMPARE(customers(fx.path), (QStringList{"Acme", "Bolt", "Cog"}));
+    if (!liveExists)  // made owner-only
+      QCOMPARE(QFileInfo(fx.path).permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadUser | QFileDevice::WriteUser),
+               QFileDevice::Permissions());
+  }
+
   void restoreIsSeenByConnectionsAlreadyOpen() {
     Fixture fx;
     const QString backup = fx.dir.filePath(QStringLiteral("db2BACKUP.mdb"));

@@ -8,8 +8,6 @@
 #include "support/TestMain.h"
 #include "support/Unwritable.h"
 
-#include <QCryptographicHash>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -19,26 +17,12 @@
 
 using storetest::Fixture;
 using storetest::rawExec;
+using storetest::snapshot;
 using vb::Value;
 
 Q_DECLARE_METATYPE(vb::Value)
 
 namespace {
-
-// Every file of the folder with its bytes and modification time.
-QMap<QString, QByteArray> snapshot(const QString& dir) {
-  QMap<QString, QByteArray> files;
-  QDirIterator it(dir, QDir::Files | QDir::Hidden);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    const QByteArray hash = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-    files.insert(QFileInfo(path).fileName(),
-                 hash + QByteArray::number(QFileInfo(path).lastModified().toMSecsSinceEpoch()));
-  }
-  return files;
-}
 
 // The same without the -shm file, which a read may make.
 QMap<QString, QByteArray> snapshotWithoutShm(const QString& dir) {
@@ -86,7 +70,14 @@ class TestDatabase : public QObject {
     QTest::newRow("garbage") << "garbage" << store::err::NotADatabase << "not a database file";
     QTest::newRow("foreign") << "foreign" << store::err::NotADatabase
                              << "not a database of this program";
-    QTest::newRow("other version") << "version" << store::err::NotADatabase << "version 1";
+    const auto layout = [](int version) {
+      return QStringLiteral("Its data layout is version %1; this program needs version %2.")
+          .arg(version)
+          .arg(store::schema::UserVersion);
+    };
+    QTest::newRow("no layout version") << "version" << store::err::NotADatabase << layout(0);
+    // Told by the file's header, before SQLite reads a page of it.
+    QTest::newRow("newer layout") << "newer" << store::err::NotADatabase << layout(store::schema::UserVersion + 1);
     QTest::newRow("table missing") << "table" << store::err::NotADatabase
                                    << "The table 'Lines' is missing";
     QTest::newRow("damaged") << "damaged" << store::err::NotADatabase << "damaged";
@@ -105,10 +96,14 @@ class TestDatabase : public QObject {
                     "CREATE TABLE Orders (a); CREATE TABLE Lines (b);");
     if (file == QLatin1String("version"))
       rawExec(path, "PRAGMA application_id = 1516589908; CREATE TABLE Orders (a); CREATE TABLE Lines (b);");
+    if (file == QLatin1String("newer"))
+      rawExec(path, QByteArray("PRAGMA application_id = 1516589908; CREATE TABLE Orders (a); CREATE TABLE Lines (b);"
+                               "PRAGMA user_version = " + QByteArray::number(store::schema::UserVersion + 1))
+                        .constData());
     if (file == QLatin1String("table"))
       rawExec(path, "PRAGMA application_id = 1516589908; PRAGMA user_version = 1; CREATE TABLE Orders (a);");
     if (file == QLatin1String("damaged")) {
-      rawExec(path, storetest::kSchema);
+      storetest::makeFile(path);
       QFile f(path);
       QVERIFY(f.open(QIODevice::ReadWrite));
       QVERIFY(f.size() > 4096);

@@ -320,7 +320,7 @@ class TestShippedSchema : public QObject {
 
   void shippedFileHoldsNoRows() {
     QCOMPARE(one("PRAGMA application_id").value.toLongLong(), 1516589908LL);
-    QCOMPARE(one("PRAGMA user_version").value.toLongLong(), 1LL);
+    QCOMPARE(one("PRAGMA user_version").value.toLongLong(), qint64(store::schema::UserVersion));
     QCOMPARE(one("PRAGMA quick_check").value.toString(), QStringLiteral("ok"));
 
     QStringList expected{QStringLiteral("sqlite_sequence")};
