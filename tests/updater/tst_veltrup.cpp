@@ -281,6 +281,9 @@ class TestVeltrup : public zbtest::ProgramTest {
                                  << QStringLiteral("the scheme, the host and the port only");
     QTest::newRow("no address") << QStringLiteral("updates")
                                 << QStringLiteral("The update server address \"updates\" is not a valid address.");
+    QTest::newRow("no URL") << QStringLiteral("https://up dates.example")
+                            << QStringLiteral("The update server address \"https://up dates.example\" is not a valid "
+                                              "address.");
     QTest::newRow("no host") << QStringLiteral("https://")
                              << QStringLiteral("The update server address \"https://\" is not a valid address.");
   }
