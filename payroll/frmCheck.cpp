@@ -152,7 +152,8 @@ void frmCheck::Text5_Change() {
   Text1->setCursorPosition(0);  // the line shows its words, not the asterisks at its end
 }
 
-// Only an amount whose words are shown, of a pay that was worked out, is printed. A failed print brings the check back.
+// Only an amount whose words are shown, of a pay that was worked out, is printed. A failed print
+// brings the check back.
 void frmCheck::cmdProcCheck_Click() {
   if (vb::ResumeNextCondition([&] { return store::payroll::payUnknown(modMain::MainDB(), payee); })) {
     platform::MsgBox(frmEmployees::kPayUnknown, platform::vbExclamation | platform::vbOKOnly);

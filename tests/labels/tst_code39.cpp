@@ -89,13 +89,9 @@ class TestCode39 : public QObject {
     QCOMPARE(bar39::upperCase(text), upper);
   }
 
-  // The caption and the bars are drawn from the same capitals; an ASCII text keeps its bars.
-  void lettersBeyondAsciiDrawnAsCapitals() {
-    bar39::Picture lower = box(96);
-    bar39::DrawCode39(QStringLiteral("abc-12\u00e9"), lower);
-    bar39::Picture upper = box(96);
-    bar39::DrawCode39(QStringLiteral("ABC-12\u00c9"), upper);
-    QCOMPARE(lower.image, upper.image);
+  // ß has no one-character capital: it stays, drawn as no bars, never as two S's. An ASCII text
+  // keeps its bars.
+  void sharpSAndAsciiBars() {
     bar39::Picture sharp = box(96);
     bar39::DrawCode39(QStringLiteral("\u00df"), sharp);
     bar39::Picture twoEss = box(96);
@@ -162,12 +158,21 @@ class TestCode39 : public QObject {
     QVERIFY(black > 20);
   }
 
+  // The caption and the bars are drawn from the same capitals.
+  void lowerCaseDrawsCapitals_data() {
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("upper");
+    QTest::newRow("a to z") << "abc" << "ABC";
+    QTest::newRow("é") << QStringLiteral("abc-12\u00e9") << QStringLiteral("ABC-12\u00c9");
+  }
   void lowerCaseDrawsCapitals() {
-    bar39::Picture lower = box(96);
-    bar39::DrawCode39(QStringLiteral("abc"), lower);
-    bar39::Picture upper = box(96);
-    bar39::DrawCode39(QStringLiteral("ABC"), upper);
-    QCOMPARE(lower.image, upper.image);
+    QFETCH(QString, lower);
+    QFETCH(QString, upper);
+    bar39::Picture fromLower = box(96);
+    bar39::DrawCode39(lower, fromLower);
+    bar39::Picture fromUpper = box(96);
+    bar39::DrawCode39(upper, fromUpper);
+    QCOMPARE(fromLower.image, fromUpper.image);
   }
 
   void starDrawsNothing() {

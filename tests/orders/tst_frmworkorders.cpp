@@ -476,12 +476,7 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
     QFETCH(bool, save);
     QFETCH(QString, rate);
     QFETCH(bool, refused);
-    addPeople();
-    const qint64 current = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
-    addLines(current);
-    start();
-    makeCurrent(current);
-    open();
+    const qint64 current = showOrderWithLines(-1);
     auto& f = w();
     if (save) addAndPick();
     else f.cmdEdit->click();
