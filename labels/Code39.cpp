@@ -75,9 +75,18 @@ QString pattern(int code) {
 QString framePattern() { return entryText(kStar); }
 
 QString upperCase(const QString& text) {
-  QString out = text;
-  for (QChar& c : out)
-    if (c.unicode() >= u'a' && c.unicode() <= u'z') c = QChar(c.unicode() - 32);
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char32_t c = text[i].unicode();
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+      ++i;
+    }
+    // The simple mapping: one character for one, so a letter whose capital is two (ß) stays.
+    if (QChar::category(c) == QChar::Letter_Lowercase) c = QChar::toUpper(c);
+    out.append(QStringView(QChar::fromUcs4(c)));
+  }
   return out;
 }
 

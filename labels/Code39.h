@@ -25,7 +25,8 @@ QString pattern(int code);
 // The start and stop pattern that frames every symbol.
 QString framePattern();
 
-// Lower-case a to z become capitals; nothing else changes.
+// Every lower-case letter that has a one-character capital becomes it (a to z, é to É); a letter
+// without one (ß) and everything else stay.
 QString upperCase(const QString& text);
 
 // The narrow width for a box's inner height: height / 40 to the nearest, a half to the even

@@ -588,9 +588,22 @@ bool frmWorkorders::orderFields(bool withRate, store::FieldValues& fields) {
   return true;
 }
 
+namespace {
+// A rate the order's totals cannot use is refused at its box; a text that is no number is left to
+// the rate's own check.
+bool taxRateUsable(QLineEdit* rateBox) {
+  const auto rate = vb::parseNumber(rateBox->text());
+  if (!rate || store::orders::taxRateUsable(*rate)) return true;
+  platform::MsgBox(QStringLiteral("SalesTaxRate is too large."), platform::vbExclamation | platform::vbOKOnly);
+  vb::ResumeNext([&] { platform::SetFocus(rateBox); });
+  return false;
+}
+}  // namespace
+
 // Validated, then written; back in the browse state only when the write went through.
 bool frmWorkorders::storeOrder(bool withRate, const std::function<void(const store::FieldValues&)>& write) {
   if (!ValidateOrder()) return false;
+  if (withRate && !taxRateUsable(txtFields[11])) return false;
   try {
     store::FieldValues fields;
     if (!orderFields(withRate, fields)) vb::raise(vb::err::DataTypeMismatch, kRequired);

@@ -13,6 +13,8 @@
 #include "platform/Twips.h"
 #include "platform/WindowKinds.h"
 #include "shell/modMain.h"
+#include "store/Keys.h"
+#include "store/Payroll.h"
 
 #include <QApplication>
 #include <QSignalBlocker>
@@ -131,6 +133,7 @@ void frmCheck::Form_Load() { fillCheck(); }
 void frmCheck::fillCheck() {
   Text3->setText(vb::Format(vb::Value(platform::Date()), QStringLiteral("Short Date")));
   Text10->setText(::frmEmployees().Label25->text());
+  payee = store::keyOrNull(::frmEmployees().Text7->text());
   const QString net = ::frmEmployees().Text28->text();
   const auto amount = vb::parseCurrency(net);
   Text1->clear();
@@ -149,8 +152,13 @@ void frmCheck::Text5_Change() {
   Text1->setCursorPosition(0);  // the line shows its words, not the asterisks at its end
 }
 
-// Only an amount whose words are shown is printed. A failed print brings the check back.
+// Only an amount whose words are shown, of a pay that was worked out, is printed. A failed print
+// brings the check back.
 void frmCheck::cmdProcCheck_Click() {
+  if (vb::ResumeNextCondition([&] { return store::payroll::payUnknown(modMain::MainDB(), payee); })) {
+    platform::MsgBox(frmEmployees::kPayUnknown, platform::vbExclamation | platform::vbOKOnly);
+    return;
+  }
   const auto amount = vb::parseCurrency(Text5->text());
   if (amount && *amount < vb::Currency()) {
     platform::MsgBox(QStringLiteral("A check cannot be printed for a negative amount"), platform::vbOKOnly);

@@ -2,6 +2,7 @@
 // The paycheck: the employees window's current employee as payee, today's date, the net pay as
 // the amount and its words, laid out like a bank check and printed as the window's image.
 #include "platform/Form.h"
+#include "platform/Value.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,9 @@ class frmCheck : public platform::Form {
   platform::Ctl<QLineEdit> Text15{this};
   platform::Ctl<QPushButton> cmdProcCheck{this};
   platform::Ctl<QPushButton> cmdClose{this};
+
+  // The key of the employee the check was filled for.
+  vb::Value payee;
 
   // The payee, the date and the amount from the employees window.
   void fillCheck();

@@ -168,6 +168,8 @@ class frmEmployees : public platform::Form {
   void cmdAddDed_Click();
   void cmdSaveDed_Click();
   void cmdPrintCheck_Click();
+  // Why no check is made for an employee whose pay the views cannot work out.
+  static const QString kPayUnknown;
 
  protected:
   QWidget* createWindow() override;

@@ -4,6 +4,7 @@
 // modMain::MainDB() (the time sheet reopens it first, as its loads and saves always have).
 #include "payroll/frmCheck.h"
 #include "payroll/frmEmployees.h"
+#include "payroll/Refusal.h"
 #include "platform/Focus.h"
 #include "platform/Format.h"
 #include "platform/MsgBox.h"
@@ -63,12 +64,13 @@ void showPlain(QLineEdit* box, const vb::Value& v) {
 void showMoney(QLineEdit* box, const vb::Value& v) {
   if (!v.isNull()) box->setText(vb::Format(v, vb::MoneyFormat));
 }
-
-// "<caption> must be ..." with the focus in the box.
-void refuse(QLineEdit* box, const QString& caption, const QString& what) {
-  platform::MsgBox(caption.trimmed() + QLatin1Char(' ') + what, platform::vbExclamation | platform::vbOKOnly);
-  vb::ResumeNext([&] { platform::SetFocus(box); });
+// A pay the views cannot work out (Null) empties its box: what it held was another employee's.
+void showPay(QLineEdit* box, const vb::Value& v) {
+  if (v.isNull()) box->clear();
+  else box->setText(vb::Format(v, vb::MoneyFormat));
 }
+
+using payroll::refuse;
 
 void refuseNotNumber(QLineEdit* box, const QString& caption) {
   refuse(box, caption, QStringLiteral("must be a number."));
@@ -440,7 +442,7 @@ void frmEmployees::LoadRegularPay() {
   std::optional<store::payroll::RegularPay> pay;
   vb::ResumeNext([&] { pay = store::payroll::regularPay(modMain::MainDB(), employeeKey(Text7.get())); });
   if (!pay) return;
-  showMoney(Text20.get(), pay->pay);
+  showPay(Text20.get(), pay->pay);
   showPlain(Text21.get(), pay->hours);
 }
 
@@ -448,9 +450,9 @@ void frmEmployees::LoadOvertimePay() {
   std::optional<store::payroll::OvertimePay> pay;
   vb::ResumeNext([&] { pay = store::payroll::overtimePay(modMain::MainDB(), employeeKey(Text7.get())); });
   if (pay) {
-    showMoney(Text19.get(), pay->pay);
-    showMoney(Text22.get(), pay->regular);
-    showMoney(Text17.get(), pay->gross);
+    showPay(Text19.get(), pay->pay);
+    showPay(Text22.get(), pay->regular);
+    showPay(Text17.get(), pay->gross);
     showPlain(Text18.get(), pay->hours);
   }
   const auto overtime = vb::parseNumber(Text18->text());
@@ -481,6 +483,7 @@ void frmEmployees::showNetPay() {
   Text27->setText(vb::Format(vb::Value(*total), vb::MoneyFormat));
   const QLineEdit* gross = Text17->isHidden() ? Text20.get() : Text17.get();
   if (const auto pay = vb::parseCurrency(gross->text())) Text28->setText(vb::Format(vb::Value(*pay - *total), vb::MoneyFormat));
+  else if (gross->text().isEmpty()) Text28->clear();  // no pay worked out: no net pay either
 }
 
 // ---- the regular week's check and the hours columns ----
@@ -506,7 +509,10 @@ void frmEmployees::SaveOvertimeHours() {
   if (!stored([&] { return store::payroll::update(modMain::MainDB(), key, store::payroll::Hours{std::nullopt, *hours}); }))
     return;
   vb::ResumeNext([&] {
-    if (const auto pay = store::payroll::overtimePay(modMain::MainDB(), key)) showPlain(Text19.get(), pay->pay);
+    if (const auto pay = store::payroll::overtimePay(modMain::MainDB(), key)) {
+      if (pay->pay.isNull()) Text19->clear();
+      else showPlain(Text19.get(), pay->pay);
+    }
   });
 }
 
@@ -520,7 +526,7 @@ bool frmEmployees::SaveAdjustedHours() {
   if (!stored([&] { return store::payroll::update(modMain::MainDB(), key, store::payroll::Hours{*regular, *overtime}); }))
     return false;
   vb::ResumeNext([&] {
-    if (const auto pay = store::payroll::overtimePay(modMain::MainDB(), key)) showMoney(Text19.get(), pay->pay);
+    if (const auto pay = store::payroll::overtimePay(modMain::MainDB(), key)) showPay(Text19.get(), pay->pay);
   });
   return true;
 }
@@ -683,8 +689,16 @@ void frmEmployees::cmdSaveDed_Click() {
 
 // ---- the paycheck ----
 
-// The check is filled anew from the employee each time.
+const QString frmEmployees::kPayUnknown =
+    QStringLiteral("This employee's pay cannot be worked out from the rate and hours stored: no check is printed");
+
+// The check is filled anew from the employee each time; no check is made from a pay that cannot
+// be worked out.
 void frmEmployees::cmdPrintCheck_Click() {
+  if (vb::ResumeNextCondition([&] { return store::payroll::payUnknown(modMain::MainDB(), employeeKey(Text7.get())); })) {
+    platform::MsgBox(kPayUnknown, platform::vbExclamation | platform::vbOKOnly);
+    return;
+  }
   modMain::PlayWave(paths::inProgram(paths::StartSound), 0, modMain::SND_ASYNC_FILENAME);
   Hide();
   frmCheck& check = ::frmCheck();

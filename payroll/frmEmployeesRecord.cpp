@@ -3,13 +3,16 @@
 #include "payroll/frmEmpErr.h"
 #include "payroll/frmEmpProg.h"
 #include "payroll/frmEmployees.h"
+#include "payroll/Refusal.h"
 #include "platform/Clock.h"
 #include "platform/MsgBox.h"
+#include "platform/Parse.h"
 #include "platform/Paths.h"
 #include "platform/RecordMoves.h"
 #include "shell/modMain.h"
 #include "store/Employees.h"
 #include "store/Keys.h"
+#include "store/Payroll.h"
 
 namespace forms {
 
@@ -25,6 +28,16 @@ void frmEmployees::loadEmployeeSide() {
 }
 
 namespace {
+// A rate the pay views cannot work out is refused at its box; a text that is no number is left to
+// the write's own conversion.
+bool rateWorkedOut(QLineEdit* rateBox) {
+  const QString typed = rateBox->text();
+  const std::optional<vb::Currency> rate = vb::parseCurrency(typed);
+  if (rate ? store::payroll::rateWorkedOut(*rate) : !vb::parseNumber(typed)) return true;
+  payroll::refuse(rateBox, QStringLiteral("SalaryRate"), QStringLiteral("is too large."));
+  return false;
+}
+
 // A pick that finds no employee shows none, so nothing acts on the record current before.
 void emptyEmployeeFields(frmEmployees& f) {
   for (QLineEdit* box : {f.Text2.get(), f.Text4.get(), f.Text5.get(), f.mskSSN.get(), f.Text7.get()}) box->clear();
@@ -93,6 +106,7 @@ void frmEmployees::showBanner(const QString& text) {
 // window leaves the add state whatever follows.
 void frmEmployees::cmdSave_Click() {
   if (m_strMode == QStringLiteral("ADD")) {
+    if (!rateWorkedOut(Text5.get())) return;
     try {
       store::FieldValues fields = recordFields();
       fields.emplace_back(QStringLiteral("Notes"), Text1->toPlainText());
@@ -140,6 +154,7 @@ void frmEmployees::cmdUpdate_Click() {
                      platform::vbOKOnly);
     return;
   }
+  if (!rateWorkedOut(Text5.get())) return;
   const QString key = Text7->text();
   try {
     // An employee removed since it was shown is not written back.
@@ -181,7 +196,12 @@ void frmEmployees::cmdDelete_Click() {
                                       platform::vbYesNo, QStringLiteral("Confirm"));
   if (answer != platform::vbYes) return;
   try {
-    store::employees::remove(connection_, store::keyParam(Text7->text()));
+    if (store::employees::remove(connection_, store::keyParam(Text7->text())) ==
+        store::employees::Removal::HasLabor) {
+      platform::MsgBox(QStringLiteral("This employee is used by labor lines and cannot be deleted"),
+                       platform::vbExclamation);
+      return;
+    }
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
     return;

@@ -57,12 +57,4 @@ Currency hoursTimesRate(double hours, Currency rate) {
   return hoursTimesRate(*hundredths, rate);
 }
 
-Currency taxAt(Currency amount, double ratePercent) {
-  const double scaled = ratePercent * 10000;  // the rate in ten-thousandths of a percent
-  if (!(std::fabs(scaled) < 9.2e18)) raiseOverflow();
-  const Wide rate = std::llround(scaled);
-  // amount.ticks * rate counts hundred-millionths of a cent of tax.
-  return ticksOrOverflow(divideHalfAway(static_cast<Wide>(amount.ticks) * rate, 100000000) * 100);
-}
-
 }  // namespace vb

@@ -24,8 +24,4 @@ Currency hoursTimesRate(std::int64_t hundredths, Currency rate);
 // hundredthsOfHours refuses.
 Currency hoursTimesRate(double hours, Currency rate);
 
-// The sales tax on an amount at a rate in percent, the rate taken to four decimals and the tax
-// rounded half away from zero to the cent. Raises Overflow when it leaves the range of Currency.
-Currency taxAt(Currency amount, double ratePercent);
-
 }  // namespace vb

@@ -65,8 +65,13 @@ Write update(const Database& db, const vb::Value& id, const FieldValues& fields)
   return written(changed);
 }
 
-Write remove(const Database& db, const vb::Value& id) {
-  return written(db.execute(QStringLiteral("DELETE FROM Employees WHERE EmployeeID = ?"), {id}));
+Removal remove(const Database& db, const vb::Value& id) {
+  Transaction tx(db);
+  if (!db.scalar(QStringLiteral("SELECT 1 FROM [Workorder Labor] WHERE EmployeeID = ? LIMIT 1"), {id}).isNull())
+    return Removal::HasLabor;
+  if (db.execute(QStringLiteral("DELETE FROM Employees WHERE EmployeeID = ?"), {id}) == 0) return Removal::NoSuchRow;
+  tx.commit();
+  return Removal::Done;
 }
 
 vb::Value note(const Database& db, const vb::Value& id) {

@@ -22,9 +22,14 @@ qint64 insert(const Database& db, const FieldValues& fields);
 // Writes the given fields of that employee (the notes too: "Notes"); NoSuchRow when no row has
 // that key.
 Write update(const Database& db, const vb::Value& id, const FieldValues& fields);
-// Removes the employee's own row; its hours, deductions and labour lines stay. NoSuchRow when no
-// row has that key.
-Write remove(const Database& db, const vb::Value& id);
+// What a removal did.
+enum class Removal {
+  Done,
+  NoSuchRow,  // no row has that key
+  HasLabor,   // labour lines name the employee: nothing removed, so every amount billed keeps its name
+};
+// Removes the employee's own row; its hours and deductions stay.
+Removal remove(const Database& db, const vb::Value& id);
 
 // The employee's notes (Null when the column is empty or there is no such employee).
 vb::Value note(const Database& db, const vb::Value& id);

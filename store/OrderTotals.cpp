@@ -1,5 +1,7 @@
 #include "store/OrderTotals.h"
 
+#include <cmath>
+
 namespace store::orders {
 
 namespace {
@@ -41,6 +43,8 @@ Result rowWithoutPayments(const Database& db, const vb::Value& id) {
       "WHERE [Workorders].[WorkorderID] = ?"),
       {id}, kRowKinds);
 }
+
+bool taxRateUsable(double ratePercent) { return std::fabs(ratePercent) < kTaxRateBound; }
 
 Result tax(const Database& db, const vb::Value& id) {
   return db.query(QStringLiteral("SELECT Total, [Grand Total] FROM TotalTax WHERE WorkorderID = ?"), {id},

@@ -16,6 +16,11 @@ Result rowWithoutPayments(const Database& db, const vb::Value& id);
 // Total (the sales tax) and [Grand Total] of the order; Null past the money range (a line write
 // that would make them so is refused: store/OrderLines.h).
 Result tax(const Database& db, const vb::Value& id);
+// The smallest sales-tax rate in size, in percent, at which TotalTax gives no tax: the rate in
+// ten-thousandths of a percent times an amount would no longer be held in its two parts.
+constexpr double kTaxRateBound = 9223372;
+// Whether TotalTax works out a tax at this rate.
+bool taxRateUsable(double ratePercent);
 // [Amount Due]: grand total less payments.
 Result amountDue(const Database& db, const vb::Value& id);
 // Whether [Sum Of Payments Query] has a row for the order.

@@ -201,6 +201,14 @@ std::optional<vb::Currency> totalDeductions(const Database& db, const vb::Value&
   return total.toCurrency();
 }
 
+bool rateWorkedOut(vb::Currency rate) { return rate.ticks >= -kMostRateTicks && rate.ticks <= kMostRateTicks; }
+
+bool payUnknown(const Database& db, const vb::Value& employee) {
+  if (isNoKey(employee)) return false;
+  return db.scalar(QStringLiteral("SELECT TWages IS NULL FROM OTime WHERE EmployeeID = ?"), {employee}, Kind::Long)
+             .toLong() != 0;
+}
+
 Outcome insert(const Database& db, const vb::Value& employee, const Week& typedDays, const Deductions& deductions) {
   if (isNoKey(employee)) return Outcome::NoSuchEmployee;
   const auto days = checkedDays(typedDays);

@@ -50,6 +50,12 @@ constexpr double kMaxDayHours = 24;
 constexpr double kMaxWeekHours = 7 * kMaxDayHours;
 constexpr qint64 kMaxExemptions = 99;
 
+// The largest billing rate in size, in ten-thousandths ($307,445,734.5618 an hour), that the pay
+// views (WeekPay) work a pay out for: above it 64 bits cannot hold the week's hours times the rate.
+constexpr qint64 kMostRateTicks = 3074457345618;
+// Whether the pay views work out a pay at this rate.
+bool rateWorkedOut(vb::Currency rate);
+
 enum class Outcome {
   Done,
   NoSuchEmployee,  // no employee with that key (or a Null key): nothing stored
@@ -64,6 +70,9 @@ std::optional<Week> timeSheet(const Database& db, const vb::Value& employee);
 std::optional<RegularPay> regularPay(const Database& db, const vb::Value& employee);
 std::optional<OvertimePay> overtimePay(const Database& db, const vb::Value& employee);
 std::optional<Deductions> deductions(const Database& db, const vb::Value& employee);
+// True when the employee's row in the pay views gives no gross pay (a rate or hours beyond what
+// they work out); false for a pay they give and for no such employee.
+bool payUnknown(const Database& db, const vb::Value& employee);
 // Tax_Query's TotalDED.
 std::optional<vb::Currency> totalDeductions(const Database& db, const vb::Value& employee);
 

@@ -21,8 +21,7 @@ bool Inet::isLoopbackHost(const QString& host) {
   return host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0;
 }
 
-QString Inet::refusal(const QUrl& url) {
-  const QString shown = url.toDisplayString();
+QString Inet::refusal(const QUrl& url, const QString& shown) {
   if (!url.isValid() || url.host().isEmpty())
     return QStringLiteral("The update server address \"%1\" is not a valid address.").arg(shown);
   const QString scheme = url.scheme().toLower();
@@ -49,7 +48,7 @@ QString Inet::secondsText(int ms) { return QStringLiteral("%1 seconds").arg(ms /
 
 QByteArray Inet::OpenURL(const QString& address, const Limits& limits) {
   const QUrl url(address, QUrl::StrictMode);
-  if (const QString why = refusal(url); !why.isEmpty()) vb::raise(TransferError, why);
+  if (const QString why = refusal(url, address); !why.isEmpty()) vb::raise(TransferError, why);
   if (executing_) vb::raise(TransferError, QStringLiteral("Still executing last request"));
 
   QNetworkRequest request(url);

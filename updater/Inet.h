@@ -47,8 +47,9 @@ class Inet : public QObject {
   static QString secondsText(int ms);
 
   // Empty when the address may be fetched, else why not: only https, and plain http only to this
-  // computer's own loopback address.
-  static QString refusal(const QUrl& url);
+  // computer's own loopback address. The message quotes `shown`, the address as it was given: one
+  // that is no address has no display form of its own.
+  static QString refusal(const QUrl& url, const QString& shown);
   static bool isLoopbackHost(const QString& host);
 
  signals:

@@ -107,12 +107,13 @@ QString sha256Hex(const QByteArray& bytes) {
 
 QString ServerAddress() {
   const QString file = paths::inProgram(updaterinfo::ServerSettings);
-  QString address = platform::GetPrivateProfileString(updaterinfo::ServerSection, updaterinfo::AddressKey,
-                                                      updaterinfo::DefaultAddress, file, 1024);
-  if (address.isEmpty()) address = updaterinfo::DefaultAddress;
+  QString held = platform::GetPrivateProfileString(updaterinfo::ServerSection, updaterinfo::AddressKey,
+                                                   updaterinfo::DefaultAddress, file, 1024);
+  if (held.isEmpty()) held = updaterinfo::DefaultAddress;
+  QString address = held;
   while (address.endsWith(QLatin1Char('/'))) address.chop(1);
   const QUrl url(address, QUrl::StrictMode);
-  if (const QString why = updater::Inet::refusal(url); !why.isEmpty()) vb::raise(updater::TransferError, why);
+  if (const QString why = updater::Inet::refusal(url, held); !why.isEmpty()) vb::raise(updater::TransferError, why);
   if (!url.path().isEmpty() || url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty())
     vb::raise(updater::TransferError,
               QStringLiteral("The update server address \"%1\" is not valid: give the scheme, the host "

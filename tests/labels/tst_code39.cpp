@@ -72,10 +72,34 @@ class TestCode39 : public QObject {
     QCOMPARE(bar39::narrowWidth(height), narrow);
   }
 
+  // Every lower-case letter with a one-character capital becomes it; one without (ß) stays.
+  void upperCase_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("upper");
+    QTest::newRow("a to z") << "abc xyz-1" << "ABC XYZ-1";
+    QTest::newRow("é") << QStringLiteral("abc-12\u00e9") << QStringLiteral("ABC-12\u00c9");
+    QTest::newRow("ä") << QStringLiteral("\u00e4b") << QStringLiteral("\u00c4B");
+    QTest::newRow("ß has a capital of two") << QStringLiteral("stra\u00dfe") << QStringLiteral("STRA\u00dfE");
+    QTest::newRow("capitals and signs stay") << QStringLiteral("\u00c9A-$%") << QStringLiteral("\u00c9A-$%");
+    QTest::newRow("beyond 16 bits") << QString::fromUcs4(U"\U00010428x") << QString::fromUcs4(U"\U00010400X");
+  }
   void upperCase() {
-    QCOMPARE(bar39::upperCase(QStringLiteral("abc xyz-1")), QStringLiteral("ABC XYZ-1"));
-    const QString accented = QString(QChar(0xE4)) + QStringLiteral("b");
-    QCOMPARE(bar39::upperCase(accented), QString(QChar(0xE4)) + QStringLiteral("B"));
+    QFETCH(QString, text);
+    QFETCH(QString, upper);
+    QCOMPARE(bar39::upperCase(text), upper);
+  }
+
+  // ß has no one-character capital: it stays, drawn as no bars, never as two S's. An ASCII text
+  // keeps its bars.
+  void sharpSAndAsciiBars() {
+    bar39::Picture sharp = box(96);
+    bar39::DrawCode39(QStringLiteral("\u00df"), sharp);
+    bar39::Picture twoEss = box(96);
+    bar39::DrawCode39(QStringLiteral("SS"), twoEss);
+    QVERIFY(sharp.image.width() < twoEss.image.width());
+    QCOMPARE(bar39::moduleString(QStringLiteral("abc-12")),
+             QStringLiteral("01001011011010110101001011010110100101101101101001010100101011011011010010101"
+                            "10101100101011010010110110100"));
   }
 
   void labelWidth_data() {
@@ -134,12 +158,21 @@ class TestCode39 : public QObject {
     QVERIFY(black > 20);
   }
 
+  // The caption and the bars are drawn from the same capitals.
+  void lowerCaseDrawsCapitals_data() {
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("upper");
+    QTest::newRow("a to z") << "abc" << "ABC";
+    QTest::newRow("é") << QStringLiteral("abc-12\u00e9") << QStringLiteral("ABC-12\u00c9");
+  }
   void lowerCaseDrawsCapitals() {
-    bar39::Picture lower = box(96);
-    bar39::DrawCode39(QStringLiteral("abc"), lower);
-    bar39::Picture upper = box(96);
-    bar39::DrawCode39(QStringLiteral("ABC"), upper);
-    QCOMPARE(lower.image, upper.image);
+    QFETCH(QString, lower);
+    QFETCH(QString, upper);
+    bar39::Picture fromLower = box(96);
+    bar39::DrawCode39(lower, fromLower);
+    bar39::Picture fromUpper = box(96);
+    bar39::DrawCode39(upper, fromUpper);
+    QCOMPARE(fromLower.image, fromUpper.image);
   }
 
   void starDrawsNothing() {

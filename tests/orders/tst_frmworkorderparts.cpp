@@ -367,6 +367,29 @@ class TestFrmWorkorderParts : public zbtest::OrderLinesTest {
     QCOMPARE(partLines(), qint64(2));
   }
 
+  // An activation during a pick reads nothing again, even when the line loaded before the pick
+  // was removed elsewhere meanwhile: the picked part and the quantity typed stay.
+  void activationDuringAPickKeepsThePick() {
+    const qint64 order = orderOnTree();
+    addWidgetAndGadget();
+    addPartLine(order, 1, 1);
+    openParts();
+    auto& p = parts();
+    clickPartLine(1);
+    const QString loaded = p.Text9->text();
+    pick(2);
+    p.Text11->setText(QStringLiteral("3"));
+    QVERIFY(!p.Text6->text().isEmpty());
+    exec(QStringLiteral("DELETE FROM [Workorder Parts] WHERE WorkorderPartID = ?"), {loaded.toLongLong()});
+    showAgainAfter(order, p);
+    QCOMPARE(QStringList({p.Text2->text(), p.Text10->text(), p.Text11->text()}),
+             QStringList({"Gadget", "2", "3"}));
+    QVERIFY(p.cmdCancel->isVisible());
+    p.cmdAddPart->click();
+    QCOMPARE(count(QStringLiteral("[Workorder Parts]"), order), qint64(1));
+    QCOMPARE(stock(2), qint64(7));
+  }
+
   // The pick was made while another order's lines were shown; the line goes to the current order,
   // which already has that part.
   void alreadyExistAsksTheFile() {

@@ -6,6 +6,7 @@
 #include "orders/frmWorkorderLabor.h"
 #include "orders/frmWorkorderParts.h"
 #include "records/frmCustProg.h"
+#include "store/OrderTotals.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -455,6 +456,52 @@ class TestFrmWorkorders : public zbtest::OrdersTest {
     f.cmdCancel->click();
     QCOMPARE(f.cmbTerms->Text(), QStringLiteral("60 Days"));
     QVERIFY(f.cmdAdd->isVisible());
+  }
+
+  // A rate the order's totals cannot use, 9,223,372 % or more in size, is refused at its box by
+  // Save and Update alike, and nothing is stored; just below it the totals still give a tax.
+  void taxRateTheTotalsCannotUse_data() {
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<bool>("refused");
+    for (const bool save : {true, false}) {
+      const QString command = save ? QStringLiteral("save, ") : QStringLiteral("update, ");
+      QTest::newRow(qPrintable(command + "the bound")) << save << "9223372" << true;
+      QTest::newRow(qPrintable(command + "1e7")) << save << "1e7" << true;
+      QTest::newRow(qPrintable(command + "the bound below zero")) << save << "-9223372" << true;
+      QTest::newRow(qPrintable(command + "just below the bound")) << save << "9223371.9999" << false;
+    }
+  }
+  void taxRateTheTotalsCannotUse() {
+    QFETCH(bool, save);
+    QFETCH(QString, rate);
+    QFETCH(bool, refused);
+    const qint64 current = showOrderWithLines(-1);
+    auto& f = w();
+    if (save) addAndPick();
+    else f.cmdEdit->click();
+    f.txtFields[11]->clear();
+    QTest::keyClicks(f.txtFields[11], rate);
+    if (refused) fake().answerMsgBox(platform::vbOK);
+    (save ? f.cmdSave : f.cmdUpdate)->click();
+    const qint64 written = save ? current + 1 : current;
+    if (refused) {
+      QCOMPARE(fake().prompts(), QStringList{"SalesTaxRate is too large."});
+      QCOMPARE(fake().msgBoxes()[0].buttons, int(platform::vbExclamation | platform::vbOKOnly));
+      QCOMPARE(f.window()->focusWidget(), f.txtFields[11]);
+      QCOMPARE(f.txtFields[11]->text(), rate);
+      QCOMPARE(orders(), qint64(1));
+      QCOMPARE(cell(current, "SalesTaxRate").toDouble(), 10.0);
+      QVERIFY((save ? f.cmdSave : f.cmdUpdate)->isVisible());
+    } else {
+      QVERIFY(fake().prompts().isEmpty());
+      QCOMPARE(cell(written, "SalesTaxRate").toDouble(), rate.toDouble());
+    }
+    // The bound is the totals' own: at a refused rate they give no tax, at a taken one they do.
+    exec(QStringLiteral("UPDATE Workorders SET SalesTaxRate = ? WHERE WorkorderID = ?"), {rate.toDouble(), current});
+    const store::Result tax = store::orders::tax(db, current);
+    QCOMPARE(tax.value(0, QStringLiteral("Total")).isNull(), refused);
+    QCOMPARE(tax.value(0, QStringLiteral("Grand Total")).isNull(), refused);
   }
 
   // An order with no date keeps none through an update.

@@ -4,6 +4,8 @@
 #include "store/OrderLines.h"
 #include "support/TestMain.h"
 
+#include <limits>
+
 using zbtest::dollars;
 namespace labor = store::orderlines::labor;
 using store::orderlines::labor::Outcome;
@@ -56,6 +58,39 @@ class TestLaborLineStore : public zbtest::OrderLinesTest {
     const vb::Value stored =
         db.scalar(QStringLiteral("SELECT BillableHours FROM [Workorder Labor] WHERE WorkorderLaborID = ?"), {id});
     QCOMPARE(stored.toDisplayText(), hours);
+  }
+
+  // An hours update is refused when its own order's amount would leave the money range, with
+  // nothing stored, and only then: another order's totals, in range or past it, have no say.
+  void anHoursUpdateChecksItsOwnOrder_data() {
+    QTest::addColumn<double>("hours");
+    QTest::addColumn<bool>("otherPastTheRange");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("past the range, the other order in it") << 2.0 << false << Outcome::OrderTooLarge << 0.5;
+    QTest::newRow("in the range, the other order past it") << 1.0 << true << Outcome::Done << 1.0;
+  }
+  void anHoursUpdateChecksItsOwnOrder() {
+    QFETCH(double, hours);
+    QFETCH(bool, otherPastTheRange);
+    QFETCH(Outcome, outcome);
+    QFETCH(double, stored);
+    addPeople();
+    // The other order comes first, so its key is the line's own.
+    const qint64 other = addOrder(1, 1, QStringLiteral("30 Days"), 0.0);
+    const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 0.0);
+    if (otherPastTheRange)
+      zbtest::rows::addPartLine(db, {.order = other, .quantity = 2, .price = std::numeric_limits<qint64>::max() / 2 + 1});
+    else
+      zbtest::rows::addPartLine(db, {.order = other, .quantity = 1, .price = dollars(10)});
+    // $150 below the largest amount: one hour at $100 fits, two do not.
+    zbtest::rows::addPartLine(db, {.order = order, .quantity = 1, .price = std::numeric_limits<qint64>::max() - dollars(150)});
+    const qint64 id = zbtest::rows::addLaborLine(db, {.order = order, .employee = 1, .hours = 0.5, .rate = dollars(100)});
+    QCOMPARE(id, other);
+    QCOMPARE(labor::update(db, id, hours), outcome);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT BillableHours FROM [Workorder Labor] WHERE WorkorderLaborID = ?"), {id})
+                 .toDouble(),
+             stored);
   }
 };
 

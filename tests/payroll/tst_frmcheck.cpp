@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "shell/modMain.h"
 #include "store/Database.h"
+#include "store/Payroll.h"
 #include "support/Files.h"
 #include "payroll/PickEmployee.h"
 #include "support/ProgramTest.h"
@@ -88,6 +89,34 @@ class TestFrmCheck : public zbtest::ProgramTest {
     QCOMPARE(check().Text5->text(), QStringLiteral("1234.50"));
     QCOMPARE(wordsOf(check().Text1->text()), QStringLiteral("One Thousand Two Hundred Thirty-Four and 50/100"));
     QVERIFY(!check().cmdProcCheck->isHidden());
+  }
+
+  // A pay the views cannot work out (a rate above theirs) shows no figure, never the one of the
+  // employee shown before, and neither button makes a check of it.
+  void payThatCannotBeWorkedOutPrintsNoCheck() {
+    const qint64 bob = zbtest::rows::addEmployee(db, {.name = "Bob Baker", .rate = store::payroll::kMostRateTicks + 1});
+    zbtest::rows::addTimeSheet(db, {.employee = bob, .mon = 8});
+    zbtest::rows::addDeductions(db, {.employee = bob, .federal = zbtest::dollars(5)});
+    openOnAnn();
+    pick(QStringLiteral("Bob Baker"));
+    for (QLineEdit* box : {employees().Text20.get(), employees().Text17.get(), employees().Text19.get(),
+                           employees().Text22.get(), employees().Text28.get()})
+      QCOMPARE(box->text(), QString());
+    fake().answerMsgBox(platform::vbOK);
+    employees().cmdPrintCheck->click();
+    QCOMPARE(fake().prompts(), QStringList{forms::frmEmployees::kPayUnknown});
+    QCOMPARE(fake().msgBoxes()[0].buttons, int(platform::vbExclamation | platform::vbOKOnly));
+    QVERIFY(!check().isLoaded());
+    QVERIFY(employees().window()->isVisible());
+
+    // A check shown for the employee all the same is not printed either.
+    check().Show();
+    QCOMPARE(check().Text10->text(), QStringLiteral("Bob Baker"));
+    fake().answerMsgBox(platform::vbOK);
+    check().cmdProcCheck->click();
+    QCOMPARE(fake().prompts(), QStringList({forms::frmEmployees::kPayUnknown, forms::frmEmployees::kPayUnknown}));
+    QVERIFY(fake().printJobs().isEmpty());
+    QVERIFY(check().window()->isVisible() && !check().cmdProcCheck->isHidden());
   }
 
   // Each keystroke changes the words.

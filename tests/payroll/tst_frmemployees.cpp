@@ -299,6 +299,80 @@ class TestFrmEmployees : public zbtest::ProgramTest {
     QVERIFY(!win().m_blnUnsaved);
   }
 
+  // A rate the pay views cannot work out is refused at its box by Save and Update alike, and
+  // nothing is stored; the largest they work out is taken.
+  void rateThePayCannotUse_data() {
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qint64>("stored");  // -1: refused
+    for (const bool save : {true, false}) {
+      const QString command = save ? QStringLiteral("save, ") : QStringLiteral("update, ");
+      QTest::newRow(qPrintable(command + "a cent above")) << save << "307445734.57" << qint64(-1);
+      QTest::newRow(qPrintable(command + "a cent above, below zero")) << save << "-307445734.57" << qint64(-1);
+      QTest::newRow(qPrintable(command + "past the money range")) << save << "1e20" << qint64(-1);
+      QTest::newRow(qPrintable(command + "the largest")) << save << "307445734.56" << qint64(3074457345600);
+    }
+  }
+  void rateThePayCannotUse() {
+    QFETCH(bool, save);
+    QFETCH(QString, typed);
+    QFETCH(qint64, stored);
+    const qint64 bob = addEmployee(QStringLiteral("Bob Hall"));
+    open();
+    if (save) {
+      win().cmdAdd->click();
+      type(win().Text2.get(), QStringLiteral("Ann Lee"));
+    } else {
+      pick(QStringLiteral("Bob Hall"));
+      win().cmdEdit->click();
+    }
+    type(win().Text5.get(), typed);
+    const QString shown = win().Text5->text();
+    const qint64 written = save ? bob + 1 : bob;
+    if (stored >= 0) {
+      (save ? win().cmdSave : win().cmdUpdate)->click();
+      QVERIFY(fake().prompts().isEmpty());
+      QCOMPARE(column(written, QStringLiteral("BillingRate")).toCurrency().ticks, stored);
+      return;
+    }
+    fake().answerMsgBox(platform::vbOK);
+    (save ? win().cmdSave : win().cmdUpdate)->click();
+    QCOMPARE(fake().prompts(), QStringList{"SalaryRate is too large."});
+    QCOMPARE(fake().msgBoxes()[0].buttons, int(platform::vbExclamation | platform::vbOKOnly));
+    QCOMPARE(win().window()->focusWidget(), win().Text5.get());
+    QCOMPARE(win().Text5->text(), shown);
+    QCOMPARE(win().Label41->text(), QString());
+    QCOMPARE(count(), qint64(1));
+    QCOMPARE(column(bob, QStringLiteral("BillingRate")).toCurrency().ticks, qint64(125000));
+    QVERIFY((save ? win().cmdSave : win().cmdUpdate)->isVisible());
+    QCOMPARE(win().m_blnUnsaved, save);
+  }
+
+  // An employee whose labour lines an order bills is not deleted; one without lines is.
+  void deleteOfAnEmployeeWithLaborLines() {
+    const qint64 ann = addEmployee(QStringLiteral("Ann Lee"));
+    addEmployee(QStringLiteral("Bob Hall"));
+    const qint64 order = zbtest::rows::addOrder(db);
+    zbtest::rows::addLaborLine(db, {.order = order, .employee = ann, .hours = 2, .rate = zbtest::dollars(20)});
+    open();
+    pick(QStringLiteral("Ann Lee"));
+    fake().answerMsgBox(platform::vbYes);
+    fake().answerMsgBox(platform::vbOK);
+    win().cmdDelete->click();
+    QCOMPARE(fake().prompts(), (QStringList{"Are you sure you want to Remove ? Ann Lee",
+                                            "This employee is used by labor lines and cannot be deleted"}));
+    QCOMPARE(fake().msgBoxes()[1].buttons, int(platform::vbExclamation));
+    QCOMPARE(count(), qint64(2));
+    QCOMPARE(column(ann, QStringLiteral("FullName")).toText(), QStringLiteral("Ann Lee"));
+    QCOMPARE(win().Text7->text(), QString::number(ann));
+    QVERIFY(win().cmdEdit->isVisible() && win().cmdDelete->isEnabled());
+
+    pick(QStringLiteral("Bob Hall"));
+    fake().answerMsgBox(platform::vbYes);
+    win().cmdDelete->click();
+    QCOMPARE(listNames(), QStringList{QStringLiteral("Ann Lee")});
+  }
+
   // Deleted keys never come back.
   void deleteAnsweredNoThenYes() {
     addEmployee(QStringLiteral("Bob Hall"));

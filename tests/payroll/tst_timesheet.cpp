@@ -257,6 +257,12 @@ class TestTimeSheet : public zbtest::ProgramTest {
     QCOMPARE(prompts(1, [&] { win().cmdUpdateHours->click(); }), QStringList{kOverTotal});
     QCOMPARE(value(QStringLiteral("SELECT Tues FROM EmpsTimeTable WHERE EmployeeID = ?"), id).toDouble(), 8.0);
     QVERIFY(!win().cmdUpdateHours->isHidden());
+
+    // A week of exactly the stored overtime is taken.
+    days()[0]->setText(QStringLiteral("9"));
+    QCOMPARE(prompts(1, [&] { win().cmdUpdateHours->click(); }), QStringList{kSaved});
+    QCOMPARE(value(QStringLiteral("SELECT Mon FROM EmpsTimeTable WHERE EmployeeID = ?"), id).toDouble(), 9.0);
+    QCOMPARE(value(QStringLiteral("SELECT Tues FROM EmpsTimeTable WHERE EmployeeID = ?"), id).toDouble(), 7.0);
   }
 
   // Deductions stored under the two captions the user named; the row is added when missing;
@@ -347,25 +353,40 @@ class TestTimeSheet : public zbtest::ProgramTest {
   }
 
   // A day outside 0 to 24 hours, as typed or as no number, is refused with its message and
-  // nothing is stored; the change stays open with what was typed.
+  // nothing is stored; the change stays open with what was typed. A whole day of 24 hours and none
+  // at all are taken.
   void dayHoursOutOfRange_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("prompt");  // empty: taken
     const QString range = QStringLiteral("Monday must be from 0 to 24.");
     for (const char* t : {"-10", "25", "2147483648", "1e15", "1e300", "24.01", "-0.01"}) QTest::newRow(t) << t << range;
     QTest::newRow("NaN") << "NaN" << "Monday must be a number.";
     QTest::newRow("1,5") << "1,5" << "Monday must be a number.";
+    QTest::newRow("24, taken") << "24" << "";
+    QTest::newRow("0, taken") << "0" << "";
   }
   void dayHoursOutOfRange() {
     QFETCH(QString, typed);
     QFETCH(QString, prompt);
     const qint64 id = addEmployee(QStringLiteral("Ann Lee"));
     const qint64 other = addEmployee(QStringLiteral("Bob Ray"));
-    addWeek(id, {8, 8, 8, 8, 8, 0, 0});
+    addWeek(id, {8, 8, 0, 0, 0, 0, 0});
     open();
     pick(QStringLiteral("Ann Lee"));
     win().cmdEditHours->click();
     days()[0]->setText(typed);
+    if (prompt.isEmpty()) {
+      QCOMPARE(prompts(1, [&] { win().cmdUpdateHours->click(); }), QStringList{kSaved});
+      QCOMPARE(value(QStringLiteral("SELECT Mon FROM EmpsTimeTable WHERE EmployeeID = ?"), id).toDouble(),
+               typed.toDouble());
+      pick(QStringLiteral("Bob Ray"));
+      win().cmdEnterHours->click();
+      days()[0]->setText(typed);
+      QCOMPARE(prompts(1, [&] { win().cmdAddNewTime->click(); }), QStringList{kSaved});
+      QCOMPARE(value(QStringLiteral("SELECT Mon FROM EmpsTimeTable WHERE EmployeeID = ?"), other).toDouble(),
+               typed.toDouble());
+      return;
+    }
     QCOMPARE(prompts(1, [&] { win().cmdUpdateHours->click(); }), QStringList{prompt});
     QCOMPARE(fake().msgBoxes().last().buttons, int(platform::vbExclamation | platform::vbOKOnly));
     QCOMPARE(focused(), win().Text6.get());

@@ -362,30 +362,6 @@ class ValuesTest : public QObject {
     QCOMPARE(differences, 0);
   }
 
-  // The sales tax at a rate in percent, rounded half away from zero to the cent.
-  void taxAt_data() {
-    QTest::addColumn<qint64>("amount");  // ten-thousandths
-    QTest::addColumn<double>("rate");
-    QTest::addColumn<QString>("tax");
-    QTest::addColumn<long>("error");
-    QTest::newRow("$100.00 at 8.25%") << qint64(1000000) << 8.25 << "8.25" << 0L;
-    QTest::newRow("$0.05 at 10%, a tie") << qint64(500) << 10.0 << "0.01" << 0L;
-    QTest::newRow("$43.13 at 10%") << qint64(431300) << 10.0 << "4.31" << 0L;
-    QTest::newRow("-$0.05 at 10%, away from zero") << qint64(-500) << 10.0 << "-0.01" << 0L;
-    QTest::newRow("the largest amount at 200%")
-        << std::numeric_limits<qint64>::max() << 200.0 << "" << vb::err::Overflow;
-    QTest::newRow("a rate past any range") << qint64(1) << 1e300 << "" << vb::err::Overflow;
-  }
-  void taxAt() {
-    QFETCH(qint64, amount);
-    QFETCH(double, rate);
-    QFETCH(QString, tax);
-    QFETCH(long, error);
-    vb::Currency got;
-    QCOMPARE(zbtest::errorNumber([&] { got = vb::taxAt(vb::Currency::fromTicks(amount), rate); }), error);
-    if (error == 0) QCOMPARE(vb::currencyToText(got), tax);
-  }
-
   void boolConversions() {
     QCOMPARE(vb::Value(" true ").toBool(), true);
     QCOMPARE(vb::Value("False").toBool(), false);

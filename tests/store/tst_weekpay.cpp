@@ -266,16 +266,27 @@ class TestPayroll : public QObject {
   // A pay or a total deduction that 64 bits cannot hold is refused, and a view shows Null for a
   // row written before, never a clamped amount.
   void amountsBeyondTheMoneyRange() {
-    // The largest rate the pay is worked out for, $307,445,734.5618 an hour, and one above it.
-    const qint64 top = employee(3074457345618);
+    // The largest rate the pay is worked out for, $307,445,734.5618 an hour, and one above it:
+    // the bound the employees window checks a rate against is the views' own.
+    const qint64 most = store::payroll::kMostRateTicks;
+    QCOMPARE(most, qint64(3074457345618));
+    const qint64 top = employee(most);
+    QVERIFY(store::payroll::rateWorkedOut(vb::Currency::fromTicks(most)));
+    QVERIFY(store::payroll::rateWorkedOut(vb::Currency::fromTicks(-most)));
     QCOMPARE(store::payroll::insert(db_, top, weekOf(168.0), noDeductions()), Outcome::Done);
-    QCOMPARE(ticks(store::payroll::regularPay(db_, top)->pay), regularTicks(16800, 3074457345618));
+    QCOMPARE(ticks(store::payroll::regularPay(db_, top)->pay), regularTicks(16800, most));
     QCOMPARE(store::payroll::update(db_, top, store::payroll::Hours{std::nullopt, 168.0}), Outcome::Done);
-    QCOMPARE(ticks(store::payroll::overtimePay(db_, top)->gross), overtimeTicks(16800, 3074457345618));
-    const qint64 over = employee(3074457345619);
+    QCOMPARE(ticks(store::payroll::overtimePay(db_, top)->gross), overtimeTicks(16800, most));
+    QVERIFY(!store::payroll::payUnknown(db_, top));
+    const qint64 over = employee(most + 1);
+    QVERIFY(!store::payroll::rateWorkedOut(vb::Currency::fromTicks(most + 1)));
+    QVERIFY(!store::payroll::rateWorkedOut(vb::Currency::fromTicks(-most - 1)));
     QCOMPARE(store::payroll::insert(db_, over, weekOf(1.0), noDeductions()), Outcome::TooLarge);
     QVERIFY(!store::payroll::timeSheet(db_, over));
     QVERIFY(!store::payroll::deductions(db_, over));
+    QVERIFY(store::payroll::payUnknown(db_, over));
+    const qint64 under = employee(-most - 1);
+    QVERIFY(store::payroll::payUnknown(db_, under));
 
     const qint64 id = employee(155500);
     enter(id, 40, 0);

@@ -24,12 +24,11 @@ UpdateServer::UpdateServer(const QMap<QString, HttpAnswer>& answers) {
   QFile f(configPath);
   if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(config).toJson()) < 0) return;
   f.close();
-  // The server ends itself after a minute, should a test die before killing it.
+  // The server ends itself when its input closes, should a test die before killing it.
   // Debian's python3 first: a wrapper earlier in the search path may start slowly or fork.
   const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
                                                                                 : QStringLiteral("python3");
-  process_.start(python,
-                 {QStringLiteral(ZB_TESTS_DIR "/updater/update_server.py"), configPath, QStringLiteral("60")});
+  process_.start(python, {QStringLiteral(ZB_TESTS_DIR "/updater/update_server.py"), configPath});
   if (!process_.waitForStarted(5000)) return;
   while (!process_.canReadLine() && process_.state() == QProcess::Running)
     if (!process_.waitForReadyRead(5000)) break;

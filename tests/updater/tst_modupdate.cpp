@@ -124,7 +124,7 @@ class TestModUpdate : public QObject {
   void addressRefusal() {
     QFETCH(QString, address);
     QFETCH(bool, allowed);
-    const QString why = updater::Inet::refusal(QUrl(address, QUrl::StrictMode));
+    const QString why = updater::Inet::refusal(QUrl(address, QUrl::StrictMode), address);
     QVERIFY2(why.isEmpty() == allowed, qPrintable(why));
   }
 

@@ -223,7 +223,9 @@ class TestVeltrup : public zbtest::ProgramTest {
     HttpAnswer endlessProgram{200, zbtest::randomBytes(1024 * 1024, 7)};
     endlessProgram.announce = false;
     endlessProgram.repeat = 257;
-    row("program sent past its limit", true, goodPage, endlessProgram, programTooLarge, true);
+    // 257 MiB may take long on a loaded machine: the server lives until the client has gone, and
+    // the silence allowed is one such a machine meets, so only the cap can stop it.
+    row("program sent past its limit", true, goodPage, endlessProgram, programTooLarge, true, QStringLiteral("20"));
 
     // Times: a page that drips in never outlasts three silences; a program file may take long,
     // but never falls silent for longer than the setting.
@@ -277,7 +279,13 @@ class TestVeltrup : public zbtest::ProgramTest {
     QTest::newRow("other scheme") << QStringLiteral("ftp://127.0.0.1") << QStringLiteral("only https addresses");
     QTest::newRow("with a path") << QStringLiteral("https://updates.zeltobilling.example/other")
                                  << QStringLiteral("the scheme, the host and the port only");
-    QTest::newRow("no address") << QStringLiteral("updates") << QStringLiteral("is not a valid address");
+    QTest::newRow("no address") << QStringLiteral("updates")
+                                << QStringLiteral("The update server address \"updates\" is not a valid address.");
+    QTest::newRow("no URL") << QStringLiteral("https://up dates.example")
+                            << QStringLiteral("The update server address \"https://up dates.example\" is not a valid "
+                                              "address.");
+    QTest::newRow("no host") << QStringLiteral("https://")
+                             << QStringLiteral("The update server address \"https://\" is not a valid address.");
   }
   void refusedAddressesAreNeverFetched() {
     QFETCH(QString, address);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A small update server for the updater's tests.
 
-Usage: update_server.py CONFIG.json [LIFETIME_SECONDS]
+Usage: update_server.py CONFIG.json
 
 Binds 127.0.0.1 on a free port, prints the port on stdout and serves the answers the JSON file
 gives per request path:
@@ -11,7 +11,8 @@ gives per request path:
 connection closes after the body); "announce": false sends none, so only the closed connection
 ends the body. "repeat" sends the body that many times. "drip" sends the body one byte at a time,
 that many seconds apart, after the headers. "hang" accepts the request and never answers. Any
-other path gets a 404. The server ends itself after LIFETIME_SECONDS (default 60) whatever happens.
+other path gets a 404. The server lives as long as its standard input stays open: it ends when the
+test that started it closes that pipe or has gone, however long a transfer takes.
 """
 import base64
 import json
@@ -25,7 +26,7 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 def main():
     with open(sys.argv[1], encoding="utf-8") as f:
         answers = json.load(f)
-    lifetime = float(sys.argv[2]) if len(sys.argv) > 2 else 60.0
+    gone = threading.Event()  # the test has gone: every answer still running ends
 
     class Handler(BaseHTTPRequestHandler):
         def do_GET(self):
@@ -34,7 +35,7 @@ def main():
                 self.send_error(404, "Not Found")
                 return
             if answer.get("hang"):
-                time.sleep(lifetime)
+                gone.wait()
                 return
             body = base64.b64decode(answer.get("body", ""))
             repeat = int(answer.get("repeat", 1))
@@ -65,11 +66,11 @@ def main():
 
     server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True
-    timer = threading.Timer(lifetime, lambda: os._exit(0))
-    timer.daemon = True
-    timer.start()
+    threading.Thread(target=server.serve_forever, daemon=True).start()
     print(server.server_address[1], flush=True)
-    server.serve_forever()
+    sys.stdin.buffer.read()  # until the pipe closes
+    gone.set()
+    os._exit(0)
 
 
 if __name__ == "__main__":
