@@ -45,6 +45,7 @@
 #include "shell/frmSplash.h"
 #include "shell/frmSrchMsg.h"
 #include "shell/frmTree.h"
+#include "shell/AllWindows.h"
 #include "support/Captions.h"
 #include "support/Grab.h"
 #include "support/ProgramTest.h"
@@ -61,60 +62,8 @@
 
 namespace {
 
-struct Window {
-  const char* name;
-  std::function<platform::Form&()> form;
-};
-
-const std::vector<Window>& windows() {
-  static const std::vector<Window> list = {
-      {"MDIForm1", []() -> platform::Form& { return MDIForm1(); }},
-      {"frmAbout", []() -> platform::Form& { return frmAbout(); }},
-      {"frmAddLabor", []() -> platform::Form& { return frmAddLabor(); }},
-      {"frmAddPart", []() -> platform::Form& { return frmAddPart(); }},
-      {"frmBar", []() -> platform::Form& { return frmBar(); }},
-      {"frmBilling", []() -> platform::Form& { return frmBilling(); }},
-      {"frmCategories", []() -> platform::Form& { return frmCategories(); }},
-      {"frmCheck", []() -> platform::Form& { return frmCheck(); }},
-      {"frmCheckUpdates", []() -> platform::Form& { return frmCheckUpdates(); }},
-      {"frmClose", []() -> platform::Form& { return frmClose(); }},
-      {"frmCoAddProg", []() -> platform::Form& { return frmCoAddProg(); }},
-      {"frmCoMsg", []() -> platform::Form& { return frmCoMsg(); }},
-      {"frmCompanySetup", []() -> platform::Form& { return frmCompanySetup(); }},
-      {"frmCusErr", []() -> platform::Form& { return frmCusErr(); }},
-      {"frmCusMsg", []() -> platform::Form& { return frmCusMsg(); }},
-      {"frmCustProg", []() -> platform::Form& { return frmCustProg(); }},
-      {"frmCustomers", []() -> platform::Form& { return frmCustomers(); }},
-      {"frmDB", []() -> platform::Form& { return frmDB(); }},
-      {"frmDB2", []() -> platform::Form& { return frmDB2(); }},
-      {"frmDB3", []() -> platform::Form& { return frmDB3(); }},
-      {"frmEmpErr", []() -> platform::Form& { return frmEmpErr(); }},
-      {"frmEmpProg", []() -> platform::Form& { return frmEmpProg(); }},
-      {"frmEmployees", []() -> platform::Form& { return frmEmployees(); }},
-      {"frmHelp", []() -> platform::Form& { return frmHelp(); }},
-      {"frmMaintain", []() -> platform::Form& { return frmMaintain(); }},
-      {"frmMsg", []() -> platform::Form& { return frmMsg(); }},
-      {"frmPartErr", []() -> platform::Form& { return frmPartErr(); }},
-      {"frmPartProg", []() -> platform::Form& { return frmPartProg(); }},
-      {"frmParts", []() -> platform::Form& { return frmParts(); }},
-      {"frmPaymentMethod", []() -> platform::Form& { return frmPaymentMethod(); }},
-      {"frmPayments", []() -> platform::Form& { return frmPayments(); }},
-      {"frmPrint", []() -> platform::Form& { return frmPrint(); }},
-      {"frmProgress", []() -> platform::Form& { return frmProgress(); }},
-      {"frmRecieveStock", []() -> platform::Form& { return frmRecieveStock(); }},
-      {"frmSplash", []() -> platform::Form& { return frmSplash(); }},
-      {"frmSrchMsg", []() -> platform::Form& { return frmSrchMsg(); }},
-      {"frmStockMsg", []() -> platform::Form& { return frmStockMsg(); }},
-      {"frmTree", []() -> platform::Form& { return frmTree(); }},
-      {"frmVendors", []() -> platform::Form& { return frmVendors(); }},
-      {"frmViewPayments", []() -> platform::Form& { return frmViewPayments(); }},
-      {"frmViewStock", []() -> platform::Form& { return frmViewStock(); }},
-      {"frmWorkorderLabor", []() -> platform::Form& { return frmWorkorderLabor(); }},
-      {"frmWorkorderParts", []() -> platform::Form& { return frmWorkorderParts(); }},
-      {"frmWorkorders", []() -> platform::Form& { return frmWorkorders(); }},
-  };
-  return list;
-}
+using zbtest::Window;
+using zbtest::windows;
 
 // Boxes filled at run time whose text may run past their end, as on the original's screens.
 QList<QWidget*> showingData(const QString& window) {
