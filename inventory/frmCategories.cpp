@@ -7,6 +7,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Placement.h"
 #include "platform/RecordMoves.h"
+#include "platform/TabChain.h"
 #include "platform/Twips.h"
 #include "platform/WindowKinds.h"
 #include "shell/frmTree.h"
@@ -53,6 +54,10 @@ QWidget* frmCategories::createWindow() {
   arrows->addWidget(cmdClose.get());
   connect(cmdClose.get(), &QPushButton::clicked, this, [this] { cmdClose_Click(); });
   outer->addLayout(arrows);
+  // Each page's controls (one page shows at a time), the moves, then the tab bar.
+  platform::setTabChain({txtFields1.get(), txtFields2.get(), cmdAdd.get(), cmdUpdate.get(), cmdEdit.get(),
+                         cmdSave.get(), cmdDelete.get(), cmdCancel.get(), cmdRefresh.get(), LvwCat.get(), Text1.get(),
+                         cmdBrowse[0], cmdBrowse[1], cmdBrowse[2], cmdBrowse[3], cmdClose.get(), SSTab1->tabBar()});
   platform::centreOn(w, QApplication::activeWindow());
   return w;
 }
@@ -65,7 +70,7 @@ QWidget* frmCategories::makeRecordTab() {
   txtFields0->setVisible(false);
   txtFields1 = new QLineEdit(tab);
   form->addRow(QStringLiteral("Category Name:"), txtFields1.get());
-  txtFields2 = new QPlainTextEdit(tab);
+  txtFields2 = new platform::MultiLineBox(tab);
   txtFields2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtFields2->setFixedHeight(twips(1500));
   auto* required = new QLabel(QStringLiteral("(Not Required)"), tab);

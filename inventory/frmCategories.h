@@ -4,11 +4,11 @@
 // current category is the record set's current row, kept by its key across every re-read.
 #include "platform/Form.h"
 #include "platform/ListView.h"
+#include "platform/MultiLineBox.h"
 #include "store/Recordset.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -22,7 +22,7 @@ class frmCategories : public platform::Form {
   platform::Ctl<QTabWidget> SSTab1{this};
   platform::Ctl<QLineEdit> txtFields0{this};  // hidden, locked: CategoryID
   platform::Ctl<QLineEdit> txtFields1{this};  // "Category Name:"
-  platform::Ctl<QPlainTextEdit> txtFields2{this};  // "Decsription:"
+  platform::Ctl<platform::MultiLineBox> txtFields2{this};  // "Decsription:"
   platform::Ctl<QPushButton> cmdRefresh{this};
   platform::Ctl<QPushButton> cmdEdit{this};
   platform::Ctl<QPushButton> cmdSave{this};

@@ -17,6 +17,7 @@
 #include "platform/Picture.h"
 #include "platform/PictureFile.h"
 #include "platform/Placement.h"
+#include "platform/TabChain.h"
 #include "platform/Twips.h"
 #include "platform/WindowKinds.h"
 #include "shell/frmTree.h"
@@ -90,6 +91,10 @@ QWidget* frmParts::createWindow() {
                           static_cast<QWidget*>(Label8.get())})
     hidden->setVisible(false);
 
+  platform::setTabChain({txtFind.get(), lvwParts.get(), DataCombo1.get(), Text6.get(), Text2.get(), Text3.get(),
+                         Text4.get(), Text5.get(), Text8.get(), cmdNewLabel.get(), cmdPrint.get(),
+                         cmdAddLabel.get(), cmdSaveBar.get(), cmdClearBar.get(), cmdCats.get(), cmdAdd.get(),
+                         cmdUpdate.get(), cmdDelete.get(), cmdSave.get(), cmdCancel.get(), cmdClose.get()});
   connect(lvwParts.get(), &platform::ListView::ItemClick, this, [this](platform::ListItem* it) { lvwParts_ItemClick(it); });
   connect(txtFind.get(), &QLineEdit::returnPressed, this, [this] { FindPart(); });
   platform::centreOn(w, QApplication::activeWindow());

@@ -7,6 +7,7 @@
 #include "platform/Format.h"
 #include "platform/MsgBox.h"
 #include "platform/Placement.h"
+#include "platform/TabChain.h"
 #include "platform/Twips.h"
 #include "platform/WindowKinds.h"
 #include "shell/modMain.h"
@@ -128,6 +129,8 @@ QWidget* frmRecieveStock::createWindow() {
   connect(cmdDelete.get(), &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
   connect(cmdView.get(), &QPushButton::clicked, this, [this] { cmdView_Click(); });
   connect(cmdClose.get(), &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+  platform::setTabChain({dcbVendor.get(), dcbPart.get(), Text2.get(), Text3.get(), Text4.get(), Text6.get(), Text7.get(),
+                         Text5.get(), cmdDelete.get(), cmdView.get(), cmdAddStock.get(), cmdClose.get()});
 
   w->adjustSize();
   platform::centreOn(w, nullptr);

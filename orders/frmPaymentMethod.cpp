@@ -5,6 +5,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Placement.h"
 #include "platform/RecordMoves.h"
+#include "platform/TabChain.h"
 #include "platform/Twips.h"
 #include "platform/WindowKinds.h"
 #include "shell/MDIForm1.h"
@@ -62,6 +63,9 @@ QWidget* frmPaymentMethod::createWindow() {
   for (int i = 0; i < 4; ++i)
     connect(moveButtons[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { Adodc1_Move(i); });
 
+  platform::setTabChain({Text1.get(), chkCreditCard.get(), txtPaymentMethodID.get(), DataList1.get(), cmdRequery.get(),
+                         cmdDelete.get(), cmdCancel.get(), cmdUpdate.get(), cmdAdd.get(), cmdClose.get(),
+                         moveButtons[0], moveButtons[1], moveButtons[2], moveButtons[3]});
   cmdCancel->setEnabled(false);
   cmdUpdate->setEnabled(false);
   w->setFixedSize(w->sizeHint());

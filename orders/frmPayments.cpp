@@ -10,6 +10,7 @@
 #include "platform/Placement.h"
 #include "platform/RecordMoves.h"
 #include "platform/Seams.h"
+#include "platform/TabChain.h"
 #include "platform/WindowKinds.h"
 #include "records/frmCompanySetup.h"
 #include "shell/MDIForm1.h"
@@ -60,6 +61,13 @@ QWidget* frmPayments::createWindow() {
   Text9 = new QLineEdit(w);
   Text9->setVisible(false);
   connectControls();
+  // One page's boxes at a time, then the buttons by their rows, then the tab bar.
+  platform::setTabChain({dcbPaymentMeth.get(), Text13.get(), Text5.get(), Text8.get(), Text4.get(), Text6.get(),
+                         Text2.get(), Text1.get(), Text3.get(), Text7.get(), Text15.get(), LvwPaymentList.get(),
+                         Text10.get(), Text11.get(), cmdClear.get(), cmdAdd.get(), cmdSave.get(), cmdCancel.get(),
+                         cmdDelete.get(), cmdRequery.get(), cmdEdit.get(), cmdUpdate.get(), Command1.get(),
+                         cmdBrowse[0], cmdBrowse[1], cmdBrowse[2], cmdBrowse[3], cmdPaySum.get(), cmdClose.get(),
+                         SSTab1->tabBar()});
   w->adjustSize();
   w->setFixedSize(w->sizeHint());
   platform::centreOnOwner(w);

@@ -11,6 +11,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Parse.h"
 #include "platform/Placement.h"
+#include "platform/TabChain.h"
 #include "platform/Twips.h"
 #include "platform/VbError.h"
 #include "platform/WindowKinds.h"
@@ -96,6 +97,10 @@ QWidget* frmWorkorderLabor::createWindow() {
     (*box)->setVisible(false);
   }
   connectControls();
+  // The line's column of boxes, then the comments and the total on its right.
+  platform::setTabChain({Text2.get(), BillableHours.get(), BillingRate.get(), Text7.get(), Comment.get(), Text4.get(),
+                         LvwLabor.get(), ShowEmployees.get(), RemoveLabor.get(), AddLabor.get(), cmdUpdate.get(),
+                         Close.get()});
   w->adjustSize();
   platform::centreOnOwner(w);
   return w;
@@ -110,7 +115,7 @@ QWidget* frmWorkorderLabor::makeFields(QWidget* w) {
   BillableHours->setToolTip(QStringLiteral("You can load the employee list by double clicking this box"));
   BillingRate = lockedBox(panel);
   Text7 = lockedBox(panel);
-  Comment = new QPlainTextEdit(panel);
+  Comment = new platform::MultiLineBox(panel);
   Comment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Comment->setFixedHeight(twips(900));
   const std::pair<const char*, QWidget*> rows[] = {{"Employee:", Text2.get()},

@@ -4,10 +4,10 @@
 // refreshed. Everything reads and writes modMain::MainDB().
 #include "platform/Form.h"
 #include "platform/ListView.h"
+#include "platform/MultiLineBox.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <optional>
 
@@ -24,7 +24,7 @@ class frmWorkorderLabor : public platform::Form {
   platform::Ctl<QLineEdit> Text2{this};          // employee name
   platform::Ctl<QLineEdit> BillableHours{this};
   platform::Ctl<QLineEdit> BillingRate{this};
-  platform::Ctl<QPlainTextEdit> Comment{this};
+  platform::Ctl<platform::MultiLineBox> Comment{this};
   platform::Ctl<QLineEdit> Text7{this};  // "Adding >": hours times rate
   platform::Ctl<QLineEdit> Text4{this};  // "Total Labor"
   platform::Ctl<QLineEdit> WorkorderID{this};       // hidden

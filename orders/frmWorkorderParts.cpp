@@ -9,6 +9,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Parse.h"
 #include "platform/Placement.h"
+#include "platform/TabChain.h"
 #include "platform/Twips.h"
 #include "platform/VbError.h"
 #include "platform/WindowKinds.h"
@@ -78,6 +79,10 @@ QWidget* frmWorkorderParts::createWindow() {
   outer->addWidget(makeButtons(w));
   makeHiddenBoxes(w);
   connectControls();
+  // The line's column of boxes, then the total on its right.
+  platform::setTabChain({LvwParts.get(), Text2.get(), Text3.get(), Text12.get(), Text11.get(), txtTotal.get(),
+                         Text1.get(), cmdShowParts.get(), cmdDelete.get(), cmdAddPart.get(), cmdEditStock.get(),
+                         cmdUpdate.get(), cmdClose.get(), cmdCancel.get()});
   w->adjustSize();
   platform::centreOnOwner(w);
   return w;

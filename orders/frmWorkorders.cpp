@@ -13,6 +13,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Parse.h"
 #include "platform/Placement.h"
+#include "platform/TabChain.h"
 #include "platform/Twips.h"
 #include "platform/WindowKinds.h"
 #include "shell/MDIForm1.h"
@@ -50,8 +51,8 @@ QLabel* redLabel(const QString& text, QWidget* parent) {
   return l;
 }
 
-QPlainTextEdit* longText(QWidget* parent) {
-  auto* box = new QPlainTextEdit(parent);
+platform::MultiLineBox* longText(QWidget* parent) {
+  auto* box = new platform::MultiLineBox(parent);
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QPalette p = box->palette();
   p.setColor(QPalette::Base, QColor(0xC0, 0xFF, 0xC0));
@@ -142,6 +143,12 @@ QWidget* frmWorkorders::createWindow() {
   Text5 = new QLineEdit(w);
   for (QLineEdit* box : {Text2.get(), Text3.get(), Text5.get()}) box->setVisible(false);
   connectButtons();
+  // Each place of the button row holds its browse-state button and its edit-state one.
+  platform::setTabChain({dcbCustName.get(), dcbEmpName.get(), DTPicker1.get(), DTPicker2.get(), txtFields[4],
+                         txtFields[10], cmbTerms.get(), txtFields[11], Text1.get(), Command1.get(), txtFields8.get(),
+                         Command2.get(), Text4.get(), Command3.get(), cmdAdd.get(), cmdSave.get(), cmdDelete.get(),
+                         cmdCancel.get(), cmdRefresh.get(), cmdUpdate.get(), cmdEdit.get(), cmdAddPart.get(),
+                         cmdAddLabor.get(), cmdClose.get()});
   SetBrowseMode(true);
   w->setFixedSize(w->sizeHint().expandedTo(QSize(twips(9600), 0)));
   platform::centreOnOwner(w);

@@ -7,6 +7,7 @@
 #include "platform/DataControl.h"
 #include "platform/DatePicker.h"
 #include "platform/Form.h"
+#include "platform/MultiLineBox.h"
 #include "store/ChangeMark.h"
 #include "store/Database.h"
 #include "store/Recordset.h"
@@ -38,10 +39,10 @@ class frmWorkorders : public platform::Form {
   // 4 purchase-order number, 10 tracking number, 11 tax rate.
   platform::CtlArray<QLineEdit, 12> txtFields{this};
   // txtFields(8), the estimate header: a multi-line box, so it cannot share the array's type.
-  platform::Ctl<QPlainTextEdit> txtFields8{this};
+  platform::Ctl<platform::MultiLineBox> txtFields8{this};
   platform::Ctl<platform::DataCombo> cmbTerms{this};  // a fixed list that also takes typed text
-  platform::Ctl<QPlainTextEdit> Text1{this};          // invoice footer
-  platform::Ctl<QPlainTextEdit> Text4{this};          // estimate footer
+  platform::Ctl<platform::MultiLineBox> Text1{this};  // invoice footer
+  platform::Ctl<platform::MultiLineBox> Text4{this};  // estimate footer
   platform::Ctl<QLineEdit> Text2{this};  // hidden: " " + the loaded order's id, or empty
   platform::Ctl<QLineEdit> Text3{this};  // hidden: the shown order's amount remaining
   platform::Ctl<QLineEdit> Text5{this};  // hidden: the shown order's payments total

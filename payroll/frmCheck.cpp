@@ -43,7 +43,7 @@ Box* checkBox(QWidget* w, const QRect& where, const QString& text) {
   QPalette p = box->palette();
   p.setColor(QPalette::Base, Qt::white);
   box->setPalette(p);
-  if constexpr (std::is_same_v<Box, QPlainTextEdit>) {
+  if constexpr (std::is_same_v<Box, platform::MultiLineBox>) {
     box->setFrameShape(QFrame::NoFrame);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -107,9 +107,9 @@ QWidget* frmCheck::createWindow() {
     f.setItalic(true);  // the script face's stand-in is upright: a slanted signature line
     return f;
   }());
-  Text18 = checkBox<QPlainTextEdit>(w, place(480, 360, 4095, 615), QString());
-  Text7 = checkBox<QPlainTextEdit>(w, place(480, 1440, 1095, 405),
-                                   QStringLiteral("Pay To The \n     Order Of\n"));
+  Text18 = checkBox<platform::MultiLineBox>(w, place(480, 360, 4095, 615), QString());
+  Text7 = checkBox<platform::MultiLineBox>(w, place(480, 1440, 1095, 405),
+                                           QStringLiteral("Pay To The \n     Order Of\n"));
   for (QPlainTextEdit* box : {Text18.get(), Text7.get()}) box->setFont(platform::font(kFace, 8.25));
 
   cmdProcCheck = new QPushButton(QStringLiteral("&Proccess Check"), w);

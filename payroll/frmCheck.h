@@ -2,11 +2,11 @@
 // The paycheck: the employees window's current employee as payee, today's date, the net pay as
 // the amount and its words, laid out like a bank check and printed as the window's image.
 #include "platform/Form.h"
+#include "platform/MultiLineBox.h"
 #include "platform/Value.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace forms {
@@ -18,11 +18,11 @@ class frmCheck : public platform::Form {
 
   platform::Ctl<QLabel> Label1{this};  // the white face, behind the boxes
   platform::Ctl<QLineEdit> Text13{this};
-  platform::Ctl<QPlainTextEdit> Text18{this};
+  platform::Ctl<platform::MultiLineBox> Text18{this};
   platform::Ctl<QLineEdit> Text14{this};
   platform::Ctl<QLineEdit> Text11{this};
   platform::Ctl<QLineEdit> Text3{this};  // the date
-  platform::Ctl<QPlainTextEdit> Text7{this};
+  platform::Ctl<platform::MultiLineBox> Text7{this};
   platform::Ctl<QLineEdit> Text10{this};  // the payee
   platform::Ctl<QLineEdit> Text17{this};
   platform::Ctl<QLineEdit> Text5{this};  // the amount

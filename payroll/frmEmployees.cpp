@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "platform/Picture.h"
 #include "platform/Placement.h"
+#include "platform/TabChain.h"
 #include "platform/Twips.h"
 #include "platform/WindowKinds.h"
 #include "shell/MDIForm1.h"
@@ -44,6 +45,7 @@ QWidget* frmEmployees::createWindow() {
   outer->addWidget(SSTab1.get(), 1);
   outer->addWidget(makeButtons(w));
   connectButtons();
+  chainTabs();
   SetBrowseButtons();
   w->setFixedSize(w->sizeHint().expandedTo(QSize(twips(9825), twips(5985))));
   platform::centreOnOwner(w);
@@ -66,7 +68,7 @@ QWidget* frmEmployees::makeEmployeeTab() {
   cmbTitle->setEditable(true);
   cmbTitle->addItems({QStringLiteral("Mr."), QStringLiteral("Mrs."), QStringLiteral("Miss")});
   Text2 = new QLineEdit(tab);
-  Text3 = new QPlainTextEdit(tab);
+  Text3 = new platform::MultiLineBox(tab);
   Text3->setFixedHeight(twips(900));
   Text4 = new QLineEdit(tab);
   Text5 = new QLineEdit(tab);
@@ -143,7 +145,7 @@ QWidget* frmEmployees::makeProfileTab() {
   name->addWidget(Label10.get(), 1);
   grid->addLayout(name, 0, 1);
   grid->addWidget(new QLabel(QStringLiteral("Employee Notes"), tab), 1, 1);
-  Text1 = new QPlainTextEdit(tab);
+  Text1 = new platform::MultiLineBox(tab);
   Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   grid->addWidget(Text1.get(), 2, 1);
   lblStatus = new QLabel(tab);
@@ -205,6 +207,26 @@ QWidget* frmEmployees::makeButtons(QWidget* w) {
   button(cmdRefresh, "&Requery");
   button(cmdClose, "&Close");
   return bar;
+}
+
+// Each tab's controls (one tab shows at a time), then the buttons, then the tab bar. On the time
+// sheet: the left column (the days, their buttons, the deductions), the pay column on its right,
+// then the foot with "&Print Check" and "Net Pay".
+void frmEmployees::chainTabs() {
+  platform::setTabChain({dcbEmp.get(), dtpHireDate.get(), cmbTitle.get(), Text2.get(), Text3.get(), Text4.get(),
+                         Text5.get(), mskSSN.get(),
+                         Text6.get(), Text10.get(), Text11.get(), Text12.get(), Text13.get(), Text14.get(),
+                         Text15.get(), Text16.get(), cmdEnterHours.get(), cmdAddNewTime.get(), cmdEditHours.get(),
+                         cmdUpdateHours.get(), cmdAddOT.get(), cmdAdjustOT.get(), cmdCancelHours.get(), Text23.get(),
+                         Text24.get(), Text25.get(), Text26.get(), Text29.get(), Text34.get(), Text30.get(),
+                         Text33.get(), Text31.get(), Text27.get(), Text32.get(), cmdAddDed.get(), cmdSaveDed.get(),
+                         Text21.get(), Text18.get(), Text22.get(), Text19.get(), Text20.get(), Text17.get(),
+                         cmdPrintCheck.get(), Text28.get(),
+                         cmdAddPhoto.get(), cmdClearPic.get(), Text1.get(), cmdNotes.get(), cmdUpdateNote.get(),
+                         Text8.get(), LvwAddEmployees.get(),
+                         cmdAdd.get(), cmdCancel.get(), cmdEdit.get(), cmdSave.get(), cmdUpdate.get(), cmdBrowse[0],
+                         cmdBrowse[1], cmdBrowse[2], cmdBrowse[3], cmdDelete.get(), cmdRefresh.get(), cmdClose.get(),
+                         SSTab1->tabBar()});
 }
 
 void frmEmployees::connectButtons() {

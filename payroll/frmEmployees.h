@@ -8,6 +8,7 @@
 #include "platform/DatePicker.h"
 #include "platform/Form.h"
 #include "platform/ListView.h"
+#include "platform/MultiLineBox.h"
 #include "store/Database.h"
 #include "store/Payroll.h"
 #include "store/Recordset.h"
@@ -17,7 +18,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <array>
@@ -39,7 +39,7 @@ class frmEmployees : public platform::Form {
   platform::Ctl<platform::DatePicker> dtpHireDate{this};
   platform::Ctl<QComboBox> cmbTitle{this};
   platform::Ctl<QLineEdit> Text2{this};       // full name
-  platform::Ctl<QPlainTextEdit> Text3{this};  // address, several lines
+  platform::Ctl<platform::MultiLineBox> Text3{this};  // address, several lines
   platform::Ctl<QLineEdit> Text4{this};       // phone
   platform::Ctl<QLineEdit> Text5{this};       // rate, shown "$#,##0.00;($#,##0.00)"
   platform::Ctl<QLineEdit> mskSSN{this};      // shown 3-2-4 when it holds nine digits
@@ -78,7 +78,7 @@ class frmEmployees : public platform::Form {
   // "Employee Profile"
   platform::Ctl<QLabel> imgPhoto{this};
   platform::Ctl<QLabel> Label10{this};
-  platform::Ctl<QPlainTextEdit> Text1{this};  // notes
+  platform::Ctl<platform::MultiLineBox> Text1{this};  // notes
   platform::Ctl<QLabel> lblStatus{this};
   platform::Ctl<QLineEdit> Text9{this};  // hidden: the picture path an insert stores
   platform::Ctl<QPushButton> cmdAddPhoto{this};
@@ -208,6 +208,7 @@ class frmEmployees : public platform::Form {
   bool SaveAdjustedHours();
   bool UpdateDeductions();
   void connectButtons();
+  void chainTabs();
   void setEditButtons();
   void lockFields(bool locked);
   // The record side's buttons: browse, add or edit.

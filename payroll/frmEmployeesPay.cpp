@@ -663,10 +663,13 @@ void frmEmployees::cmdCancelHours_Click() {
 
 // ---- the deductions' buttons ----
 
+// The keyboard goes to the first deduction, not to the next box after the hidden button.
 void frmEmployees::cmdAddDed_Click() {
   cmdSaveDed->setVisible(true);
-  cmdAddDed->setVisible(false);
   UnlockDeductionFields();
+  Text23->setFocus();
+  Text23->selectAll();
+  cmdAddDed->setVisible(false);
 }
 
 // True when the row was stored (added when the employee had none).
@@ -682,8 +685,9 @@ bool frmEmployees::UpdateDeductions() {
 // A refusal keeps the edit and what was typed.
 void frmEmployees::cmdSaveDed_Click() {
   if (!UpdateDeductions()) return;
-  cmdSaveDed->setVisible(false);
   cmdAddDed->setVisible(true);
+  cmdAddDed->setFocus();
+  cmdSaveDed->setVisible(false);
   LockDeductionFields();
 }
 

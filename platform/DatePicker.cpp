@@ -44,6 +44,9 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
   return QDateEdit::eventFilter(watched, event);
 }
 
+// Not the date edit's own, which walks the parts of the date first.
+bool DatePicker::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
+
 bool DatePicker::isNull() const { return date() == noDate(); }
 
 vb::Value DatePicker::Value() const {

@@ -1,6 +1,8 @@
 #pragma once
 // The date picker: a date shown "M/d/yyyy" with a drop-down calendar. It can hold no date
 // (Null): the box is then empty and Value reads Null until the user picks or types a date.
+// The picker is one Tab stop: Tab moves on to the next control, the arrow keys move between the
+// month, the day and the year.
 #include "platform/Value.h"
 
 #include <QDate>
@@ -22,6 +24,7 @@ class DatePicker : public QDateEdit {
  protected:
   void childEvent(QChildEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // The earliest date the picker shows; holding it means "no date".

@@ -8,6 +8,7 @@
 #include "platform/PictureFile.h"
 #include "platform/Placement.h"
 #include "platform/RecordMoves.h"
+#include "platform/TabChain.h"
 #include "platform/Twips.h"
 #include "platform/VbError.h"
 #include "platform/WindowKinds.h"
@@ -60,6 +61,12 @@ QWidget* frmCompanySetup::createWindow() {
   SSTab1->addTab(makeConfigTab(), QStringLiteral("Configuration"));
   outer->addLayout(makeMoves(w));
   connectButtons();
+  // Each page's boxes and buttons (one page shows at a time), the moves, then the tab bar.
+  platform::setTabChain({Text2.get(), Text3.get(), Text4.get(), Text5.get(), Text7.get(), cmdAdd.get(),
+                         cmdUpdate.get(), cmdCancel.get(), cmdEdit.get(), cmdSave.get(), cmdDelete.get(),
+                         cmdRefresh.get(), cmdAddPhoto.get(), cmdClearPhoto.get(), Text9.get(), cmdOpen.get(),
+                         Text10.get(), cmdOpen1.get(), cmdBrowse[0], cmdBrowse[1], cmdBrowse[2], cmdBrowse[3],
+                         cmdClose.get(), SSTab1->tabBar()});
   lockFields(true);
   setLogoButtons(false);
   cmdSave->setVisible(false);
@@ -74,14 +81,14 @@ QWidget* frmCompanySetup::makeCompanyTab() {
   row->addLayout(form, 1);
   Text2 = new QLineEdit;
   form->addRow(QStringLiteral("CompanyName:"), Text2.get());
-  Text3 = new QPlainTextEdit;
+  Text3 = new platform::MultiLineBox;
   Text3->setFixedHeight(twips(600));
   form->addRow(QStringLiteral("Street Address:\nCity\\State\\Zip:"), Text3.get());
   Text4 = new QLineEdit;
   form->addRow(QStringLiteral("PhoneNumber:"), Text4.get());
   Text5 = new QLineEdit;
   form->addRow(QStringLiteral("FaxNumber:"), Text5.get());
-  Text7 = new QPlainTextEdit;
+  Text7 = new platform::MultiLineBox;
   Text7->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Text7->setFixedHeight(twips(900));
   form->addRow(QStringLiteral("Invoice Exit Message:"), Text7.get());

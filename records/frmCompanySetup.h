@@ -2,12 +2,12 @@
 // The company record and the settings file's two paths. Loaded hidden at start-up: the database
 // opening and the click sound read its path boxes.
 #include "platform/Form.h"
+#include "platform/MultiLineBox.h"
 #include "store/Recordset.h"
 #include "store/Table.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -21,11 +21,11 @@ class frmCompanySetup : public platform::Form {
   platform::Ctl<QTabWidget> SSTab1{this};
   platform::Ctl<QLineEdit> Text1{this};  // SetupID, hidden
   platform::Ctl<QLineEdit> Text2{this};
-  platform::Ctl<QPlainTextEdit> Text3{this};
+  platform::Ctl<platform::MultiLineBox> Text3{this};
   platform::Ctl<QLineEdit> Text4{this};
   platform::Ctl<QLineEdit> Text5{this};
   platform::Ctl<QLineEdit> Text6{this};  // SalesTaxRate, hidden
-  platform::Ctl<QPlainTextEdit> Text7{this};
+  platform::Ctl<platform::MultiLineBox> Text7{this};
   platform::Ctl<QLineEdit> Text8{this};  // DefaultPaymentTerms, hidden
   platform::Ctl<QLineEdit> Text9{this};  // database path
   platform::Ctl<QLineEdit> Text10{this};  // click-sound path

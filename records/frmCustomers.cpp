@@ -6,6 +6,7 @@
 #include "platform/Format.h"
 #include "platform/MsgBox.h"
 #include "platform/Placement.h"
+#include "platform/TabChain.h"
 #include "platform/Twips.h"
 #include "platform/WindowKinds.h"
 #include "records/frmCusErr.h"
@@ -70,6 +71,9 @@ QWidget* frmCustomers::createWindow() {
   Label9->setVisible(false);
   Label10->setVisible(false);
   connectControls();
+  platform::setTabChain({lvwCustomer.get(), txtCompanyName.get(), Text1.get(), txtAddr.get(), txtCity.get(),
+                         txtState.get(), txtZip.get(), txtPhone.get(), txtFind.get(), cmdAdd.get(), cmdUpdate.get(),
+                         cmdDelete.get(), cmdSave.get(), cmdCancel.get(), cmdClose.get()});
   w->setFixedSize(w->sizeHint());
   platform::centreOnOwner(w);
   return w;

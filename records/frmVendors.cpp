@@ -4,6 +4,7 @@
 #include "platform/Focus.h"
 #include "platform/MsgBox.h"
 #include "platform/Placement.h"
+#include "platform/TabChain.h"
 #include "platform/Twips.h"
 #include "platform/WindowKinds.h"
 #include "shell/frmTree.h"
@@ -26,8 +27,8 @@ namespace {
 const QString kKey = QStringLiteral("VenderID");
 
 
-QPlainTextEdit* multiLine(QWidget* parent) {
-  auto* box = new QPlainTextEdit(parent);
+platform::MultiLineBox* multiLine(QWidget* parent) {
+  auto* box = new platform::MultiLineBox(parent);
   box->setFixedHeight(twips(900));
   return box;
 }
@@ -58,6 +59,9 @@ QWidget* frmVendors::createWindow() {
            {cmdClose.get(), &frmVendors::cmdClose_Click}})
     connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
   connect(dcbVendor.get(), &platform::DataCombo::Change, this, [this] { dcbVendor_Change(); });
+  platform::setTabChain({dcbVendor.get(), dtpAddDate.get(), Text3.get(), Text2.get(), Text4.get(), Text5.get(),
+                         Text6.get(), Text7.get(), cmdAdd.get(), cmdEdit.get(), cmdDelete.get(), cmdSave.get(),
+                         cmdUpdate.get(), cmdCancel.get(), cmdClose.get()});
 
   // As designed: browsing, nothing to save or cancel yet.
   cmdSave->setEnabled(false);

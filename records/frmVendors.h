@@ -7,12 +7,12 @@
 #include "platform/DataControl.h"
 #include "platform/DatePicker.h"
 #include "platform/Form.h"
+#include "platform/MultiLineBox.h"
 #include "store/Database.h"
 #include "store/Recordset.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace forms {
@@ -27,10 +27,10 @@ class frmVendors : public platform::Form {
   platform::Ctl<QLineEdit> Text1{this};  // hidden: the key of the vendor on screen
   platform::Ctl<QLineEdit> Text2{this};  // account number
   platform::Ctl<QLineEdit> Text3{this};  // supplier name
-  platform::Ctl<QPlainTextEdit> Text4{this};  // address
+  platform::Ctl<platform::MultiLineBox> Text4{this};  // address
   platform::Ctl<QLineEdit> Text5{this};  // phone
   platform::Ctl<QLineEdit> Text6{this};  // fax
-  platform::Ctl<QPlainTextEdit> Text7{this};  // notes
+  platform::Ctl<platform::MultiLineBox> Text7{this};  // notes
   platform::Ctl<platform::DataControl> vendorRows{this};  // the picker's rows
   platform::Ctl<platform::DataCombo> dcbVendor{this};
   platform::Ctl<QPushButton> cmdAdd{this};

@@ -6,6 +6,8 @@
 #include "platform/Twips.h"
 
 #include <QAction>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -51,6 +53,8 @@ QWidget* frmHelp::createWindow() {
   connect(browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
   layout->addWidget(tbHelp.get());
   layout->addWidget(browser, 1);
+  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), w);
+  connect(close, &QShortcut::activated, this, [this] { Unload(); });
   return w;
 }
 

@@ -438,6 +438,26 @@ class TestTimeSheet : public zbtest::ProgramTest {
 
   // A negative deduction, one beyond the money range and exemptions outside 0 to 99 are refused;
   // the row and the net pay stay as they were and the edit stays open.
+  // "&Edit Deductions" leaves the keyboard in "State Tax", its amount selected; "&Save Changes"
+  // leaves it on "&Edit Deductions" again.
+  void theDeductionsButtonsLeaveTheKeyboardWhereTheNextKeyBelongs() {
+    const qint64 id = addEmployee(QStringLiteral("Ann Lee"));
+    addWeek(id, {8, 8, 8, 8, 8, 0, 0});
+    zbtest::rows::addDeductions(db, {.employee = id, .state = zbtest::dollars(100)});
+    open();
+    pick(QStringLiteral("Ann Lee"));
+    win().cmdAddDed->setFocus();
+    QTest::keyClick(win().cmdAddDed.get(), Qt::Key_Space);
+    QCOMPARE(focused(), win().Text23.get());
+    QCOMPARE(win().Text23->selectedText(), win().Text23->text());
+    QTest::keyClicks(focused(), QStringLiteral("25"));
+    QCOMPARE(win().Text23->text(), QStringLiteral("25"));
+    win().cmdSaveDed->setFocus();
+    QTest::keyClick(win().cmdSaveDed.get(), Qt::Key_Space);
+    QCOMPARE(value(QStringLiteral("SELECT statetax FROM Tax WHERE EmpID = ?"), id).toDouble(), 25.0);
+    QCOMPARE(focused(), win().cmdAddDed.get());
+  }
+
   void deductionsOutOfRange_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");

@@ -1,0 +1,7 @@
+#include "platform/MultiLineBox.h"
+
+namespace platform {
+
+MultiLineBox::MultiLineBox(QWidget* parent) : QPlainTextEdit(parent) { setTabChangesFocus(true); }
+
+}  // namespace platform
