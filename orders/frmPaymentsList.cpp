@@ -48,19 +48,39 @@ QWidget* frmPayments::makeList(QWidget* w) {
   outer->addLayout(grid);
   connect(Text10.get(), &QLineEdit::returnPressed, this, [this] { FindCustomerPayment(); });
   connect(cmdClear.get(), &QPushButton::clicked, this, [this] { cmdClear_Click(); });
+  connect(SSTab1.get(), &QTabWidget::currentChanged, this, [this] { fillListIfStale(); });
   return page;
 }
 
 void frmPayments::setUpListView() { platform::setUpColumns(*LvwPaymentList, kColumns); }
 
-// A list that cannot be read stays empty; the total follows what is listed.
+// Every payment of every order is read only for a tab that shows them: a payment's write does
+// not wait for them. What the tab holds when shown is what a fill after the change gives.
 void frmPayments::LoadPaymentList() {
-  vb::Currency total;
-  vb::ResumeNext([&] { total = orders::loadPayments(*LvwPaymentList, kColumns); });
-  vb::ResumeNext([&] { Text11->setText(vb::Format(vb::Value(total), vb::MoneyFormat)); });
+  listStale_ = true;
+  // As after a fill whose query failed, the reopen is left out.
+  if (listShown() && !fillPaymentList()) return;
+  orders::reopenForList();
+}
+
+bool frmPayments::listShown() const { return SSTab1->currentWidget() == LvwPaymentList->parentWidget(); }
+
+void frmPayments::fillListIfStale() {
+  if (listStale_ && listShown()) fillPaymentList();
+}
+
+// A list that cannot be read stays empty with a total of $0.00; else the total follows what is
+// listed.
+bool frmPayments::fillPaymentList() {
+  listStale_ = false;
+  std::optional<vb::Currency> total = vb::Currency();
+  const bool read = vb::ResumeNext([&] { total = orders::fillPayments(*LvwPaymentList, kColumns); });
+  vb::ResumeNext([&] { Text11->setText(total ? vb::Format(vb::Value(*total), vb::MoneyFormat) : QString()); });
+  return read;
 }
 
 void frmPayments::FindCustomerPayment() {
+  fillListIfStale();
   platform::ListItem* found = nullptr;
   vb::ResumeNext([&] { found = LvwPaymentList->findAndSelect(Text10->text()); });
   vb::ResumeNext([&] { Label8->setText(QStringLiteral("Customer Payment Not Found")); });
