@@ -76,6 +76,7 @@ struct Setup {
     bench::selectOrder(QString::number(kOrders / 2));
     ::MDIForm1().Show();
     ::frmPayments().Show();
+    ::frmPayments().SSTab1->setCurrentIndex(1);  // the tab whose fill is timed
     bench::untilShown(::frmPayments().windowIfLoaded());
     for (const char* header : {"WOID", "CustomerName", "Date", "Payment Method", "Paid Amount", "Description"})
       hidden.addColumn(QString::fromLatin1(header), 1400);
@@ -251,6 +252,8 @@ void BM_UpdateAt(benchmark::State& state, int orders) {
       [&] {
         f.cmdEdit_Click();
         f.Text4->setText(QStringLiteral("$%1.00").arg(10 + (++n % 2)));
+        f.Text5->setText(QStringLiteral("7/4/2024"));  // the sample's payments have no date and time
+        f.Text8->setText(QStringLiteral("10:15:00 AM"));
         bench::toIdle();
       });
 }

@@ -7,7 +7,7 @@
 
 namespace orders {
 
-std::optional<vb::Currency> fillPayments(platform::ListView& list, platform::ListColumns columns) {
+std::optional<vb::Currency> loadPayments(platform::ListView& list, platform::ListColumns columns) {
   const auto amountAt = static_cast<std::size_t>(platform::columnOf(columns, "PaymentAmount"));
   vb::MoneySum total;
   {
@@ -18,17 +18,8 @@ std::optional<vb::Currency> fillPayments(platform::ListView& list, platform::Lis
       if (const vb::Value amount = r.value(amountAt); !amount.isNull()) total.addInCents(amount.toCurrency());
     });
   }
-  return total.total();
-}
-
-void reopenForList() {
   if (!modMain::OpenDB()) platform::MsgBox(QStringLiteral("Could not connect database"), platform::vbOKOnly);
-}
-
-std::optional<vb::Currency> loadPayments(platform::ListView& list, platform::ListColumns columns) {
-  const std::optional<vb::Currency> total = fillPayments(list, columns);
-  reopenForList();
-  return total;
+  return total.total();
 }
 
 }  // namespace orders

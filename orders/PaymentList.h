@@ -7,16 +7,12 @@
 
 namespace orders {
 
-// Empties the list and adds one row per listed payment by the list's table (its sources among
-// the listed payment's columns: WorkorderID, CompanyName, PaymentDate, PaymentMethod,
-// PaymentAmount, Item). Gives the sum of the amounts (the table's PaymentAmount column) as their
-// cells show them, nothing when that sum cannot be held (every payment is listed all the same).
-// A query that cannot be read raises with the list left empty.
-std::optional<vb::Currency> fillPayments(platform::ListView& list, platform::ListColumns columns);
-// The reopen of the database that follows each fill of a payments list: "Could not connect
-// database" when it fails (the rows read stay listed).
-void reopenForList();
-// The fill, then the reopen.
+// Empties the list, adds one row per listed payment by the list's table (its sources among the
+// listed payment's columns: WorkorderID, CompanyName, PaymentDate, PaymentMethod, PaymentAmount,
+// Item), then reopens the database ("Could not connect database" when that fails; the rows read
+// stay listed). Gives the sum of the amounts (the table's PaymentAmount column) as their cells
+// show them; nothing when that sum cannot be held (every payment is listed all the same). A query
+// that cannot be read raises with the list left empty.
 std::optional<vb::Currency> loadPayments(platform::ListView& list, platform::ListColumns columns);
 
 }  // namespace orders

@@ -81,8 +81,8 @@ class frmPayments : public platform::Form {
 
   void setUpListView();
   // After a change of the payments: the list and the total of its amounts (Text11, no figure when
-  // the sum cannot be held) are read again when the list's tab is shown next, at once when it is
-  // shown now; then the database is reopened.
+  // the sum cannot be held) are read again, with the database's reopen, when the list's tab is
+  // shown next, at once when it is shown now.
   void LoadPaymentList();
   void FindCustomerPayment();
 
@@ -107,8 +107,8 @@ class frmPayments : public platform::Form {
 
  private:
   void enableEditWhileShown();
-  // The list and its total read now; false when the list could not be read (it is empty).
-  bool fillPaymentList();
+  // The list and its total read now.
+  void fillPaymentList();
   bool listShown() const;
   // The list's tab, when shown, holds what a fill would give now.
   void fillListIfStale();

@@ -58,9 +58,7 @@ void frmPayments::setUpListView() { platform::setUpColumns(*LvwPaymentList, kCol
 // not wait for them. What the tab holds when shown is what a fill after the change gives.
 void frmPayments::LoadPaymentList() {
   listStale_ = true;
-  // As after a fill whose query failed, the reopen is left out.
-  if (listShown() && !fillPaymentList()) return;
-  orders::reopenForList();
+  fillListIfStale();
 }
 
 bool frmPayments::listShown() const { return SSTab1->currentWidget() == LvwPaymentList->parentWidget(); }
@@ -69,14 +67,13 @@ void frmPayments::fillListIfStale() {
   if (listStale_ && listShown()) fillPaymentList();
 }
 
-// A list that cannot be read stays empty with a total of $0.00; else the total follows what is
-// listed.
-bool frmPayments::fillPaymentList() {
+// The fill reopens the database, as every fill of a payments list does. A list that cannot be
+// read stays empty with a total of $0.00; else the total follows what is listed.
+void frmPayments::fillPaymentList() {
   listStale_ = false;
   std::optional<vb::Currency> total = vb::Currency();
-  const bool read = vb::ResumeNext([&] { total = orders::fillPayments(*LvwPaymentList, kColumns); });
+  vb::ResumeNext([&] { total = orders::loadPayments(*LvwPaymentList, kColumns); });
   vb::ResumeNext([&] { Text11->setText(total ? vb::Format(vb::Value(*total), vb::MoneyFormat) : QString()); });
-  return read;
 }
 
 void frmPayments::FindCustomerPayment() {

@@ -93,7 +93,6 @@ class TestPaymentList : public zbtest::OrdersTest {
     twoOrders();
     pay(second, 2, dollars(40));
     auto& f = show();
-    f.SSTab1->setCurrentIndex(0);
     exec(QStringLiteral("DROP TABLE EmpsTimeTable"));
     fake().answerMsgBoxes({platform::vbOK, platform::vbOK});
     QTest::mouseClick(f.cmdRequery.get(), Qt::LeftButton);
@@ -101,8 +100,6 @@ class TestPaymentList : public zbtest::OrdersTest {
     QCOMPARE(boxes.size(), 2);
     QVERIFY2(boxes[0].startsWith(QStringLiteral("Cannot open database")), qPrintable(boxes[0]));
     QCOMPARE(boxes[1], QStringLiteral("Could not connect database"));
-    f.SSTab1->setCurrentIndex(1);
-    QCOMPARE(fake().prompts().size(), 2);  // the tab shown reopens nothing
     QCOMPARE(f.LvwPaymentList->Count(), 1);
     QCOMPARE(f.Text11->text(), QStringLiteral("$40.00"));
   }
