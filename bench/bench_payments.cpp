@@ -4,8 +4,12 @@
 // unsorted list between BeginUpdate and EndUpdate with their amounts summed, plus one bare open
 // with the three reads of every open (the tab's reopen). Beside it: the fill against the forward
 // read alone and the bare open alone, the payments summary's load, and one "&Apply" against one
-// LoadPaymentList. Each figure times its subject and its floor one after the other in every
-// iteration (support/SideBySide.h).
+// LoadPaymentList. At 50,000 and 200,000 orders: one "&Apply", "&Update" and "&Delete" made on
+// the payments tab, each against the same write run bare plus one order click; the list's tab
+// shown after a write against the bare forward read of its query; and opening the window against
+// opening it at 1,000 orders. Each figure times its subject and its floor one after the other in
+// every iteration (support/SideBySide.h); the opening's two sizes are timed one after the other
+// and paired by iteration.
 #include "support/Program.h"
 #include "support/QuietSeams.h"
 #include "support/Run.h"
@@ -23,6 +27,8 @@
 #include "store/Payments.h"
 
 #include <sqlite3.h>
+
+#include <string>
 
 
 namespace {
@@ -70,6 +76,7 @@ struct Setup {
     bench::selectOrder(QString::number(kOrders / 2));
     ::MDIForm1().Show();
     ::frmPayments().Show();
+    ::frmPayments().SSTab1->setCurrentIndex(1);  // the tab whose fill is timed
     bench::untilShown(::frmPayments().windowIfLoaded());
     for (const char* header : {"WOID", "CustomerName", "Date", "Payment Method", "Paid Amount", "Description"})
       hidden.addColumn(QString::fromLatin1(header), 1400);
@@ -79,6 +86,13 @@ struct Setup {
     bench::openBare(file.constData());
   }
 };
+
+// "&Add" and a payment of $10.00 typed, as the user leaves it before "&Apply".
+void addTyped(forms::frmPayments& f) {
+  f.cmdAdd_Click();
+  f.dcbPaymentMeth->setText(QStringLiteral("Method 1"));
+  f.Text4->setText(QStringLiteral("$10.00"));
+}
 
 void loadToIdle() {
   ::frmPayments().LoadPaymentList();
@@ -138,10 +152,186 @@ void BM_Apply(benchmark::State& state) {
       },
       loadToIdle,
       [&] {
-        payments.cmdAdd_Click();
-        payments.dcbPaymentMeth->setText(QStringLiteral("Method 1"));
-        payments.Text4->setText(QStringLiteral("$10.00"));
+        addTyped(payments);
       });
+}
+
+// ---- one payment at every size ----
+
+// A sample of that many orders (one payment each) with the frame shown and the order in its
+// middle made current as a click makes it.
+struct Sample {
+  bench::Program program;
+  QString order;
+  explicit Sample(int orders)
+      : program{bench::programFolder(orders, orders / 5), false, true}, order(QString::number(orders / 2)) {
+    bench::selectOrder(order);
+    ::MDIForm1().Show();
+    bench::toIdle();
+  }
+  // The payments window shown on the order, on its payments tab.
+  forms::frmPayments& payments() {
+    ::frmPayments().Show();
+    bench::untilShown(::frmPayments().windowIfLoaded());
+    return ::frmPayments();
+  }
+  // One order click, as the floor of each write has it.
+  void click() {
+    bench::selectOrder(order);
+    bench::toIdle();
+  }
+};
+
+// One statement with whole-number parameters, alone in its transaction, on the program's
+// connection.
+void bareWrite(const char* sql, std::initializer_list<std::int64_t> values) {
+  sqlite3* h = modMain::MainDB().handle();
+  sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
+  int i = 0;
+  for (const std::int64_t v : values) sqlite3_bind_int64(st, ++i, v);
+  sqlite3_step(st);
+  sqlite3_finalize(st);
+  sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+constexpr const char* kBareInsert =
+    "INSERT INTO Payments (WorkorderID, PaymentMethodID, PaymentAmount) VALUES (?, 1, 100000)";
+
+// The order's payment of the highest key.
+std::int64_t lastPayment(const QString& order) {
+  return modMain::MainDB()
+      .scalar(QStringLiteral("SELECT MAX(PaymentID) FROM Payments WHERE WorkorderID = ?"), {order.toLongLong()})
+      .toLong();
+}
+
+std::string atSize(const char* what, int orders) { return std::string(what) + ", " + std::to_string(orders) + " orders"; }
+
+// "&Add" with a $10.00 cash-like payment typed, untimed, then "&Apply" timed to idle.
+void BM_ApplyAt(benchmark::State& state, int orders) {
+  Sample s(orders);
+  auto& f = s.payments();
+  const std::int64_t order = s.order.toLongLong();
+  bench::Figure& fig = g_figures.start(
+      atSize("one \"&Apply\" on the payments tab, shown, to idle / bare INSERT + one order click", orders), 2);
+  bench::alternate(
+      state, fig,
+      [&] {
+        f.cmdSave_Click();
+        bench::toIdle();
+      },
+      [&] {
+        bareWrite(kBareInsert, {order});
+        s.click();
+      },
+      [&] {
+        addTyped(f);
+        bench::toIdle();
+      });
+}
+
+// "&Edit" and a new amount, untimed, then "&Update" timed to idle.
+void BM_UpdateAt(benchmark::State& state, int orders) {
+  Sample s(orders);
+  auto& f = s.payments();
+  const std::int64_t payment = lastPayment(s.order);
+  bench::Figure& fig = g_figures.start(
+      atSize("one \"&Update\" on the payments tab, shown, to idle / bare UPDATE + one order click", orders), 2);
+  int n = 0;
+  bench::alternate(
+      state, fig,
+      [&] {
+        f.cmdUpdate_Click();
+        bench::toIdle();
+      },
+      [&] {
+        bareWrite("UPDATE Payments SET PaymentAmount = ? WHERE PaymentID = ?", {std::int64_t(100000 + n), payment});
+        s.click();
+      },
+      [&] {
+        f.cmdEdit_Click();
+        f.Text4->setText(QStringLiteral("$%1.00").arg(10 + (++n % 2)));
+        f.Text5->setText(QStringLiteral("7/4/2024"));  // the sample's payments have no date and time
+        f.Text8->setText(QStringLiteral("10:15:00 AM"));
+        bench::toIdle();
+      });
+}
+
+// A payment applied untimed (it is then the one shown) and another written bare for the floor,
+// then "&Delete" of the shown one, its question answered Yes, timed to idle.
+void BM_DeleteAt(benchmark::State& state, int orders) {
+  Sample s(orders);
+  auto& f = s.payments();
+  static_cast<bench::QuietSeams&>(platform::seams()).answerQuestions(platform::vbYes);
+  const std::int64_t order = s.order.toLongLong();
+  std::int64_t spare = 0;
+  bench::Figure& fig = g_figures.start(
+      atSize("one \"&Delete\" on the payments tab, shown, to idle / bare DELETE + one order click", orders), 2);
+  bench::alternate(
+      state, fig,
+      [&] {
+        f.cmdDelete_Click();
+        bench::toIdle();
+      },
+      [&] {
+        bareWrite("DELETE FROM Payments WHERE PaymentID = ?", {spare});
+        s.click();
+      },
+      [&] {
+        bareWrite(kBareInsert, {order});
+        spare = lastPayment(s.order);
+        addTyped(f);
+        f.cmdSave_Click();
+        bench::toIdle();
+      });
+}
+
+// The list's tab shown after a write (its fill and its drawing), to idle, against the bare
+// forward read of the list's query; the payments tab is shown again and a write marked untimed.
+void BM_ShowListAt(benchmark::State& state, int orders) {
+  Sample s(orders);
+  auto& f = s.payments();
+  const QByteArray sql = store::payments::listQuery().toUtf8();
+  bench::Figure& fig =
+      g_figures.start(atSize("the \"View Payments\" tab shown after a write, to idle / bare forward read of its query",
+                             orders), 1.5);
+  bench::alternate(
+      state, fig,
+      [&] {
+        f.SSTab1->setCurrentIndex(1);
+        bench::toIdle();
+      },
+      [&] { benchmark::DoNotOptimize(bench::readForward(modMain::MainDB().handle(), sql.constData())); },
+      [&] {
+        f.SSTab1->setCurrentIndex(0);
+        f.LoadPaymentList();
+        bench::toIdle();
+      });
+  state.counters["rows"] = f.LvwPaymentList->Count();
+}
+
+// Opening the payments window on the order, until drawn and idle; closed again untimed.
+void timeOpening(benchmark::State& state, bench::Times& out, int orders) {
+  Sample s(orders);
+  const auto close = [] {
+    ::frmPayments().Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    bench::toIdle();
+  };
+  s.payments();  // the first opening of a run makes what later ones reuse
+  bench::timeEach(state, out, [&s] { s.payments(); }, close);
+}
+
+bench::Times g_openedAtThousand;
+
+void BM_OpenAtThousand(benchmark::State& state) { timeOpening(state, g_openedAtThousand, 1000); }
+
+void BM_OpenAt(benchmark::State& state, int orders) {
+  bench::Times opened;
+  timeOpening(state, opened, orders);
+  bench::Figure& fig = g_figures.start(atSize("opening the payments window, drawn, to idle / the same at 1000 orders", orders), 1.5);
+  bench::pair(fig, opened, g_openedAtThousand);
 }
 
 BENCHMARK(BM_LoadPaymentList)->Unit(benchmark::kMillisecond)->Iterations(30);
@@ -149,6 +339,17 @@ BENCHMARK(BM_LoadPaymentListToRead)->Unit(benchmark::kMillisecond)->Iterations(2
 BENCHMARK(BM_BareOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_SummaryLoad)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_Apply)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_OpenAtThousand)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_OpenAt, 50000, 50000)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_ApplyAt, 50000, 50000)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_UpdateAt, 50000, 50000)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_DeleteAt, 50000, 50000)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_ShowListAt, 50000, 50000)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_OpenAt, 200000, 200000)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_ApplyAt, 200000, 200000)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_UpdateAt, 200000, 200000)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_DeleteAt, 200000, 200000)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_ShowListAt, 200000, 200000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

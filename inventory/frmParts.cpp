@@ -11,6 +11,7 @@
 #include "platform/Focus.h"
 #include "platform/Fonts.h"
 #include "platform/Format.h"
+#include "platform/Money.h"
 #include "platform/MsgBox.h"
 #include "platform/Parse.h"
 #include "platform/Paths.h"
@@ -322,8 +323,9 @@ void frmParts::GetTotal() {
       Text8->setText(QStringLiteral(" "));
       return;
     }
-    const vb::Currency value = vb::Currency::fromTicks(price.toCurrency().ticks * stock.toLong());
-    Text8->setText(QStringLiteral(" ") + vb::Format(vb::Value(value), vb::MoneyFormat));
+    // A value past the money range shows no figure rather than a wrapped one.
+    const std::optional<vb::Currency> value = vb::timesCount(price.toCurrency(), stock.toLong());
+    Text8->setText(QStringLiteral(" ") + (value ? vb::Format(vb::Value(*value), vb::MoneyFormat) : QString()));
   });
 }
 

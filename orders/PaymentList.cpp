@@ -1,24 +1,25 @@
 #include "orders/PaymentList.h"
 
+#include "platform/Money.h"
 #include "platform/MsgBox.h"
 #include "shell/modMain.h"
 #include "store/Payments.h"
 
 namespace orders {
 
-vb::Currency loadPayments(platform::ListView& list, platform::ListColumns columns) {
+std::optional<vb::Currency> loadPayments(platform::ListView& list, platform::ListColumns columns) {
   const auto amountAt = static_cast<std::size_t>(platform::columnOf(columns, "PaymentAmount"));
-  vb::Currency total;
+  vb::MoneySum total;
   {
     const platform::ListUpdate updating(list);
     list.Clear();
     store::payments::forEachListed(modMain::MainDB(), platform::sources(columns), [&](const store::ForwardRow& r) {
       platform::addRow(list, columns, [&r](std::size_t i) { return r.value(i); });
-      if (const vb::Value amount = r.value(amountAt); !amount.isNull()) total += amount.toCurrency().roundedToCents();
+      if (const vb::Value amount = r.value(amountAt); !amount.isNull()) total.addInCents(amount.toCurrency());
     });
   }
   if (!modMain::OpenDB()) platform::MsgBox(QStringLiteral("Could not connect database"), platform::vbOKOnly);
-  return total;
+  return total.total();
 }
 
 }  // namespace orders

@@ -3,6 +3,7 @@
 #include "orders/frmPaymentMethod.h"
 #include "orders/frmViewPayments.h"
 #include "platform/Clock.h"
+#include "platform/Focus.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/MsgBox.h"
@@ -34,6 +35,9 @@ const QString kKey = QStringLiteral("PaymentID");
 const QString kAmountFormat = QStringLiteral("$#,##0.00;($#,##0.00)");
 const QString kTotalCaption = QStringLiteral(" Total Amount > ");
 const QString kRemainingCaption = QStringLiteral(" Remaining > ");
+const QString kMissing = QStringLiteral("You must enter the type of payment and the amount");
+const QString kAmountNotANumber = QStringLiteral("PaymentAmount must be a number above 0");
+const QString kPaymentsTooLarge = QStringLiteral("Too much paid: the order's payments would be too large");
 
 // Four digits or fewer show whole; else only the last four.
 QString masked(const QString& number) {
@@ -149,6 +153,7 @@ void frmPayments::connectControls() {
            {cmdPaySum.get(), &frmPayments::cmdPaySum_Click},
            {cmdClose.get(), &frmPayments::cmdClose_Click}})
     connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
+  connect(Text4.get(), &QLineEdit::textChanged, this, [this] { enableEditWhileShown(); });
   for (int i = 0; i < 4; ++i)
     connect(cmdBrowse[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdBrowse_Click(i); });
 }
@@ -164,11 +169,11 @@ void frmPayments::Form_Load() {
   LockPaymentFields();
   SetBrowseButtons();
   cmdUpdate->setVisible(false);
-  enableEditWhilePayments();
 }
 
-// "&Edit" acts on the shown payment: with none left it is disabled.
-void frmPayments::enableEditWhilePayments() { cmdEdit->setEnabled(!rs.isOpen() || rs.RecordCount() > 0); }
+// "&Edit" edits the payment the boxes show, never one they do not: with the amount box empty it
+// is disabled.
+void frmPayments::enableEditWhileShown() { cmdEdit->setEnabled(!editing_ && !Text4->text().isEmpty()); }
 
 void frmPayments::Form_Unload(bool& cancel) {
   (void)cancel;
@@ -248,8 +253,8 @@ void frmPayments::UnlockPaymentFields() { lockFields(false); }
 // "&Apply" only adds: it is enabled by "&Add" alone.
 void frmPayments::SetBrowseButtons() {
   editing_ = false;
-  for (QPushButton* b : {cmdAdd.get(), cmdRequery.get(), cmdDelete.get(), cmdEdit.get(), cmdClear.get()})
-    b->setEnabled(true);
+  for (QPushButton* b : {cmdAdd.get(), cmdRequery.get(), cmdDelete.get(), cmdClear.get()}) b->setEnabled(true);
+  enableEditWhileShown();
   for (std::size_t i = 0; i < 4; ++i) cmdBrowse[i]->setEnabled(true);
   cmdSave->setEnabled(false);
   cmdCancel->setEnabled(false);
@@ -259,6 +264,7 @@ void frmPayments::SetBrowseButtons() {
 
 // "Clear" removes as "&Delete" does, so it waits with it for the edit to end.
 void frmPayments::SetEditButtons() {
+  editing_ = true;
   for (QPushButton* b : {cmdAdd.get(), cmdRequery.get(), cmdDelete.get(), cmdEdit.get(), cmdClear.get()})
     b->setEnabled(false);
   for (std::size_t i = 0; i < 4; ++i) cmdBrowse[i]->setEnabled(false);
@@ -266,20 +272,29 @@ void frmPayments::SetEditButtons() {
   cmdCancel->setEnabled(true);
 }
 
+// An amount typed that is no amount above 0 has its own message: it was entered.
 bool frmPayments::ValidatePayment() {
-  if (!typed()) {
-    platform::MsgBox(QStringLiteral("You must enter the type of payment and the amount"), platform::vbOKOnly);
-    return false;
-  }
-  return true;
+  if (typed()) return true;
+  const bool methodPicked = dcbPaymentMeth->row() >= 0;
+  if (methodPicked && !Text4->text().isEmpty() && !amountTyped())
+    platform::MsgBox(kAmountNotANumber, platform::vbOKOnly);
+  else
+    platform::MsgBox(kMissing, platform::vbOKOnly);
+  return false;
+}
+
+std::optional<vb::Currency> frmPayments::amountTyped() {
+  const auto amount = vb::parseCurrency(Text4->text());
+  if (!amount || amount->ticks <= 0) return std::nullopt;
+  return amount;
 }
 
 std::optional<payments::Payment> frmPayments::typed() {
-  const auto amount = vb::parseCurrency(Text4->text());
+  const auto amount = amountTyped();
   const auto date = vb::parseDate(Text5->text());
   const auto time = vb::parseDate(Text8->text());
   const vb::Value method = dcbPaymentMeth->row() >= 0 ? vb::Value(dcbPaymentMeth->BoundText()) : vb::Value::Null();
-  if (!amount || amount->ticks <= 0 || !date || !time || method.isNull() ||
+  if (!amount || !date || !time || method.isNull() ||
       !payments::methods::exists(modMain::MainDB(), method.toLong()))
     return std::nullopt;
   payments::Payment p;
@@ -345,15 +360,18 @@ void frmPayments::requeryAt(const vb::Value& key) {
     rs.FindFirst(kKey, key);
     if (rs.NoMatch()) platform::moveFirstClamped(rs);
   }
-  FillPaymentFields();
+}
+
+vb::Value frmPayments::currentKey() {
+  if (!rs.isOpen() || rs.isBOF() || rs.isEOF()) return vb::Value::Null();
+  return rs.Fields(kKey);
 }
 
 void frmPayments::showStoreOutcome(payments::Outcome outcome) {
   switch (outcome) {
     case payments::Outcome::Done: return;
-    case payments::Outcome::NoSuchMethod:
-      platform::MsgBox(QStringLiteral("You must enter the type of payment and the amount"), platform::vbOKOnly);
-      return;
+    case payments::Outcome::NoSuchMethod: platform::MsgBox(kMissing, platform::vbOKOnly); return;
+    case payments::Outcome::PaymentsTooLarge: platform::MsgBox(kPaymentsTooLarge, platform::vbOKOnly); return;
     case payments::Outcome::NoSuchPayment:
       platform::MsgBox(QStringLiteral("No record selected to delete"), platform::vbOKOnly);
       return;
@@ -372,6 +390,8 @@ void frmPayments::cmdAdd_Click() {
     const QDateTime now = platform::seams().now();
     Text5->setText(vb::Format(now, QStringLiteral("Short Date")));
     Text8->setText(vb::Format(now, QStringLiteral("h:mm:ss AM/PM")));
+    // The first box that is not preset; the focus would go on to "&Close" from the disabled "&Add".
+    platform::SetFocus(dcbPaymentMeth.get());
   } catch (const vb::Error&) {
   }
 }
@@ -402,7 +422,6 @@ void frmPayments::cmdEdit_Click() {
   if (!rs.isOpen() || rs.isBOF() || rs.isEOF()) return;
   UnlockPaymentFields();
   SetEditButtons();
-  editing_ = true;
   Text3->setText(cardNumber_);
   Text3->setModified(false);
   cmdEdit->setVisible(false);
@@ -423,7 +442,10 @@ void frmPayments::cmdUpdate_Click() {
     return;
   }
   vb::ResumeNext([&] { SetStatusOnUpdate(); });
-  vb::ResumeNext([&] { requeryAt(key); });
+  vb::ResumeNext([&] {
+    requeryAt(key);
+    FillPaymentFields();
+  });
   refreshPanel();
   SetBrowseButtons();
   LockPaymentFields();
@@ -435,7 +457,6 @@ void frmPayments::cmdCancel_Click() {
     ClearPaymentFields();
     LockPaymentFields();
     SetBrowseButtons();
-    FillPaymentFields();
   } catch (const vb::Error&) {
   }
 }
@@ -466,16 +487,17 @@ void frmPayments::removePayments(const std::vector<vb::Value>& ids) {
   }
   ClearPaymentFields();
   requeryAt(vb::Value::Null());
+  FillPaymentFields();
   LockPaymentFields();
-  vb::ResumeNext([&] { enableEditWhilePayments(); });
   LoadPaymentList();
   if (outcome == payments::Outcome::Done) vb::ResumeNext([&] { SetStatusOnDelete(); });
   refreshPanel();
 }
 
+// The boxes keep what they show (emptied by "&Cancel", they stay empty).
 void frmPayments::cmdRequery_Click() {
   try {
-    requeryAt(store::keyOrNull(Text9->text()));
+    requeryAt(currentKey());
     ::frmTree().FillListView();
     LoadPaymentList();
   } catch (const vb::Error&) {

@@ -72,14 +72,17 @@ class frmPayments : public platform::Form {
   void UnlockPaymentFields();
   void SetBrowseButtons();
   void SetEditButtons();
-  // The method is listed and the amount, date and time read as such, the amount above 0.
+  // The method is listed and the amount, date and time read as such, the amount above 0; an
+  // amount typed that is no number above 0 has a message of its own.
   bool ValidatePayment();
   void SetStatusOnApply();
   void SetStatusOnUpdate();
   void SetStatusOnDelete();
 
   void setUpListView();
-  // The list read again, and the total of its amounts in Text11.
+  // After a change of the payments: the list and the total of its amounts (Text11, no figure when
+  // the sum cannot be held) are read again, with the database's reopen, when the list's tab is
+  // shown next, at once when it is shown now.
   void LoadPaymentList();
   void FindCustomerPayment();
 
@@ -103,19 +106,29 @@ class frmPayments : public platform::Form {
   void Form_Unload(bool& cancel) override;
 
  private:
-  void enableEditWhilePayments();
+  void enableEditWhileShown();
+  // The list and its total read now.
+  void fillPaymentList();
+  bool listShown() const;
+  // The list's tab, when shown, holds what a fill would give now.
+  void fillListIfStale();
   QWidget* makeFields(QWidget* w);
   QWidget* makeButtons(QWidget* w);
   QWidget* makeList(QWidget* w);
   void connectControls();
   void lockFields(bool locked);
-  // Reads the order's payments again and stands on the payment with that key, else the first.
+  // Reads the order's payments again and stands on the payment with that key, else the first;
+  // the boxes keep what they show.
   void requeryAt(const vb::Value& key);
+  // The current payment's key; Null with none.
+  vb::Value currentKey();
   // The window's order becomes the navigation form's current one (set, label, totals).
   void followCurrentOrder();
   // The checks of Apply and Update, in order, each with its message.
   bool checksPass();
   std::optional<store::payments::Payment> typed();
+  // The amount box read as an amount above 0.
+  std::optional<vb::Currency> amountTyped();
   void stepStatus(orders::PaymentChange change);
   void refreshPanel();
   // The "&Delete" sequence for these payments of the set: fields emptied, removal, the set read
@@ -125,7 +138,8 @@ class frmPayments : public platform::Form {
 
   vb::Value order_;     // the window's order; Null for none
   QString cardNumber_;  // the shown payment's stored card number
-  bool editing_ = false;
+  bool editing_ = false;     // adding or editing: the edit state's buttons
+  bool listStale_ = true;    // a change since the list was read
 };
 
 }  // namespace forms

@@ -48,19 +48,36 @@ QWidget* frmPayments::makeList(QWidget* w) {
   outer->addLayout(grid);
   connect(Text10.get(), &QLineEdit::returnPressed, this, [this] { FindCustomerPayment(); });
   connect(cmdClear.get(), &QPushButton::clicked, this, [this] { cmdClear_Click(); });
+  connect(SSTab1.get(), &QTabWidget::currentChanged, this, [this] { fillListIfStale(); });
   return page;
 }
 
 void frmPayments::setUpListView() { platform::setUpColumns(*LvwPaymentList, kColumns); }
 
-// A list that cannot be read stays empty; the total follows what is listed.
+// Every payment of every order is read only for a tab that shows them: a payment's write does
+// not wait for them. What the tab holds when shown is what a fill after the change gives.
 void frmPayments::LoadPaymentList() {
-  vb::Currency total;
+  listStale_ = true;
+  fillListIfStale();
+}
+
+bool frmPayments::listShown() const { return SSTab1->currentWidget() == LvwPaymentList->parentWidget(); }
+
+void frmPayments::fillListIfStale() {
+  if (listStale_ && listShown()) fillPaymentList();
+}
+
+// The fill reopens the database, as every fill of a payments list does. A list that cannot be
+// read stays empty with a total of $0.00; else the total follows what is listed.
+void frmPayments::fillPaymentList() {
+  listStale_ = false;
+  std::optional<vb::Currency> total = vb::Currency();
   vb::ResumeNext([&] { total = orders::loadPayments(*LvwPaymentList, kColumns); });
-  vb::ResumeNext([&] { Text11->setText(vb::Format(vb::Value(total), vb::MoneyFormat)); });
+  vb::ResumeNext([&] { Text11->setText(total ? vb::Format(vb::Value(*total), vb::MoneyFormat) : QString()); });
 }
 
 void frmPayments::FindCustomerPayment() {
+  fillListIfStale();
   platform::ListItem* found = nullptr;
   vb::ResumeNext([&] { found = LvwPaymentList->findAndSelect(Text10->text()); });
   vb::ResumeNext([&] { Label8->setText(QStringLiteral("Customer Payment Not Found")); });

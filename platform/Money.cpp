@@ -9,7 +9,7 @@
 namespace vb {
 namespace {
 
-__extension__ typedef __int128 Wide;  // a product of two 64-bit counts
+using Wide = WideTicks;  // a product of two 64-bit counts
 
 // n / d rounded half away from zero (d > 0).
 Wide divideHalfAway(Wide n, Wide d) {
@@ -20,10 +20,16 @@ Wide divideHalfAway(Wide n, Wide d) {
   return q;
 }
 
-Currency ticksOrOverflow(Wide ticks) {
+std::optional<Currency> ticksIfHeld(Wide ticks) {
   if (ticks > std::numeric_limits<std::int64_t>::max() || ticks < std::numeric_limits<std::int64_t>::min())
-    raiseOverflow();
+    return std::nullopt;
   return Currency::fromTicks(static_cast<std::int64_t>(ticks));
+}
+
+Currency ticksOrOverflow(Wide ticks) {
+  const std::optional<Currency> held = ticksIfHeld(ticks);
+  if (!held) raiseOverflow();
+  return *held;
 }
 
 constexpr double kMostHundredths = 9007199254740992.0;  // 2^53: every whole number below is a double
@@ -56,5 +62,13 @@ Currency hoursTimesRate(double hours, Currency rate) {
   if (!hundredths) raiseOverflow();
   return hoursTimesRate(*hundredths, rate);
 }
+
+std::optional<Currency> timesCount(Currency price, std::int64_t count) {
+  return ticksIfHeld(static_cast<Wide>(price.ticks) * count);
+}
+
+void MoneySum::addInCents(Currency amount) { ticks_ += divideHalfAway(amount.ticks, 100) * 100; }
+
+std::optional<Currency> MoneySum::total() const { return ticksIfHeld(ticks_); }
 
 }  // namespace vb

@@ -24,4 +24,24 @@ Currency hoursTimesRate(std::int64_t hundredths, Currency rate);
 // hundredthsOfHours refuses.
 Currency hoursTimesRate(double hours, Currency rate);
 
+// A price times a count; nothing when the product leaves the range of Currency.
+std::optional<Currency> timesCount(Currency price, std::int64_t count);
+
+__extension__ typedef __int128 WideTicks;  // room for any sum of 64-bit amounts
+
+// A running sum of amounts held exactly however many are added, so that a total past the range
+// of Currency shows no figure rather than a wrapped one, and a sum that comes back into range
+// is still right.
+class MoneySum {
+ public:
+  void add(Currency amount) { ticks_ += amount.ticks; }
+  // The amount as a money cell shows it: rounded half away from zero to the cent.
+  void addInCents(Currency amount);
+  // Nothing when the sum lies outside the range of Currency.
+  std::optional<Currency> total() const;
+
+ private:
+  WideTicks ticks_ = 0;
+};
+
 }  // namespace vb

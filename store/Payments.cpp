@@ -1,5 +1,6 @@
 #include "store/Payments.h"
 
+#include "platform/Money.h"
 #include "store/Table.h"
 
 namespace store::payments {
@@ -81,6 +82,17 @@ FieldValues fields(const Payment& p, bool withCardNumber) {
 bool paymentExists(const Database& db, const vb::Value& id) {
   return !db.scalar(QStringLiteral("SELECT 1 FROM Payments WHERE PaymentID = ?"), {id}).isNull();
 }
+
+// Whether the order's payments, as stored inside the write's transaction, add up to an amount
+// that can be held: every total of them the program shows is then a true figure.
+bool paymentsInRange(const Database& db, const vb::Value& order) {
+  vb::MoneySum sum;
+  db.forEachRow(QStringLiteral("SELECT PaymentAmount FROM Payments WHERE WorkorderID = ?"), {order},
+                {QStringLiteral("PaymentAmount")}, [&](const ForwardRow& r) {
+                  if (const vb::Value amount = r.value(0); !amount.isNull()) sum.add(amount.toCurrency());
+                });
+  return sum.total().has_value();
+}
 }  // namespace
 
 Recordset open(const Database& db, const vb::Value& order) {
@@ -94,6 +106,7 @@ Outcome insert(const Database& db, const Payment& payment) {
   FieldValues row = fields(payment, true);
   row.emplace_back(QStringLiteral("WorkorderID"), payment.order);
   insertRow(db, kTable, row);
+  if (!paymentsInRange(db, payment.order)) return Outcome::PaymentsTooLarge;
   t.commit();
   return Outcome::Done;
 }
@@ -103,6 +116,8 @@ Outcome update(const Database& db, const vb::Value& id, const Payment& payment, 
   if (!paymentExists(db, id)) return Outcome::NoSuchPayment;
   if (!methods::exists(db, payment.methodId)) return Outcome::NoSuchMethod;
   updateRow(db, kTable, id, fields(payment, withCardNumber));
+  if (!paymentsInRange(db, db.scalar(QStringLiteral("SELECT WorkorderID FROM Payments WHERE PaymentID = ?"), {id})))
+    return Outcome::PaymentsTooLarge;
   t.commit();
   return Outcome::Done;
 }

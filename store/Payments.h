@@ -41,6 +41,7 @@ enum class Outcome {
   Done,           // stored (or removed)
   NoSuchMethod,   // the method is not in the list: nothing stored
   NoSuchPayment,  // the payment is gone: nothing stored
+  PaymentsTooLarge,  // the sum of the order's payments would leave the money range: nothing stored
 };
 
 // A payment as the payments window's boxes hold it once read.

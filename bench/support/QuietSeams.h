@@ -1,5 +1,6 @@
 #pragma once
-// Seams for the benchmarks: every box is answered with OK, nothing is played or started, and
+// Seams for the benchmarks: every box is answered with OK (a question, when asked, with the
+// answer given), nothing is played or started, and
 // the clock moves on by 100 ms at each read (or, when asked, is the real one); a yield does
 // nothing, or, when asked, runs the posted events to idle as the running program does.
 #include "platform/Seams.h"
@@ -16,7 +17,11 @@ class QuietSeams : public platform::Seams {
       : realClock_(realClock), runEvents_(runEvents) {
     real_.start();
   }
-  int msgBox(const QString&, int, const QString&) override { return platform::vbOK; }
+  int msgBox(const QString&, int buttons, const QString&) override {
+    return question_ && (buttons & 7) == platform::vbYesNo ? question_ : platform::vbOK;
+  }
+  // From now on a box with Yes and No buttons gets this answer.
+  void answerQuestions(int answer) { question_ = answer; }
   QString fileDialog(platform::FileDialogRequest&) override { return QString(); }
   bool playSound(const QString&) override { return true; }
   void beep() override {}
@@ -44,6 +49,7 @@ class QuietSeams : public platform::Seams {
   QElapsedTimer real_;
   std::uint32_t clock_ = 0;
   int pointer_ = platform::vbDefault;
+  int question_ = 0;  // none: OK, as every box
 };
 
 }  // namespace bench

@@ -119,6 +119,29 @@ class TestParts : public zbtest::ProgramTest {
     QCOMPARE(win().Text8->text(), QStringLiteral(" "));  // no price
   }
 
+  // "Total Products Stock" is price times stock; a value past the money range shows no figure.
+  void theStockValueShowsNoFigurePastTheMoneyRange_data() {
+    QTest::addColumn<qint64>("price");
+    QTest::addColumn<qint64>("stock");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("$12.50 x 4") << zbtest::dollars(12.5) << qint64(4) << QStringLiteral(" $50.00");
+    QTest::newRow("$100,000,000,000.00 x 10,000") << zbtest::dollars(100e9) << qint64(10000) << QStringLiteral(" ");
+    QTest::newRow("$100,000,000,000.00 x 9,000")
+        << zbtest::dollars(100e9) << qint64(9000) << QStringLiteral(" $900,000,000,000,000.00");
+    QTest::newRow("$2.00 x -5") << zbtest::dollars(2) << qint64(-5) << QStringLiteral(" (10.00)");
+  }
+  void theStockValueShowsNoFigurePastTheMoneyRange() {
+    QFETCH(qint64, price);
+    QFETCH(qint64, stock);
+    QFETCH(QString, shown);
+    zbtest::rows::addPart(db, {.id = 1, .name = "Small", .price = zbtest::dollars(1), .stock = 3});
+    zbtest::rows::addPart(db, {.id = 2, .name = "Big", .price = price, .stock = stock});
+    win().Show();
+    QCOMPARE(win().Text8->text(), QStringLiteral(" $3.00"));
+    click(2);
+    QCOMPARE(win().Text8->text(), shown);
+  }
+
   // More rows than the list shows: the columns take their shares of the width beside the
   // vertical bar, so "Stock" shows whole and no horizontal bar appears.
   void manyRowsShowEveryColumnWithoutAHorizontalBar() {

@@ -4,7 +4,10 @@
 #include "orders/frmPayments.h"
 #include "support/TestMain.h"
 
+#include <limits>
+
 using zbtest::dollars;
+using zbtest::Money;
 
 class TestFrmPayments : public zbtest::OrdersTest {
   Q_OBJECT
@@ -25,10 +28,10 @@ class TestFrmPayments : public zbtest::OrdersTest {
     frmPayments().Show();
     return frmPayments();
   }
-  static void add(const QString& amount, const QString& card = QString()) {
+  static void add(const QString& amount, const QString& card = QString(), bool method = true) {
     auto& f = frmPayments();
     QTest::mouseClick(f.cmdAdd.get(), Qt::LeftButton);
-    f.dcbPaymentMeth->setText(QStringLiteral("Cash"));
+    if (method) f.dcbPaymentMeth->setText(QStringLiteral("Cash"));
     f.Text4->setText(amount);
     if (!card.isEmpty()) {
       f.Text3->setText(card);
@@ -64,32 +67,136 @@ class TestFrmPayments : public zbtest::OrdersTest {
   void checksInOrder_data() {
     QTest::addColumn<bool>("noOrder");
     QTest::addColumn<bool>("noLines");
+    QTest::addColumn<bool>("method");
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no order") << true << false << QStringLiteral("$5.00") << QStringLiteral("No Workorder ID Provided");
-    QTest::newRow("no lines") << false << true << QStringLiteral("$5.00")
+    QTest::newRow("no order") << true << false << true << QStringLiteral("$5.00")
+                              << QStringLiteral("No Workorder ID Provided");
+    QTest::newRow("no lines") << false << true << true << QStringLiteral("$5.00")
                               << QStringLiteral("This customer has no amount to apply payment to");
     const QString missing = QStringLiteral("You must enter the type of payment and the amount");
-    QTest::newRow("no amount") << false << false << QString() << missing;
-    QTest::newRow("not an amount") << false << false << QStringLiteral("five") << missing;
-    QTest::newRow("zero") << false << false << QStringLiteral("$0.00") << missing;
+    const QString notANumber = QStringLiteral("PaymentAmount must be a number above 0");
+    QTest::newRow("no amount") << false << false << true << QString() << missing;
+    QTest::newRow("no method") << false << false << false << QStringLiteral("$5.00") << missing;
+    QTest::newRow("no method, not an amount") << false << false << false << QStringLiteral("12p3") << missing;
+    QTest::newRow("not an amount") << false << false << true << QStringLiteral("five") << notANumber;
+    QTest::newRow("letter inside") << false << false << true << QStringLiteral("12p3") << notANumber;
+    QTest::newRow("zero") << false << false << true << QStringLiteral("$0.00") << notANumber;
+    QTest::newRow("below zero") << false << false << true << QStringLiteral("($5.00)") << notANumber;
   }
   void checksInOrder() {
     QFETCH(bool, noOrder);
     QFETCH(bool, noLines);
+    QFETCH(bool, method);
     QFETCH(QString, amount);
     QFETCH(QString, message);
     const qint64 order = hundredDollarOrder(20);
     if (noLines) exec(QStringLiteral("DELETE FROM [Workorder Parts]"));
     if (noOrder) frmTree().clearCurrentOrder();
     auto& f = show();
-    add(amount);
+    add(amount, QString(), method);
     fake().answerMsgBox(platform::vbOK);
     QTest::mouseClick(f.cmdSave.get(), Qt::LeftButton);
     QCOMPARE(fake().prompts(), QStringList{message});
     QCOMPARE(count(QStringLiteral("Payments"), order), 0);
     QCOMPARE(cell(order, QStringLiteral("Status")).toLong(), 20);
     QVERIFY(f.cmdSave->isEnabled());  // still adding
+  }
+
+  // "&Add" leaves the focus in the first box that is not preset, so the first keys go there.
+  void addPutsTheFocusInThePaymentMethod() {
+    hundredDollarOrder(20);
+    auto& f = show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window()));
+    QTest::mouseClick(f.cmdAdd.get(), Qt::LeftButton);
+    QWidget* focused = f.window()->focusWidget();
+    QVERIFY2(focused == f.dcbPaymentMeth.get() || f.dcbPaymentMeth->isAncestorOf(focused),
+             focused ? focused->metaObject()->className() : "no focus");
+  }
+
+  // The order's payments summed must stay an amount: a payment that would take them past it is
+  // refused with its message, nothing is stored and the window stays in its edit.
+  void paymentsPastTheMoneyRangeAreRefused_data() {
+    QTest::addColumn<bool>("update");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("Apply to the last cent") << false << QStringLiteral("$1.00") << true;
+    QTest::newRow("Apply past it") << false << QStringLiteral("$1.01") << false;
+    QTest::newRow("Update to the last cent") << true << QStringLiteral("$1.00") << true;
+    QTest::newRow("Update past it") << true << QStringLiteral("$2.00") << false;
+  }
+  void paymentsPastTheMoneyRangeAreRefused() {
+    QFETCH(bool, update);
+    QFETCH(QString, amount);
+    QFETCH(bool, stored);
+    const qint64 order = hundredDollarOrder(20);
+    const Money nearlyAll = std::numeric_limits<qint64>::max() - 7 - dollars(1);  // $922,337,203,685,476.58
+    const auto pay = [&](Money amount) {
+      zbtest::rows::addPayment(db, {.order = order, .method = 1, .amount = amount, .date = "2024-07-04",
+                                    .time = "1899-12-30 10:15:00"});
+    };
+    pay(nearlyAll);
+    if (update) pay(dollars(0.5));
+    auto& f = show();
+    if (update) {
+      f.cmdBrowse_Click(3);
+      QTest::mouseClick(f.cmdEdit.get(), Qt::LeftButton);
+      f.Text4->setText(amount);
+    } else {
+      add(amount);
+    }
+    if (!stored) fake().answerMsgBox(platform::vbOK);
+    QTest::mouseClick(update ? f.cmdUpdate.get() : f.cmdSave.get(), Qt::LeftButton);
+    QCOMPARE(fake().prompts(),
+             stored ? QStringList{} : QStringList{QStringLiteral("Too much paid: the order's payments would be too large")});
+    const vb::Value sum =
+        db.scalar(QStringLiteral("SELECT SUM(PaymentAmount) FROM Payments WHERE WorkorderID = ?"), {order}, store::Kind::Long);
+    const Money expected = stored ? nearlyAll + dollars(1) : nearlyAll + (update ? dollars(0.5) : 0);
+    QCOMPARE(sum.toLong(), expected);
+    QCOMPARE(count(QStringLiteral("Payments"), order), update ? 2 : stored ? 2 : 1);
+    QCOMPARE(f.cmdCancel->isEnabled(), !stored);  // a refusal keeps the edit
+    if (!stored) QCOMPARE(cell(order, QStringLiteral("Status")).toLong(), 20);
+  }
+
+  // "&Cancel" empties the boxes and "&Requery" leaves them as they are; while the amount box is
+  // empty "&Edit" is disabled, and the current payment stays the one browsing moves from.
+  void cancelEmptiesAndRequeryKeepsTheBoxes_data() {
+    QTest::addColumn<QString>("before");  // "Add" or "Edit" before the Cancel; empty: none
+    QTest::addColumn<bool>("requery");
+    QTest::addColumn<QString>("amount");  // the amount box afterwards
+    QTest::newRow("Add, Cancel") << "Add" << false << "";
+    QTest::newRow("Edit, Cancel") << "Edit" << false << "";
+    QTest::newRow("Add, Cancel, Requery") << "Add" << true << "";
+    QTest::newRow("Requery") << "" << true << "$40.00";
+  }
+  void cancelEmptiesAndRequeryKeepsTheBoxes() {
+    QFETCH(QString, before);
+    QFETCH(bool, requery);
+    QFETCH(QString, amount);
+    const qint64 order = hundredDollarOrder(20);
+    addPayment(order, dollars(40));
+    addPayment(order, dollars(10));
+    auto& f = show();
+    QCOMPARE(f.Text4->text(), QStringLiteral("$40.00"));
+    if (!before.isEmpty()) {
+      QTest::mouseClick(before == "Add" ? f.cmdAdd.get() : f.cmdEdit.get(), Qt::LeftButton);
+      f.Text15->setText(QStringLiteral("typed"));
+      QTest::mouseClick(f.cmdCancel.get(), Qt::LeftButton);
+    }
+    exec(QStringLiteral("UPDATE Payments SET PaymentAmount = ?"), {dollars(55)});  // by another hand
+    if (requery) QTest::mouseClick(f.cmdRequery.get(), Qt::LeftButton);
+    QCOMPARE(f.Text4->text(), amount);
+    if (amount.isEmpty())
+      for (QLineEdit* box : {f.Text9.get(), f.Text5.get(), f.Text8.get(), f.Text15.get()}) QCOMPARE(box->text(), QString());
+    QCOMPARE(f.cmdEdit->isEnabled(), !amount.isEmpty());
+    QVERIFY(f.cmdEdit->isVisible());
+    QVERIFY(f.cmdAdd->isEnabled());
+    QVERIFY(fake().prompts().isEmpty());
+    QCOMPARE(count(QStringLiteral("Payments"), order), 2);
+    f.cmdBrowse_Click(2);  // from the first payment, still current
+    QCOMPARE(f.Text4->text(), requery ? QStringLiteral("$55.00") : QStringLiteral("$10.00"));
+    QCOMPARE(fake().beeps(), 0);
+    QVERIFY(f.cmdEdit->isEnabled());
   }
 
   void deleteStepsDownAndRefreshes() {

@@ -7,6 +7,7 @@
 #include "support/TestMain.h"
 
 #include <QHeaderView>
+#include <limits>
 
 using zbtest::dollars;
 using zbtest::Money;
@@ -34,11 +35,25 @@ class TestPaymentList : public zbtest::OrdersTest {
                                   .method = method,
                                   .amount = amount,
                                   .date = "2024-07-04",
+                                  .time = "1899-12-30 10:15:00",
                                   .item = item.isEmpty() ? vb::Value::Null() : vb::Value(item)});
   }
+  // The window shown on its list's tab, as the user looks at the list.
   static forms::frmPayments& show() {
     frmPayments().Show();
+    frmPayments().SSTab1->setCurrentIndex(1);
     return frmPayments();
+  }
+  // What the list's tab shows.
+  static QStringList tab() {
+    auto& f = frmPayments();
+    platform::ListItem* selected = f.LvwPaymentList->SelectedItem();
+    return rows() + QStringList{f.Text11->text(), f.Label8->text(),
+                                QStringLiteral("selected %1").arg(selected ? selected->Index() : 0),
+                                QStringLiteral("sorted %1 by %2 %3")
+                                    .arg(f.LvwPaymentList->Sorted())
+                                    .arg(f.LvwPaymentList->SortKey())
+                                    .arg(f.LvwPaymentList->SortOrder())};
   }
   static QStringList rows() { return zbtest::listRows(*frmPayments().LvwPaymentList); }
   static QStringList amounts() {
@@ -105,6 +120,91 @@ class TestPaymentList : public zbtest::OrdersTest {
     QTest::mouseClick(f.cmdDelete.get(), Qt::LeftButton);
     QCOMPARE(f.LvwPaymentList->Count(), 1);
     QCOMPARE(f.Text11->text(), QStringLiteral("$200.00"));
+  }
+
+  // Shown after a write made on the payments tab, the list's tab holds what a fill at that
+  // moment gives: the rows in their order, the user's sort, the total, the search's label and
+  // the selected row; shown again with no write between, it keeps the row the search found.
+  void theTabShowsAFreshFillAfterEachWrite_data() {
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<QString>("total");
+    for (const bool sorted : {false, true}) {
+      const char* by = sorted ? ", sorted" : "";
+      QTest::addRow("Apply%s", by) << "Apply" << sorted << 4 << "$90.50";
+      QTest::addRow("Update%s", by) << "Update" << sorted << 3 << "$67.00";
+      QTest::addRow("Delete%s", by) << "Delete" << sorted << 2 << "$55.00";
+      QTest::addRow("Requery%s", by) << "Requery" << sorted << 4 << "$70.00";
+      QTest::addRow("none%s", by) << "" << sorted << 3 << "$65.00";
+    }
+  }
+  void theTabShowsAFreshFillAfterEachWrite() {
+    QFETCH(QString, write);
+    QFETCH(bool, sorted);
+    QFETCH(int, listed);
+    QFETCH(QString, total);
+    twoOrders();
+    pay(first, 1, dollars(10), QStringLiteral("Deposit"));
+    pay(first, 2, dollars(15));
+    pay(second, 1, dollars(40));
+    auto& f = show();
+    if (sorted) clickHeader(5);
+    f.Text10->setText(QStringLiteral("Bolt"));
+    QTest::keyClick(f.Text10.get(), Qt::Key_Return);
+    QCOMPARE(f.Label8->text(), QStringLiteral("Customer Payment Found"));
+    const QStringList searched = tab();
+    f.SSTab1->setCurrentIndex(0);
+    if (write == "Apply") {
+      QTest::mouseClick(f.cmdAdd.get(), Qt::LeftButton);
+      f.dcbPaymentMeth->setText(QStringLiteral("Cash"));
+      f.Text4->setText(QStringLiteral("$25.50"));
+      QTest::mouseClick(f.cmdSave.get(), Qt::LeftButton);
+    } else if (write == "Update") {
+      QTest::mouseClick(f.cmdEdit.get(), Qt::LeftButton);
+      f.Text4->setText(QStringLiteral("$12.00"));
+      QTest::mouseClick(f.cmdUpdate.get(), Qt::LeftButton);
+    } else if (write == "Delete") {
+      fake().answerMsgBox(platform::vbYes);
+      QTest::mouseClick(f.cmdDelete.get(), Qt::LeftButton);
+    } else if (write == "Requery") {
+      pay(second, 2, dollars(5));  // by another hand
+      QTest::mouseClick(f.cmdRequery.get(), Qt::LeftButton);
+    }
+    f.SSTab1->setCurrentIndex(1);
+    const QStringList shown = tab();
+    QCOMPARE(f.LvwPaymentList->Count(), listed);
+    QCOMPARE(f.Text11->text(), total);
+    if (write.isEmpty()) {
+      QCOMPARE(shown, searched);
+    } else {
+      f.LoadPaymentList();  // a fill now, the tab shown
+      QCOMPARE(shown, tab());
+    }
+  }
+
+  // A sum of the amounts that cannot be held shows no figure, and every payment is listed; a
+  // sum that comes back into the range is shown.
+  void aTotalPastTheMoneyRangeShowsNoFigure_data() {
+    QTest::addColumn<QList<qint64>>("amounts");
+    QTest::addColumn<QString>("total");
+    const qint64 top = std::numeric_limits<qint64>::max() - 7;  // $922,337,203,685,477.58
+    QTest::newRow("past it") << QList<qint64>{dollars(500e12), dollars(500e12), dollars(1)} << QString();
+    QTest::newRow("to its last cent") << QList<qint64>{top - dollars(1), dollars(1)}
+                                      << QStringLiteral("$922,337,203,685,477.58");
+    QTest::newRow("a cent past it") << QList<qint64>{top - dollars(1), dollars(1.01)} << QString();
+    QTest::newRow("past it and back") << QList<qint64>{dollars(900e12), dollars(900e12), dollars(-900e12)}
+                                      << QStringLiteral("$900,000,000,000,000.00");
+  }
+  void aTotalPastTheMoneyRangeShowsNoFigure() {
+    QFETCH(QList<qint64>, amounts);
+    QFETCH(QString, total);
+    twoOrders();
+    for (const qint64 amount : amounts) pay(second, 1, amount);
+    auto& f = show();
+    QCOMPARE(f.LvwPaymentList->Count(), amounts.size());
+    QCOMPARE(f.Text11->text(), total);
+    QVERIFY(fake().prompts().isEmpty());
   }
 
   // By text: $1,000.00 before $200.00, then the other way round.

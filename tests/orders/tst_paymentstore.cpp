@@ -5,6 +5,8 @@
 #include "store/Payments.h"
 #include "support/TestMain.h"
 
+#include <limits>
+
 using zbtest::dollars;
 namespace payments = store::payments;
 
@@ -104,6 +106,45 @@ class TestPaymentStore : public zbtest::OrdersTest {
     QCOMPARE(r.value(0, QStringLiteral("c")).toDisplayText(), QStringLiteral("text:"));
     QCOMPARE(r.value(0, QStringLiteral("e")).toDisplayText(), QStringLiteral("text:"));
     QCOMPARE(r.value(0, QStringLiteral("CardholdersName")).toText(), QStringLiteral("B. Baker"));
+  }
+
+  // A write that would take its own order's payments past the money range stores nothing;
+  // another order's payments do not count, and an update counts the payment's stored order.
+  void paymentsPastTheMoneyRangeStoreNothing_data() {
+    QTest::addColumn<bool>("update");
+    QTest::addColumn<bool>("onFullOrder");  // the write's payment is of the nearly full order
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("insert past it") << false << true << int(payments::Outcome::PaymentsTooLarge);
+    QTest::newRow("insert on another order") << false << false << int(payments::Outcome::Done);
+    QTest::newRow("update past it") << true << true << int(payments::Outcome::PaymentsTooLarge);
+    QTest::newRow("update of another order's payment") << true << false << int(payments::Outcome::Done);
+  }
+  void paymentsPastTheMoneyRangeStoreNothing() {
+    QFETCH(bool, update);
+    QFETCH(bool, onFullOrder);
+    QFETCH(int, outcome);
+    addPeople();
+    const qint64 full = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    const qint64 other = addOrder(2, 1, QStringLiteral("30 Days"), 10.0);
+    const qint64 visaId = method();
+    zbtest::rows::addPayment(db, {.order = full, .method = visaId, .amount = std::numeric_limits<qint64>::max() - dollars(100)});
+    const qint64 payment = zbtest::rows::addPayment(db, {.order = onFullOrder ? full : other, .method = visaId,
+                                                         .amount = dollars(1)});
+    const auto sums = [&] {
+      QStringList out;
+      for (const auto& r : db.query(QStringLiteral("SELECT WorkorderID, SUM(PaymentAmount), COUNT(*) FROM Payments "
+                                                   "GROUP BY WorkorderID ORDER BY WorkorderID"))
+                               .rows)
+        out << QStringLiteral("%1: %2 in %3").arg(r[0].toDisplayText(), r[1].toDisplayText(), r[2].toDisplayText());
+      return out;
+    };
+    const auto before = sums();
+    // $125.00 more on the nearly full order takes it past; the update names the full order
+    // whatever the payment's own.
+    const payments::Outcome got = update ? payments::update(db, payment, visa(full, visaId), false)
+                                         : payments::insert(db, visa(onFullOrder ? full : other, visaId));
+    QCOMPARE(int(got), outcome);
+    if (outcome != int(payments::Outcome::Done)) QCOMPARE(sums(), before);
   }
 
   void aGonePaymentIsSaidSo() {
