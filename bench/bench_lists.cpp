@@ -4,7 +4,7 @@
 // up to row 1 against a forward read of the products list query as it read when these figures
 // were first taken (its text fixed here, so a cheaper query counts for the list), and the
 // start-up from the splash's hand-over to the tree filled and painted on the display at 50,000
-// orders against one quick_check of the file and the bare read of the tree's columns, each
+// and 200,000 orders against one quick_check of the file and the bare read of the tree's columns, each
 // start in a fresh process. (The 10,000-row list fill is in bench_listview.)
 // Every figure is the median of the iterations' ratios, with their min and max, on the thread's
 // CPU clock and on the wall clock.
@@ -175,9 +175,11 @@ int startUpChild(int argc, char** argv, const QString& dir) {
 }
 
 void BM_StartUpFreshProcess(benchmark::State& state) {
-  const QString dir = bench::programFolder(50000, 10000);
-  bench::Figure& f = g_figures.start(
-      "start-up, hand-over to the tree filled and painted, 50000 orders, fresh process / quick_check + bare read", 2);
+  const int orders = static_cast<int>(state.range(0));
+  const QString dir = bench::programFolder(orders, orders / 5);
+  bench::Figure& f = g_figures.start("start-up, hand-over to the tree filled and painted, " + std::to_string(orders) +
+                                         " orders, fresh process / quick_check + bare read",
+                                     2);
   int nodes = 0;
   for (auto _ : state) {
     QProcess child;
@@ -193,7 +195,7 @@ void BM_StartUpFreshProcess(benchmark::State& state) {
   }
   state.counters["nodes"] = nodes;
 }
-BENCHMARK(BM_StartUpFreshProcess)->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_StartUpFreshProcess)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 }  // namespace
 

@@ -2,7 +2,8 @@
 // after the other, so both meet the same load of the machine: the tree's rebuild after one
 // written row against the bare read of the columns it reads (hidden, and shown to idle), with
 // its cost per order at each size beside the read's; the order and customer boxes' 100 steps,
-// shown to idle, against 100 of their waits; the order row's refill against its queries; and
+// shown to idle, against 100 of their waits, and the whole customer save at 200,000 orders, its box
+// included, against the same waits; the order row's refill against its queries; and
 // the orders window's load against the read of one order and of its pickers' rows forward into
 // the same kind of list model the pickers use.
 // Every figure is the median of the iterations' ratios, with their min and max, on the thread's
@@ -134,6 +135,39 @@ void BM_CustomerProgressBox(benchmark::State& state) {
   boxAgainstWaits(state, "frmCustProg, 100 steps, shown, to idle, orders window hidden / 100 x its waits", ::frmCustProg());
 }
 BENCHMARK(BM_CustomerProgressBox)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The whole customer save at 200,000 orders (40,000 customers) as the user waits for it: the frame
+// and the customers window shown, the orders window loaded hidden, one customer put in edit and
+// its city changed untimed; then "&Save" from the click until its box has counted and the events
+// have run to idle, against 100 of the box's waits.
+void BM_CustomerSave(benchmark::State& state) {
+  const int orders = 200000;
+  Program program(programFolder(orders, orders / 5), true, true);
+  ::MDIForm1().Show();
+  auto& customers = ::frmCustomers();
+  customers.Show();
+  ::frmWorkorders().Load();
+  untilShown(customers.windowIfLoaded());
+  bench::Figure& f = g_figures.start("whole customer save, shown, to idle, 200000 orders / 100 x its box's waits", 1.3);
+  f.byWall = true;  // its floor is a wait on the clock
+  const std::uint32_t wait = ::frmCustProg().waitMs();
+  int edits = 0;
+  bench::alternate(
+      state, f,
+      [&customers] {
+        customers.cmdSave_Click();
+        toIdle();
+      },
+      [wait] { boxWaits(wait); },
+      [&customers, &edits] {
+        customers.cmdUpdate_Click();
+        customers.txtCity->setText(QStringLiteral("City %1").arg(++edits));
+        toIdle();
+      });
+  state.counters["saved"] = customers.unsaved ? 0 : 1;
+  state.counters["customers"] = customers.lvwCustomer->Count();
+}
+BENCHMARK(BM_CustomerSave)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The navigation form's order row filled again on the shown frame, to idle, on an order with an
 // amount, after one row written (the form holds the row it read until a write), against its

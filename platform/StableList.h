@@ -1,8 +1,11 @@
 #pragma once
-// Elements added at the end and never moved, numbered from 0: held in blocks of a fixed size, so
-// that a tree of 250,000 nodes costs a few hundred allocations (a deque takes one per few nodes).
+// Elements added at the end and never moved, numbered from 0: held in large blocks
+// (platform/LargeBlocks.h), so that a tree of 250,000 nodes costs a few allocations and, in a
+// fresh process, a few page faults (a deque takes one allocation per few nodes).
 // Emptying keeps the blocks and the elements in them for the next fill, which takes them again;
 // so a list that shrinks holds what its largest fill held until it goes.
+#include "platform/LargeBlocks.h"
+
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -10,7 +13,7 @@
 
 namespace platform {
 
-template <class T, std::size_t BlockSize = 1024>
+template <class T>
 class StableList {
  public:
   StableList() = default;
@@ -25,7 +28,7 @@ class StableList {
   // new one.
   T& reuseBack() {
     if (size_ < made_) return element(size_++);
-    if (size_ == blocks_.size() * BlockSize) blocks_.push_back(std::unique_ptr<Block>(new Block));
+    if (size_ == blocks_.size() * BlockSize) blocks_.push_back(newBlock());
     T* made = new (slot(size_)) T();
     ++size_;
     ++made_;
@@ -35,7 +38,7 @@ class StableList {
   void reserve(std::size_t count) {
     const std::size_t blocks = (count + BlockSize - 1) / BlockSize;
     if (blocks > blocks_.size()) blocks_.reserve(blocks);
-    while (blocks_.size() < blocks) blocks_.push_back(std::unique_ptr<Block>(new Block));
+    while (blocks_.size() < blocks) blocks_.push_back(newBlock());
   }
   std::size_t size() const { return size_; }
   T& operator[](std::size_t i) { return element(i); }
@@ -44,13 +47,17 @@ class StableList {
   void clear() { size_ = 0; }
 
  private:
-  struct Block {
-    alignas(T) std::byte bytes[sizeof(T) * BlockSize];
+  static constexpr std::size_t BlockSize = largeBlocks::Bytes / sizeof(T);
+  static_assert(BlockSize > 0 && alignof(T) <= largeBlocks::Bytes);
+  struct Release {
+    void operator()(std::byte* block) const noexcept { largeBlocks::release(block); }
   };
-  std::byte* slot(std::size_t i) const { return blocks_[i / BlockSize]->bytes + (i % BlockSize) * sizeof(T); }
+  using Block = std::unique_ptr<std::byte, Release>;
+  static Block newBlock() { return Block(static_cast<std::byte*>(largeBlocks::allocate())); }
+  std::byte* slot(std::size_t i) const { return blocks_[i / BlockSize].get() + (i % BlockSize) * sizeof(T); }
   T& element(std::size_t i) { return *std::launder(reinterpret_cast<T*>(slot(i))); }
 
-  std::vector<std::unique_ptr<Block>> blocks_;
+  std::vector<Block> blocks_;
   std::size_t size_ = 0;
   std::size_t made_ = 0;  // elements made so far, in use or waiting to be taken again
 };

@@ -19,6 +19,7 @@ namespace bench {
 
 struct Figure {
   double bound = 0;  // 0: a figure reported beside the others
+  std::string boundReason;  // why the bound is what it is, where that is not plain
   // The bound holds for the wall-clock ratio: a figure whose floor is a wait on the clock (the
   // timed boxes), which the thread spends spinning as long as the machine lets it run.
   bool byWall = false;
@@ -37,12 +38,13 @@ struct Figure {
 // The figures of a run in the order first named.
 class Figures {
  public:
-  // The figure of that name, emptied, with its bound.
-  Figure& start(const std::string& name, double bound) {
+  // The figure of that name, emptied, with its bound (and why it is that, shown beside it).
+  Figure& start(const std::string& name, double bound, const std::string& boundReason = {}) {
     if (!figures_.count(name)) order_.push_back(name);
     Figure& f = figures_[name];
     f = Figure{};
     f.bound = bound;
+    f.boundReason = boundReason;
     return f;
   }
 
@@ -61,8 +63,10 @@ class Figures {
       std::printf("%s: CPU %.2f (min %.2f, max %.2f; wall %.2f, min %.2f, max %.2f) %s; %.2f ms CPU against %.2f ms\n",
                   name.c_str(), cpu, *cMin, *cMax, median(f.wall), *wMin, *wMax, bound, median(f.subjectMs),
                   median(f.floorMs));
-      std::printf("FIGURE\t%s\t%.1f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%zu\t%s\n", name.c_str(), f.bound, cpu, *cMin,
-                  *cMax, median(f.wall), *wMin, *wMax, f.cpu.size(), f.byWall ? "wall" : "CPU");
+      if (!f.boundReason.empty()) std::printf("  the bound: %s\n", f.boundReason.c_str());
+      std::printf("FIGURE\t%s\t%.1f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%zu\t%s\t%s\n", name.c_str(), f.bound, cpu,
+                  *cMin, *cMax, median(f.wall), *wMin, *wMax, f.cpu.size(), f.byWall ? "wall" : "CPU",
+                  f.boundReason.c_str());
     }
     std::fflush(stdout);
   }
