@@ -23,6 +23,7 @@ Registry::Registry(std::unique_ptr<Seams> seams, QString programDir)
 
 Registry::~Registry() {
   QObject::disconnect(focusConnection_);
+  focusContext_.reset();  // and with it any activation still to run
   loaded_.clear();
   lastActive_ = nullptr;
   // Windows go before the modules whose record sets and databases they may hold.
@@ -63,16 +64,24 @@ void Registry::activate(Form* form) {
   form->runActivate();
 }
 
+// Qt tells of a focus change from inside its own bookkeeping (QWidget::setFocus, within
+// QApplication::setActiveWindow), which goes on with the widget and the window it is activating
+// once the signal returns. An Activate hook lets the message loop run (DoEvents), and a click
+// handled there may unload that very window and delete its widgets: the hook therefore runs
+// after Qt has finished, from the event loop, on the focused widget if it still exists.
 void Registry::followWindowFocus() {
   QObject::disconnect(focusConnection_);
-  focusConnection_ = QObject::connect(qApp, &QApplication::focusChanged, qApp, [this](QWidget*, QWidget* now) {
+  if (!focusContext_) focusContext_ = std::make_unique<QObject>();
+  focusConnection_ = QObject::connect(qApp, &QApplication::focusChanged, focusContext_.get(), [this](QWidget*, QWidget* now) {
     if (!now) return;
-    // The innermost window holding the focus: a child window inside the frame counts as itself.
-    for (QWidget* w = now; w; w = w->parentWidget())
-      if (Form* f = formOfWidget(w)) {
-        activate(f);
-        return;
-      }
+    QMetaObject::invokeMethod(focusContext_.get(), [this, focused = QPointer<QWidget>(now)] {
+      // The innermost window holding the focus: a child window inside the frame counts as itself.
+      for (QWidget* w = focused.data(); w; w = w->parentWidget())
+        if (Form* f = formOfWidget(w)) {
+          activate(f);
+          return;
+        }
+    }, Qt::QueuedConnection);
   });
 }
 
