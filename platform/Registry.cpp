@@ -76,11 +76,15 @@ void Registry::followWindowFocus() {
     if (!now) return;
     QMetaObject::invokeMethod(focusContext_.get(), [this, focused = QPointer<QWidget>(now)] {
       // The innermost window holding the focus: a child window inside the frame counts as itself.
-      for (QWidget* w = focused.data(); w; w = w->parentWidget())
-        if (Form* f = formOfWidget(w)) {
-          activate(f);
-          return;
-        }
+      const auto holder = [this](const QWidget* widget) -> Form* {
+        for (const QWidget* w = widget; w; w = w->parentWidget())
+          if (Form* f = formOfWidget(w)) return f;
+        return nullptr;
+      };
+      Form* target = holder(focused.data());
+      // The focus moved on to another window meanwhile: that window's own activation follows.
+      const Form* holding = holder(QApplication::focusWidget());
+      if (target && (!holding || holding == target)) activate(target);
     }, Qt::QueuedConnection);
   });
 }

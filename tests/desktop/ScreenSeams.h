@@ -30,6 +30,12 @@ class ScreenSeams : public FakeSeams {
   const QStringList& unanswered() const { return unanswered_; }
 
   int msgBox(const QString& prompt, int buttons, const QString& title) override;
+  // The tray is the desktop's own, when a tray panel runs on it.
+  bool trayAvailable() override { return desktop_.trayAvailable(); }
+  bool showTrayIcon(const QIcon& icon, const QString& tip, std::function<void(platform::TrayClick)> onClick) override {
+    return desktop_.showTrayIcon(icon, tip, std::move(onClick));
+  }
+  void removeTrayIcon() override { desktop_.removeTrayIcon(); }
 
  private:
   void answer(qsizetype index, const QString& key);
