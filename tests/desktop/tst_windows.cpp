@@ -294,6 +294,9 @@ void DesktopWindows::closingLineWindow() {
   QVERIFY2(waitFor([&] { return form.isLoaded() && form.window()->isVisible() && x().activeWindow() == xWindow(form.window()); }),
            "the line window did not open active");
   QWidget* lineWindow = form.window();
+  // Qt asks for the activation of a new window once it is mapped: that request is out before
+  // the user's next click.
+  QTest::qWait(300);
 
   switch (static_cast<Before>(before)) {
     case Before::PickerOpen: {
@@ -316,7 +319,8 @@ void DesktopWindows::closingLineWindow() {
       QVERIFY2(click(frmTree().cmdClear.get(), why), qPrintable(why));
       break;
   }
-  QVERIFY2(waitFor([&] { return x().activeWindow() != xWindow(lineWindow); }), "the line window stayed active");
+  QVERIFY2(waitFor([&] { return x().activeWindow() != xWindow(lineWindow); }),
+           qPrintable(QStringLiteral("the line window stayed active (the focus on %1)").arg(describe(QApplication::focusWidget()))));
 
   switch (static_cast<Way>(way)) {
     case Way::ButtonByMouse: QVERIFY2(click(line.close(), why), qPrintable(why)); break;
