@@ -10,6 +10,7 @@
 namespace platform {
 namespace {
 Registry* g_current = nullptr;
+quint64 g_activations = 0;  // counts the activations run, so a late one can tell it came too late
 }
 
 Registry::Registry(std::unique_ptr<Seams> seams, QString programDir)
@@ -23,6 +24,7 @@ Registry::Registry(std::unique_ptr<Seams> seams, QString programDir)
 
 Registry::~Registry() {
   QObject::disconnect(focusConnection_);
+  focusContext_.reset();  // and with it any activation still to run
   loaded_.clear();
   lastActive_ = nullptr;
   // Windows go before the modules whose record sets and databases they may hold.
@@ -60,19 +62,34 @@ void Registry::activate(Form* form) {
   if (Form* child = activeChildOf(form)) form = child;
   if (form == lastActive_) return;
   lastActive_ = form;
+  ++g_activations;
   form->runActivate();
 }
 
+// Qt tells of a focus change from inside its own bookkeeping (QWidget::setFocus, within
+// QApplication::setActiveWindow), which goes on with the widget and the window it is activating
+// once the signal returns. An Activate hook lets the message loop run (DoEvents), and a click
+// handled there may unload that very window and delete its widgets: the hook therefore runs
+// after Qt has finished, from the event loop, on the focused widget if it still exists.
 void Registry::followWindowFocus() {
   QObject::disconnect(focusConnection_);
-  focusConnection_ = QObject::connect(qApp, &QApplication::focusChanged, qApp, [this](QWidget*, QWidget* now) {
+  if (!focusContext_) focusContext_ = std::make_unique<QObject>();
+  focusConnection_ = QObject::connect(qApp, &QApplication::focusChanged, focusContext_.get(), [this](QWidget*, QWidget* now) {
     if (!now) return;
-    // The innermost window holding the focus: a child window inside the frame counts as itself.
-    for (QWidget* w = now; w; w = w->parentWidget())
-      if (Form* f = formOfWidget(w)) {
-        activate(f);
-        return;
-      }
+    QMetaObject::invokeMethod(focusContext_.get(), [this, focused = QPointer<QWidget>(now), at = g_activations] {
+      // A window activated since (one the program showed) has come after this focus change.
+      if (g_activations != at) return;
+      // The innermost window holding the focus: a child window inside the frame counts as itself.
+      const auto holder = [this](const QWidget* widget) -> Form* {
+        for (const QWidget* w = widget; w; w = w->parentWidget())
+          if (Form* f = formOfWidget(w)) return f;
+        return nullptr;
+      };
+      Form* target = holder(focused.data());
+      // The focus moved on to another window meanwhile: that window's own activation follows.
+      const Form* holding = holder(QApplication::focusWidget());
+      if (target && (!holding || holding == target)) activate(target);
+    }, Qt::QueuedConnection);
   });
 }
 

@@ -71,8 +71,8 @@ class Registry {
   // one, or else the first loaded), as a frame's active child window takes it.
   void activate(Form* form);
   Form* lastActive() const { return lastActive_; }
-  // In the program, focus changes of the window system count as activations; tests call
-  // activate() themselves.
+  // In the program, focus changes of the window system count as activations, each run from
+  // the event loop once Qt has finished moving the focus; tests call activate() themselves.
   void followWindowFocus();
 
   // Called by Form.
@@ -94,6 +94,7 @@ class Registry {
   Form* lastActive_ = nullptr;
   QPointer<QWidget> ownerWindow_;
   QMetaObject::Connection focusConnection_;
+  std::unique_ptr<QObject> focusContext_;  // the receiver of the activations still to run
 };
 
 inline Registry& registry() { return Registry::current(); }

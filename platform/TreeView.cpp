@@ -4,8 +4,11 @@
 #include "platform/VbError.h"
 
 #include <QAbstractItemModel>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QItemSelectionModel>
 #include <QScrollBar>
+#include <utility>
 
 namespace platform {
 
@@ -85,16 +88,9 @@ TreeView::TreeView(QWidget* parent) : QTreeView(parent), model_(std::make_unique
   setSelectionMode(QAbstractItemView::SingleSelection);
   setModel(model_.get());
   repaintOnlyWhatFocusChanges(this);  // a window opened over the tree does not redraw it
-  // What a reset undoes: an expand or collapse, a current node or selection, a scroll.
-  const auto touch = [this] { touched_ = true; };
-  connect(this, &QTreeView::expanded, this, touch);
-  connect(this, &QTreeView::collapsed, this, touch);
-  connect(selectionModel(), &QItemSelectionModel::currentChanged, this, touch);
-  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, touch);
-  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, touch);
-  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, touch);
-  connect(this, &QTreeView::clicked, this, [this](const QModelIndex& index) {
-    if (TreeNode* node = nodeAt(index)) emit NodeClick(node);
+  connect(this, &QTreeView::pressed, this, [this](const QModelIndex& index) {
+    if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+      if (const TreeNode* node = nodeAt(index)) pressedKey_ = node->Key();
   });
 }
 
@@ -210,22 +206,38 @@ void TreeView::Clear() {
   scrollToStart();
 }
 
-void TreeView::resetView() {
-  if (updating_) return;  // EndUpdate resets the view anyway
-  if (!touched_ && shownRevision_ == revision_) return;  // already as a reset leaves it: no relayout
-  model_->beginReset();
-  model_->endReset();
-  scrollToStart();
-  markUntouched();
+TreeView::Place TreeView::place() const {
+  linkPending();
+  Place p;
+  for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    const TreeNode& node = nodes_[i];
+    if (!node.children_.empty() && isExpanded(indexOf(&node))) p.expanded << node.Key();
+  }
+  if (const TreeNode* selected = SelectedItem()) p.selected = selected->Key();
+  p.vertical = verticalScrollBar()->value();
+  p.horizontal = horizontalScrollBar()->value();
+  return p;
 }
 
-void TreeView::markUntouched() {
-  touched_ = false;
-  shownRevision_ = revision_;
+void TreeView::restore(const Place& p) {
+  for (const QString& key : p.expanded)
+    if (TreeNode* node = NodeByKey(key)) node->setExpanded(true);
+  if (TreeNode* node = p.selected.isEmpty() ? nullptr : NodeByKey(p.selected)) {
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
+    setCurrentIndex(indexOf(node));
+    setAutoScroll(scrolls);
+  }
+  // The scroll bars keep their range until the next layout: lay out now when there is a place
+  // to scroll back to.
+  if (p.vertical == 0 && p.horizontal == 0) return;
+  executeDelayedItemsLayout();
+  verticalScrollBar()->setValue(p.vertical);
+  horizontalScrollBar()->setValue(p.horizontal);
 }
 
-// A reset keeps the scroll bars where they were until the next layout; an emptied or reset
-// tree starts at its top.
+// A reset keeps the scroll bars where they were until the next layout; an emptied tree starts
+// at its top.
 void TreeView::scrollToStart() {
   verticalScrollBar()->setValue(verticalScrollBar()->minimum());
   horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
@@ -291,6 +303,19 @@ void TreeView::setSelectedItem(TreeNode* node) {
   const QModelIndex index = indexOf(node);
   setCurrentIndex(index);
   if (index.isValid()) scrollTo(index);  // opens the node's parents
+}
+
+void TreeView::mousePressEvent(QMouseEvent* event) {
+  pressedKey_.clear();
+  QTreeView::mousePressEvent(event);
+}
+
+void TreeView::mouseReleaseEvent(QMouseEvent* event) {
+  const QString pressed = std::exchange(pressedKey_, QString());
+  const QPoint at = event->position().toPoint();
+  QTreeView::mouseReleaseEvent(event);
+  if (event->button() != Qt::LeftButton || pressed.isEmpty()) return;
+  if (TreeNode* node = nodeAt(indexAt(at)); node && node->Key() == pressed) emit NodeClick(node);
 }
 
 void TreeView::keyPressEvent(QKeyEvent* event) {

@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QModelIndex>
 #include <QString>
+#include <QStringList>
 #include <QTreeView>
 #include <deque>
 #include <memory>
@@ -84,10 +85,18 @@ class TreeView : public QTreeView {
   // The same with the text textPrefix + number.
   TreeNode* addNumbered(int family, qint64 number, TreeNode* parent, int image = 0, int selectedImage = 0);
   void Clear();
-  // The view starts over on the nodes it holds, as after a Clear and the same nodes added
-  // again: every node collapsed, none current or selected, scrolled to the top. Nothing (no
-  // relayout) when the nodes and the view are as the last reset left them.
-  void resetView();
+  // What the user sees of the tree, by key, so that it outlives a rebuild of the nodes: the
+  // expanded nodes, the selected one and the scroll place.
+  struct Place {
+    QStringList expanded;
+    QString selected;
+    int vertical = 0;
+    int horizontal = 0;
+  };
+  Place place() const;
+  // Puts back what of a place still exists: a node added since stays collapsed, a node gone is
+  // left out; nothing scrolls to the selected node.
+  void restore(const Place& place);
   // Moves on with every node added and every Clear: two equal values mean the same nodes.
   quint64 revision() const { return revision_; }
   // Between these the view is told of the new nodes once, at EndUpdate.
@@ -116,6 +125,8 @@ class TreeView : public QTreeView {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   friend class TreeModel;
@@ -135,7 +146,6 @@ class TreeView : public QTreeView {
   std::pair<TreeKeyFamily*, qint64> numbered(const QString& key) const;
   QIcon icon(int index) const;
   void scrollToStart();
-  void markUntouched();  // shown as a reset leaves it
   // Puts the nodes added during an update in their parents' lists (the roots' for a top-level
   // node), in the order added. An update only marks each node's parent, so a large rebuild
   // links its nodes in one pass rather than between the reads of its rows; anything that looks
@@ -152,8 +162,9 @@ class TreeView : public QTreeView {
   bool updating_ = false;
   mutable std::size_t linked_ = 0;  // nodes_ up to here are in their parents' lists
   quint64 revision_ = 0;
-  quint64 shownRevision_ = 0;  // the nodes the last reset showed
-  bool touched_ = true;        // expanded, selected or scrolled since then
+  // The key of the node the left button went down on: a click is a press and a release on the
+  // same node, even when the nodes were rebuilt in between (an activation of the frame).
+  QString pressedKey_;
 };
 
 }  // namespace platform

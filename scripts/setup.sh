@@ -11,7 +11,7 @@ ZB_PACKAGES=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libsqlite3-dev sqlite3
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth openbox xdotool x11-xkb-utils libxcb1-dev
+  xvfb xauth openbox xdotool x11-xkb-utils trayer libxcb1-dev
   zbar-tools zint giflib-tools python3 python3-num2words
   libbenchmark-dev libgif-dev
 )

@@ -161,6 +161,15 @@ QWidget* MDIForm1::createWindow() {
   return w;
 }
 
+// Shown again, the frame is mapped on top of everything; its windows go back above it, as the
+// window manager stacks them after a click in the frame.
+void MDIForm1::raiseOwnedWindows() {
+  QWidget* frame = windowIfLoaded();
+  if (!frame) return;
+  for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child->isWindow() && child->isVisible()) child->raise();
+}
+
 void MDIForm1::showClock() {
   const QDateTime now = platform::Now();
   const QLocale us(QLocale::English, QLocale::UnitedStates);

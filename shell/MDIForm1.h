@@ -58,6 +58,9 @@ class MDIForm1 : public platform::Form {
   void Toolbar1_ButtonClick(const QString& key);
   void Toolbar2_ButtonClick(const QString& key);
 
+  // The windows the frame owns, shown again above it (after the frame came back from the tray).
+  void raiseOwnedWindows();
+
   // Where and how big the window comes back when restored to its normal state.
   static QRect normalGeometry();
 

@@ -217,13 +217,13 @@ void frmTree::RefreshTree() {
   platform::Screen::setMousePointer(platform::vbDefault);
 }
 
-// A rebuild when anything may have changed; else the same nodes, shown as a rebuild leaves them
-// (all collapsed, none selected, at the top) with the same counts.
+// A rebuild when anything may have changed; else the same nodes with the same counts. Either
+// way the user keeps their place: the expanded nodes, the selected one and the scroll place,
+// where they still exist (a new node comes collapsed).
 void frmTree::UpdateTree() {
   store::ChangeMark mark;  // taken before the reads: a write during them shows at the next call
   vb::ResumeNext([&] { mark = store::ChangeMark::of(modMain::MainDB()); });
   if (treeIsCurrent(mark)) {
-    vb::ResumeNext([&] { TvwCustomer->resetView(); });
     showCount(2, built_.customers, "Customers");
     showCount(3, built_.orders, "Workorders");
     platform::DoEvents();
@@ -232,6 +232,8 @@ void frmTree::UpdateTree() {
   const qsizetype lastNodes = built_.customers + built_.orders;  // about as many as the last rebuild
   built_ = Built();
 
+  platform::TreeView::Place place;
+  vb::ResumeNext([&] { place = TvwCustomer->place(); });
   vb::ResumeNext([&] { TvwCustomer->Clear(); });
   vb::ResumeNext([&] {
     TvwCustomer->reserve(static_cast<int>(lastNodes));
@@ -259,6 +261,7 @@ void frmTree::UpdateTree() {
     });
   });
   vb::ResumeNext([&] { TvwCustomer->EndUpdate(); });
+  vb::ResumeNext([&] { TvwCustomer->restore(place); });
   if (haveCustomers) showCount(2, customerCount, "Customers");
   if (haveOrders) showCount(3, orderCount, "Workorders");
   if (haveCustomers && haveOrders)

@@ -285,6 +285,7 @@ void frmTree::TvwCustomer_RightPress(const QPoint& globalPos) {
 void frmTree::mnuTrayPopRestore_Click() {
   ::MDIForm1().Show();
   Show();
+  ::MDIForm1().raiseOwnedWindows();
   modSysTray::RemoveFromTray();
 }
 

@@ -14,13 +14,21 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QFile>
 #include <QTest>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace zbtest::desktop {
 namespace {
 
 constexpr int kBoxesMs = 30000;  // a step's boxes, each shown, made active and answered
+// The file of the rows begun, one a line, shared by the starts of the area's program.
+const char* const kRowsBegun = "ZB_DESKTOP_ROWS_BEGUN";
 
 // Counts the key presses that reach one widget.
 class KeyWatch : public QObject {
@@ -60,7 +68,23 @@ Action fromMenu(const QString& menu, const QString& item) { return {Action::Menu
 
 XSession& FlowTest::x() { return *XSession::current(); }
 
+// A row begun by an earlier start of the program (one that crashed, or ran before it) is not run
+// again; every other row is noted before it runs.
+bool FlowTest::begunBefore() {
+  const QString file = qEnvironmentVariable(kRowsBegun);
+  if (file.isEmpty()) return false;
+  const QString row = QStringLiteral("%1::%2(%3)")
+                          .arg(QLatin1String(metaObject()->className()), QLatin1String(QTest::currentTestFunction()),
+                               QLatin1String(QTest::currentDataTag()));
+  QFile rows(file);
+  if (rows.open(QIODevice::ReadOnly) && QString::fromUtf8(rows.readAll()).split('\n').contains(row)) return true;
+  rows.close();
+  if (rows.open(QIODevice::Append)) rows.write((row + QLatin1Char('\n')).toUtf8());
+  return false;
+}
+
 void FlowTest::setUp() {
+  if (begunBefore()) QSKIP("begun by an earlier start of the program");
   failures_.clear();
   platform::installFontSubstitutions();
   fx->registry().followWindowFocus();
@@ -287,6 +311,70 @@ int startDesktop() {
   return -1;
 }
 
-static const int desktopStarted = registerBeforeApplication(startDesktop);
+namespace {
+
+std::vector<char*> ownArguments(QByteArray& held) {
+  QFile cmdline(QStringLiteral("/proc/self/cmdline"));
+  if (cmdline.open(QIODevice::ReadOnly)) held = cmdline.readAll();
+  std::vector<char*> args;
+  for (qsizetype at = 0; at < held.size(); at += qstrlen(held.constData() + at) + 1) args.push_back(held.data() + at);
+  args.push_back(nullptr);
+  return args;
+}
+
+QString lastRowBegun(const QString& file) {
+  QFile rows(file);
+  if (!rows.open(QIODevice::ReadOnly)) return {};
+  const QStringList lines = QString::fromUtf8(rows.readAll()).split('\n', Qt::SkipEmptyParts);
+  return lines.isEmpty() ? QString() : lines.last();
+}
+
+// The rows run in one start of the program while none crashes it. A crash is reported with the
+// row it ended, and the rows not yet begun run in a new start.
+int runUntilNoCrash() {
+  if (qEnvironmentVariableIsSet(kRowsBegun)) return -1;  // a start that runs the rows
+  char pattern[] = "/tmp/zb-desktop-rows-XXXXXX";
+  const int fd = mkstemp(pattern);
+  if (fd < 0) return -1;  // no supervision: the rows run here
+  close(fd);
+  qputenv(kRowsBegun, pattern);
+  QByteArray held;
+  std::vector<char*> args = ownArguments(held);
+  int crashes = 0;
+  QString lastCrash;
+  int code = 1;
+  for (;;) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      execv("/proc/self/exe", args.data());
+      _exit(127);
+    }
+    int status = 0;
+    while (child > 0 && waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (child < 0 || !WIFSIGNALED(status)) {
+      code = child < 0 ? 1 : WEXITSTATUS(status);
+      break;
+    }
+    const QString row = lastRowBegun(QString::fromLocal8Bit(pattern));
+    ++crashes;
+    std::printf("FAIL!  : %s crashed the program (signal %d)\n", qPrintable(row), WTERMSIG(status));
+    if (row == lastCrash) break;  // nothing new was begun: the crash is not in a row
+    lastCrash = row;
+  }
+  std::remove(pattern);
+  if (crashes > 0) std::printf("%d row(s) crashed the program\n", crashes);
+  return code == 0 && crashes > 0 ? 1 : code;
+}
+
+int startArea() {
+  if (const int code = runUntilNoCrash(); code >= 0) return code;
+  return startDesktop();
+}
+
+}  // namespace
+
+static const int desktopStarted = registerBeforeApplication(startArea);
 
 }  // namespace zbtest::desktop

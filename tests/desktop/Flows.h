@@ -80,6 +80,9 @@ class FlowTest : public ProgramTest {
 
   XSession& x();
   QStringList failures_;
+
+ private:
+  bool begunBefore();
 };
 
 // The area's desktop, started before its application.

@@ -132,6 +132,27 @@ bool click(QWidget* widget, QString& why, QPoint at) {
   return true;
 }
 
+// openbox puts the close box last in the title bar, a few pixels inside the frame's right edge.
+bool clickCloseBox(QWidget* window, QString& why) {
+  XSession* x = XSession::current();
+  int sx = 0, sy = 0;
+  if (!window || !x || !window->isVisible() || !x->toScreen(xWindow(window), 0, 0, sx, sy)) {
+    why = QStringLiteral("the window has no title bar on the screen");
+    return false;
+  }
+  const QRect frame = window->frameGeometry(), client = window->geometry();
+  const int titleBar = client.top() - frame.top();
+  if (titleBar <= 0) {
+    why = QStringLiteral("the window manager gave the window no title bar");
+    return false;
+  }
+  const int closeX = sx + client.width() + (frame.right() - client.right()) - 10;
+  const int closeY = sy - titleBar / 2;
+  return xdotool({QStringLiteral("mousemove"), QString::number(closeX), QString::number(closeY), QStringLiteral("click"),
+                  QStringLiteral("1")},
+                 why);
+}
+
 bool clickFirstRow(QAbstractItemView* list, QString& why) {
   if (!list || !list->model() || list->model()->rowCount() == 0) {
     why = QStringLiteral("the list has no row");

@@ -25,6 +25,9 @@ XWindow xWindow(const QWidget* widget);
 // A left click at a point of a widget (its centre by default); false when the click could not
 // be made (`why` says so).
 bool click(QWidget* widget, QString& why, QPoint at = QPoint(-1, -1));
+// A left click on the close box of a window's title bar, drawn by the window manager: the click
+// reaches the window manager, not the program, which hears of it as a close request.
+bool clickCloseBox(QWidget* window, QString& why);
 // A left click on the first row of a list, in its first visible column.
 bool clickFirstRow(QAbstractItemView* list, QString& why);
 // Presses and releases keys in turn, as xdotool names them ("alt+d", "Return", "7").

@@ -1,7 +1,8 @@
 #pragma once
 // The seams of the desktop area: every message box is the program's real one (DesktopSeams), a
-// window on the test's X server that the test answers by a key press, as a user does; sounds,
-// programs, the clock and the rest stay the scripted fakes.
+// window on the test's X server that the test answers by a key press, as a user does; DoEvents
+// runs the message loop and the tray is the desktop's; sounds, programs, the clock and the rest
+// stay the scripted fakes.
 #include "platform/DesktopSeams.h"
 #include "support/FakeSeams.h"
 
@@ -30,6 +31,17 @@ class ScreenSeams : public FakeSeams {
   const QStringList& unanswered() const { return unanswered_; }
 
   int msgBox(const QString& prompt, int buttons, const QString& title) override;
+  // The message loop runs as in the program: what a user does meanwhile is handled there.
+  void doEvents() override {
+    FakeSeams::doEvents();
+    desktop_.doEvents();
+  }
+  // The tray is the desktop's own, when a tray panel runs on it.
+  bool trayAvailable() override { return desktop_.trayAvailable(); }
+  bool showTrayIcon(const QIcon& icon, const QString& tip, std::function<void(platform::TrayClick)> onClick) override {
+    return desktop_.showTrayIcon(icon, tip, std::move(onClick));
+  }
+  void removeTrayIcon() override { desktop_.removeTrayIcon(); }
 
  private:
   void answer(qsizetype index, const QString& key);

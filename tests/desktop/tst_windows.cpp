@@ -4,6 +4,8 @@
 #include "desktop/Flows.h"
 
 #include "inventory/frmParts.h"
+#include "orders/frmAddLabor.h"
+#include "orders/frmAddPart.h"
 #include "orders/frmPaymentMethod.h"
 #include "orders/frmPayments.h"
 #include "orders/frmWorkorderLabor.h"
@@ -11,8 +13,18 @@
 #include "orders/frmWorkorders.h"
 #include "payroll/frmEmployees.h"
 #include "records/frmCustomers.h"
+#include "shell/MDIForm1.h"
+#include "shell/frmSrchMsg.h"
+#include "platform/Registry.h"
 #include "shell/frmTree.h"
+#include "support/Rows.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QTest>
 
 namespace zbtest::desktop {
@@ -26,6 +38,23 @@ class DesktopWindows : public FlowTest {
   // After a timed box the window that showed it has the keyboard again.
   void timedBoxGivesWindowBack_data();
   void timedBoxGivesWindowBack();
+  // A line window closed every way a user closes it, with its picker open, after a click in the
+  // tree or after Clear Views: the program goes on, the window stays closed, a picker left open
+  // stays open, and the frame takes the next click.
+  void closingLineWindow_data();
+  void closingLineWindow();
+  // With a line window open, a click in the tree lands on the node under the pointer, whatever
+  // the frame's activation does to the tree; a clicked order becomes the current order.
+  void treeClickLandsOnTheNode_data();
+  void treeClickLandsOnTheNode();
+  // After the customer search's banner the match stays selected and in view.
+  void searchKeepsItsMatch();
+  // Back from the tray, the windows the frame owns stand above it again, as they were left.
+  void trayRestoreKeepsWindowsAbove();
+
+ private:
+  // Customers 2 to 40 ("Company 2" ...), each with one order, and two more orders for the first.
+  void addCustomers();
 };
 
 namespace {
@@ -215,7 +244,201 @@ Flow orderDeleted() {
           .fixed = true};
 }
 
+// A line window and its picker, as the closing rows reach them.
+struct LineWindow {
+  std::function<platform::Form&()> form;
+  std::function<QWidget*()> open;        // the frame's button that opens it
+  std::function<QWidget*()> showPicker;  // its button that opens the picker
+  std::function<platform::Form&()> picker;
+  std::function<QWidget*()> close;  // its "&Close"
+};
+
+LineWindow lineWindow(const QString& name) {
+  if (name == QLatin1String("parts lines"))
+    return {[]() -> platform::Form& { return frmWorkorderParts(); }, [] { return frmTree().Command6.get(); },
+            [] { return frmWorkorderParts().cmdShowParts.get(); }, []() -> platform::Form& { return frmAddPart(); },
+            [] { return frmWorkorderParts().cmdClose.get(); }};
+  return {[]() -> platform::Form& { return frmWorkorderLabor(); }, [] { return frmTree().Command7.get(); },
+          [] { return frmWorkorderLabor().ShowEmployees.get(); }, []() -> platform::Form& { return frmAddLabor(); },
+          [] { return frmWorkorderLabor().Close.get(); }};
+}
+
+enum class Before { PickerOpen, TreeClick, ClearViews };
+enum class Way { ButtonByMouse, ButtonByKey, TitleBarBox };
+
 }  // namespace
+
+void DesktopWindows::closingLineWindow_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<int>("before");
+  QTest::addColumn<int>("way");
+  const std::pair<const char*, Before> befores[] = {
+      {"picker open", Before::PickerOpen}, {"after a tree click", Before::TreeClick}, {"after Clear Views", Before::ClearViews}};
+  const std::pair<const char*, Way> ways[] = {
+      {"Close by mouse", Way::ButtonByMouse}, {"Alt+C", Way::ButtonByKey}, {"title-bar box", Way::TitleBarBox}};
+  for (const char* window : {"parts lines", "labour"})
+    for (const auto& [beforeName, before] : befores)
+      for (const auto& [wayName, way] : ways)
+        QTest::addRow("%s, %s, %s", window, beforeName, wayName)
+            << QString::fromLatin1(window) << static_cast<int>(before) << static_cast<int>(way);
+}
+
+void DesktopWindows::closingLineWindow() {
+  QFETCH(QString, window);
+  QFETCH(int, before);
+  QFETCH(int, way);
+  const LineWindow line = lineWindow(window);
+  platform::Form& form = line.form();
+  QString why;
+  QVERIFY2(click(line.open(), why), qPrintable(why));
+  QVERIFY2(waitFor([&] { return form.isLoaded() && form.window()->isVisible() && x().activeWindow() == xWindow(form.window()); }),
+           "the line window did not open active");
+  QWidget* lineWindow = form.window();
+  // Qt asks for the activation of a new window once it is mapped: that request is out before
+  // the user's next click.
+  QTest::qWait(300);
+
+  switch (static_cast<Before>(before)) {
+    case Before::PickerOpen: {
+      QVERIFY2(click(line.showPicker(), why), qPrintable(why));
+      platform::Form& picker = line.picker();
+      QVERIFY2(waitFor([&] { return picker.isLoaded() && x().activeWindow() == xWindow(picker.window()); }),
+               "the picker did not open active");
+      // The user moves it off the window's title bar and buttons and the tree, to the screen's
+      // bottom left.
+      QWidget* pickerWindow = picker.window();
+      const QPoint corner(0, pickerWindow->screen()->availableGeometry().bottom() - pickerWindow->frameGeometry().height());
+      pickerWindow->move(corner);
+      QVERIFY(waitFor([&] { return pickerWindow->pos() == corner; }));
+      break;
+    }
+    case Before::TreeClick:
+      QVERIFY2(clickFirstRow(frmTree().TvwCustomer.get(), why), qPrintable(why));
+      break;
+    case Before::ClearViews:
+      QVERIFY2(click(frmTree().cmdClear.get(), why), qPrintable(why));
+      break;
+  }
+  QVERIFY2(waitFor([&] { return x().activeWindow() != xWindow(lineWindow); }),
+           qPrintable(QStringLiteral("the line window stayed active (the focus on %1)").arg(describe(QApplication::focusWidget()))));
+
+  switch (static_cast<Way>(way)) {
+    case Way::ButtonByMouse: QVERIFY2(click(line.close(), why), qPrintable(why)); break;
+    case Way::ButtonByKey:
+      // The user brings the window back with a click on it, then presses the button's key.
+      QVERIFY2(click(lineWindow, why, QPoint(4, 4)), qPrintable(why));
+      QVERIFY2(waitFor([&] { return x().activeWindow() == xWindow(lineWindow); }), "a click did not activate the window");
+      QVERIFY2(key(QStringLiteral("alt+c"), why), qPrintable(why));
+      break;
+    case Way::TitleBarBox: QVERIFY2(clickCloseBox(lineWindow, why), qPrintable(why)); break;
+  }
+  expect(waitFor([&] { return !form.isLoaded(); }), QStringLiteral("the line window did not close"));
+  // Then a click in the frame, which the frame takes.
+  waitFor([&] { return x().activeWindow() != 0; });
+  expect(clickFirstRow(frmTree().TvwCustomer.get(), why), why);
+  expect(waitFor([&] { return x().activeWindow() == xWindow(MDIForm1().window()); }),
+         QStringLiteral("after a click in the frame the active window is %1").arg(x().windowName(x().activeWindow())));
+  QTest::qWait(300);  // whatever the close left to the event loop has run
+  expect(!form.isLoaded(), QStringLiteral("the closed window was loaded again"));
+  if (static_cast<Before>(before) == Before::PickerOpen)
+    expect(line.picker().isLoaded() && line.picker().window()->isVisible(), QStringLiteral("the picker did not stay open"));
+  QVERIFY2(failures_.isEmpty(), qPrintable(QLatin1Char('\n') + failures_.join('\n')));
+}
+
+void DesktopWindows::addCustomers() {
+  const store::Database& db = database();
+  rows::addOrder(db, {.customer = 1, .received = "2024-07-05"});
+  rows::addOrder(db, {.customer = 1, .received = "2024-07-06"});
+  for (int id = 2; id <= 40; ++id) {
+    rows::addCustomer(db, {.id = id, .company = QStringLiteral("Company %1").arg(id)});
+    rows::addOrder(db, {.customer = id, .received = "2024-07-07"});
+  }
+  closeDatabase();
+  frmTree().UpdateTree();
+}
+
+void DesktopWindows::treeClickLandsOnTheNode_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<bool>("scrolledDown");
+  QTest::newRow("an order of an expanded customer") << "ID3" << false;
+  QTest::newRow("a customer, the tree scrolled down") << "N138" << true;
+}
+
+void DesktopWindows::treeClickLandsOnTheNode() {
+  QFETCH(QString, key);
+  QFETCH(bool, scrolledDown);
+  addCustomers();
+  QString why;
+  QVERIFY2(click(frmTree().Command6.get(), why), qPrintable(why));
+  platform::Form& parts = frmWorkorderParts();
+  QVERIFY2(waitFor([&] { return parts.isLoaded() && x().activeWindow() == xWindow(parts.window()); }),
+           "the parts-lines window did not open active");
+  platform::TreeView* tree = frmTree().TvwCustomer.get();
+  platform::TreeNode* node = tree->NodeByKey(key);
+  QVERIFY(node);
+  if (node->Parent()) node->Parent()->setExpanded(true);
+  if (scrolledDown) tree->verticalScrollBar()->setValue(tree->verticalScrollBar()->maximum());
+  QVERIFY(waitFor([&] { return tree->viewport()->rect().contains(tree->visualRect(tree->indexOf(node)).center()); }));
+  const QString current = frmTree().txtWorkorderID->text();
+
+  QVERIFY2(click(tree->viewport(), why, tree->visualRect(tree->indexOf(node)).center()), qPrintable(why));
+  waitFor([&] { return x().activeWindow() == xWindow(MDIForm1().window()); });
+  QTest::qWait(300);  // the frame's activation has run
+  const platform::TreeNode* selected = tree->SelectedItem();
+  expect(selected == node, QStringLiteral("the click on %1 selected %2").arg(node->Text(), selected ? selected->Text() : "nothing"));
+  const QString wantedOrder = key.startsWith(QLatin1String("ID")) ? key.mid(2) : current;
+  expect(frmTree().txtWorkorderID->text() == wantedOrder,
+         QStringLiteral("the current order is %1, not %2").arg(frmTree().txtWorkorderID->text(), wantedOrder));
+  if (key.startsWith(QLatin1String("ID")))
+    expect(frmTree().Label2->text() == wantedOrder, QStringLiteral("the panel shows order %1").arg(frmTree().Label2->text()));
+  QVERIFY2(failures_.isEmpty(), qPrintable(QLatin1Char('\n') + failures_.join('\n')));
+}
+
+void DesktopWindows::searchKeepsItsMatch() {
+  addCustomers();
+  QString why;
+  QVERIFY2(click(MDIForm1().txtSearch.get(), why), qPrintable(why));
+  QVERIFY2(type(QStringLiteral("Company 37"), why), qPrintable(why));
+  QVERIFY2(key(QStringLiteral("Return"), why), qPrintable(why));
+  QCOMPARE(frmTree().Label25->text(), QStringLiteral("Searched Customer Has Been Found..."));
+  QVERIFY2(waitFor([] { return !frmSrchMsg().isLoaded(); }, 20000), "the banner never closed");
+  QTest::qWait(300);  // the frame's activation after the banner has run
+  platform::TreeView* tree = frmTree().TvwCustomer.get();
+  const platform::TreeNode* match = tree->NodeByKey(QStringLiteral("N137"));
+  const platform::TreeNode* selected = tree->SelectedItem();
+  QVERIFY2(selected == match, qPrintable(QStringLiteral("after the banner %1 is selected").arg(selected ? selected->Text() : "nothing")));
+  QVERIFY2(tree->viewport()->rect().contains(tree->visualRect(tree->indexOf(match)).center()), "the match is out of view");
+}
+
+void DesktopWindows::trayRestoreKeepsWindowsAbove() {
+  // A tray panel of the test's desktop: the program's icon goes there.
+  QProcess tray;
+  tray.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--expand"),
+                                        QStringLiteral("false"), QStringLiteral("--width"), QStringLiteral("10")});
+  const bool started = tray.waitForStarted(kWaitMs);
+  if (!started || !waitFor([&] { return platform::seams().trayAvailable(); }))
+    QSKIP(qPrintable(QStringLiteral("no tray could be started on the test's desktop (trayer: %1)")
+                         .arg(started ? QStringLiteral("no tray appeared") : tray.errorString())));
+  const auto stopTray = qScopeGuard([&] {
+    tray.kill();
+    tray.waitForFinished(kWaitMs);
+  });
+  QString why;
+  QVERIFY2(click(frmTree().Command1.get(), why), qPrintable(why));
+  platform::Form& customers = frmCustomers();
+  QVERIFY2(waitFor([&] { return customers.isLoaded() && x().activeWindow() == xWindow(customers.window()); }),
+           "the customers window did not open active");
+  QVERIFY2(click(frmCustomers().txtFind.get(), why) && type(QStringLiteral("Acm"), why), qPrintable(why));
+  QVERIFY(perform(fromMenu("File", "Minimize To Tray")));
+  QVERIFY2(waitFor([] { return !MDIForm1().window()->isVisible(); }), "the frame did not go to the tray");
+  QAction* restore = frmTree().menuItem(QStringLiteral("mnuTrayPopRestore"));
+  QVERIFY(restore);
+  restore->trigger();
+  QVERIFY2(waitFor([&] { return x().stacking().contains(xWindow(MDIForm1().window())); }), "the frame did not come back");
+  QVERIFY2(waitFor([&] { return aboveFrame(customers.window()); }),
+           "after the restore from the tray the customers window lies under the frame");
+  QCOMPARE(frmCustomers().txtFind->text(), QStringLiteral("Acm"));
+}
 
 void DesktopWindows::timedBoxGivesWindowBack_data() {
   QTest::addColumn<Flow>("flow");

@@ -305,76 +305,50 @@ class TestTreeView : public QObject {
     }
   }
 
-  // A view reset on the same nodes leaves the view as a rebuild does: the same nodes, every one
-  // collapsed, none current or selected, scrolled back to the top.
-  void resetViewStartsOverLikeARebuild_data() {
-    QTest::addColumn<TreeStep>("step");
-    QTest::addColumn<bool>("sameNodes");
-    QTest::newRow("reset view") << TreeStep([](TreeView& t) { t.resetView(); }) << true;
-    QTest::newRow("clear and refill") << TreeStep([](TreeView& t) {
-      t.Clear();
-      t.BeginUpdate();
-      addCustomers(t);
-      t.EndUpdate();
-    }) << false;
+  // A rebuild that puts back the place it took keeps what the user sees: the expanded nodes, the
+  // selected one and the scroll place. A node added since comes collapsed, a node gone is left
+  // out, and nothing scrolls to the selected node.
+  void restoreKeepsThePlaceThroughARebuild_data() {
+    QTest::addColumn<bool>("lastCustomerGone");
+    QTest::newRow("same nodes") << false;
+    QTest::newRow("the selected node gone") << true;
   }
-  void resetViewStartsOverLikeARebuild() {
-    QFETCH(TreeStep, step);
-    QFETCH(bool, sameNodes);
+  void restoreKeepsThePlaceThroughARebuild() {
+    QFETCH(bool, lastCustomerGone);
     TreeView tree;
     tree.resize(200, 150);
     addCustomers(tree);
     tree.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tree));
-    const QStringList before = shown(tree);
-    tree.setSelectedItem(tree.NodeByKey(QStringLiteral("ID%1").arg(kCustomers)));  // opens the last customer
+    const QString last = QStringLiteral("ID%1").arg(kCustomers);
+    tree.setSelectedItem(tree.NodeByKey(last));  // opens the last customer, scrolled to the end
     tree.Node(3)->setExpanded(true);
     QCoreApplication::processEvents();
-    QVERIFY(tree.verticalScrollBar()->value() > 0);
-    const quint64 revision = tree.revision();
+    const int scrolled = tree.verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+    const TreeView::Place place = tree.place();
 
-    step(tree);
+    tree.Clear();
+    tree.BeginUpdate();
+    for (int i = 1; i <= kCustomers; ++i) {
+      if (lastCustomerGone && i == kCustomers) continue;
+      tree.Add(QStringLiteral("N1%1").arg(i), QStringLiteral("Customer %1").arg(i), 1);
+      tree.AddChild(QStringLiteral("N1%1").arg(i), QStringLiteral("ID%1").arg(i), QStringLiteral("Order %1").arg(i));
+    }
+    tree.Add(QStringLiteral("N1999"), QStringLiteral("New"), 1);
+    tree.AddChild(QStringLiteral("N1999"), QStringLiteral("ID999"), QStringLiteral("Order 999"));
+    tree.EndUpdate();
+    tree.restore(place);
     QCoreApplication::processEvents();
-    QCOMPARE(shown(tree), before);
-    QCOMPARE(tree.revision() == revision, sameNodes);
-    for (int i = 1; i <= tree.Count(); ++i) QVERIFY2(!tree.Node(i)->isExpanded(), qPrintable(tree.Node(i)->Key()));
-    QCOMPARE(tree.SelectedItem(), nullptr);
-    QVERIFY(!tree.selectionModel()->hasSelection());
-    QCOMPARE(tree.verticalScrollBar()->value(), 0);
-    // The view still works on the kept nodes.
-    tree.setSelectedItem(tree.NodeByKey(QStringLiteral("ID1")));
-    QCOMPARE(tree.SelectedItem(), tree.NodeByKey(QStringLiteral("ID1")));
-  }
 
-  // A view already as a reset leaves it is not laid out again; a touch or a new node is.
-  void resetViewOfAnUntouchedTreeCostsNoRelayout_data() {
-    QTest::addColumn<TreeStep>("touch");
-    QTest::addColumn<bool>("resets");
-    QTest::newRow("untouched") << TreeStep([](TreeView&) {}) << false;
-    QTest::newRow("expanded") << TreeStep([](TreeView& t) { t.Node(1)->setExpanded(true); }) << true;
-    QTest::newRow("selected") << TreeStep([](TreeView& t) { t.setSelectedItem(t.Node(2)); }) << true;
-    QTest::newRow("scrolled") << TreeStep([](TreeView& t) { t.verticalScrollBar()->setValue(3); }) << true;
-    QTest::newRow("node added") << TreeStep([](TreeView& t) { t.Add(QStringLiteral("N1999"), QStringLiteral("z")); })
-                                << true;
-  }
-  void resetViewOfAnUntouchedTreeCostsNoRelayout() {
-    QFETCH(TreeStep, touch);
-    QFETCH(bool, resets);
-    TreeView tree;
-    tree.resize(200, 150);
-    addCustomers(tree);
-    tree.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&tree));
-    tree.resetView();
-    QCoreApplication::processEvents();
-    touch(tree);
-    QCoreApplication::processEvents();
-    QSignalSpy reset(tree.model(), &QAbstractItemModel::modelReset);
-    tree.resetView();
-    QCOMPARE(reset.count(), resets ? 1 : 0);
-    QCOMPARE(tree.SelectedItem(), nullptr);
-    QCOMPARE(tree.verticalScrollBar()->value(), 0);
-    for (int i = 1; i <= tree.Count(); ++i) QVERIFY(!tree.Node(i)->isExpanded());
+    QStringList expanded;
+    for (int i = 1; i <= tree.Count(); ++i)
+      if (tree.Node(i)->isExpanded()) expanded << tree.Node(i)->Key();
+    QStringList wanted = {tree.Node(3)->Key()};
+    if (!lastCustomerGone) wanted << QStringLiteral("N1%1").arg(kCustomers);
+    QCOMPARE(expanded, wanted);
+    QCOMPARE(tree.SelectedItem(), lastCustomerGone ? nullptr : tree.NodeByKey(last));
+    QCOMPARE(tree.verticalScrollBar()->value(), std::min(scrolled, tree.verticalScrollBar()->maximum()));
   }
 
   void selectedPictureWhileSelected() {

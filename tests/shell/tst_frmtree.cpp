@@ -354,15 +354,17 @@ class TestFrmTree : public zbtest::ProgramTest {
     QCOMPARE(t.lblName->text(), QStringLiteral("  Acme"));
   }
 
-  // Whether or not anything was written since, a rebuild shows the same nodes, all collapsed,
-  // none selected, with the counts; the current order, its row and the panel stay.
-  void rebuildUndoesExpandAndSelection_data() {
-    QTest::addColumn<bool>("write");
-    QTest::newRow("nothing written") << false;
-    QTest::newRow("an order's number written") << true;
+  // Whether or not anything was written since, a rebuild shows the same nodes with the counts
+  // and keeps the user's place: the expanded nodes, the selected one and the scroll place; a node
+  // whose row is gone goes. The current order, its row and the panel stay.
+  void rebuildKeepsTheUsersPlace_data() {
+    QTest::addColumn<QString>("write");
+    QTest::newRow("nothing written") << "";
+    QTest::newRow("an order's number written") << "UPDATE Workorders SET PurchaseOrderNumber = 'P-1' WHERE WorkorderID = ?";
+    QTest::newRow("the selected order deleted") << "DELETE FROM Workorders WHERE WorkorderID = ?";
   }
-  void rebuildUndoesExpandAndSelection() {
-    QFETCH(bool, write);
+  void rebuildKeepsTheUsersPlace() {
+    QFETCH(QString, write);
     rows::addCustomer(database(), {.id = 1, .company = "Acme"});
     rows::addCustomer(database(), {.id = 2, .company = "Bolt"});
     const qint64 order = addOrder(1, 10, vb::Value::Null());
@@ -373,25 +375,27 @@ class TestFrmTree : public zbtest::ProgramTest {
     start();
     auto& t = frmTree();
     platform::TreeView* tree = t.TvwCustomer.get();
-    const QStringList before = nodes();
+    QStringList before = nodes();
     const QStringList shownCounts = counts();
-    click(QStringLiteral("ID%1").arg(order));  // opens Acme
+    const QString orderKey = QStringLiteral("ID%1").arg(order);
+    click(orderKey);  // opens Acme
     tree->NodeByKey(QStringLiteral("N12"))->setExpanded(true);
     const Panel filled = panel();
-    QCOMPARE(tree->SelectedItem(), tree->NodeByKey(QStringLiteral("ID%1").arg(order)));
+    QCOMPARE(tree->SelectedItem(), tree->NodeByKey(orderKey));
     MDIForm1().sbStatus->setPanelText(2, QString());
     MDIForm1().sbStatus->setPanelText(3, QString());
     const quint64 revision = tree->revision();
-    if (write)
-      exec(QStringLiteral("UPDATE Workorders SET PurchaseOrderNumber = 'P-1' WHERE WorkorderID = ?"), {order});
+    const bool deleted = write.startsWith(QLatin1String("DELETE"));
+    if (!write.isEmpty()) exec(write, {order});
 
     t.UpdateTree();
-    QCOMPARE(tree->revision() == revision, !write);  // nothing written: the same nodes kept
+    QCOMPARE(tree->revision() == revision, write.isEmpty());  // nothing written: the same nodes kept
+    if (deleted) before.removeAll(QStringLiteral("%1|Order %2|N11").arg(orderKey).arg(order));
     QCOMPARE(nodes(), before);
-    for (int i = 1; i <= tree->Count(); ++i) QVERIFY2(!tree->Node(i)->isExpanded(), qPrintable(tree->Node(i)->Key()));
-    QCOMPARE(tree->SelectedItem(), nullptr);
-    QVERIFY(!tree->selectionModel()->hasSelection());
-    QCOMPARE(counts(), shownCounts);
+    QVERIFY(tree->NodeByKey(QStringLiteral("N11"))->isExpanded());
+    QVERIFY(tree->NodeByKey(QStringLiteral("N12"))->isExpanded());
+    QCOMPARE(tree->SelectedItem(), deleted ? nullptr : tree->NodeByKey(orderKey));
+    if (!deleted) QCOMPARE(counts(), shownCounts);
     QCOMPARE(t.CurrentOrderID, QString::number(order));
     QCOMPARE(t.txtWorkorderID->text(), QString::number(order));
     QCOMPARE(t.LvwOrders->Count(), 1);
