@@ -13,6 +13,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Parse.h"
 #include "platform/Placement.h"
+#include "platform/Refusal.h"
 #include "platform/TabChain.h"
 #include "platform/Twips.h"
 #include "platform/WindowKinds.h"
@@ -601,8 +602,7 @@ namespace {
 bool taxRateUsable(QLineEdit* rateBox) {
   const auto rate = vb::parseNumber(rateBox->text());
   if (!rate || store::orders::taxRateUsable(*rate)) return true;
-  platform::MsgBox(QStringLiteral("SalesTaxRate is too large."), platform::vbExclamation | platform::vbOKOnly);
-  vb::ResumeNext([&] { platform::SetFocus(rateBox); });
+  platform::refuse(rateBox, QStringLiteral("SalesTaxRate"), QStringLiteral("is too large."));
   return false;
 }
 }  // namespace

@@ -4,7 +4,7 @@
 // modMain::MainDB() (the time sheet reopens it first, as its loads and saves always have).
 #include "payroll/frmCheck.h"
 #include "payroll/frmEmployees.h"
-#include "payroll/Refusal.h"
+#include "platform/Refusal.h"
 #include "platform/Focus.h"
 #include "platform/Format.h"
 #include "platform/MsgBox.h"
@@ -70,7 +70,7 @@ void showPay(QLineEdit* box, const vb::Value& v) {
   else box->setText(vb::Format(v, vb::MoneyFormat));
 }
 
-using payroll::refuse;
+using platform::refuse;
 
 void refuseNotNumber(QLineEdit* box, const QString& caption) {
   refuse(box, caption, QStringLiteral("must be a number."));

@@ -3,7 +3,7 @@
 #include "payroll/frmEmpErr.h"
 #include "payroll/frmEmpProg.h"
 #include "payroll/frmEmployees.h"
-#include "payroll/Refusal.h"
+#include "platform/Refusal.h"
 #include "platform/Clock.h"
 #include "platform/MsgBox.h"
 #include "platform/Parse.h"
@@ -34,7 +34,7 @@ bool rateWorkedOut(QLineEdit* rateBox) {
   const QString typed = rateBox->text();
   const std::optional<vb::Currency> rate = vb::parseCurrency(typed);
   if (rate ? store::payroll::rateWorkedOut(*rate) : !vb::parseNumber(typed)) return true;
-  payroll::refuse(rateBox, QStringLiteral("SalaryRate"), QStringLiteral("is too large."));
+  platform::refuse(rateBox, QStringLiteral("SalaryRate"), QStringLiteral("is too large."));
   return false;
 }
 

@@ -10,7 +10,6 @@
 namespace platform {
 namespace {
 Registry* g_current = nullptr;
-quint64 g_activations = 0;  // counts the activations run, so a late one can tell it came too late
 }
 
 Registry::Registry(std::unique_ptr<Seams> seams, QString programDir)
@@ -62,7 +61,7 @@ void Registry::activate(Form* form) {
   if (Form* child = activeChildOf(form)) form = child;
   if (form == lastActive_) return;
   lastActive_ = form;
-  ++g_activations;
+  ++activations_;
   form->runActivate();
 }
 
@@ -76,9 +75,9 @@ void Registry::followWindowFocus() {
   if (!focusContext_) focusContext_ = std::make_unique<QObject>();
   focusConnection_ = QObject::connect(qApp, &QApplication::focusChanged, focusContext_.get(), [this](QWidget*, QWidget* now) {
     if (!now) return;
-    QMetaObject::invokeMethod(focusContext_.get(), [this, focused = QPointer<QWidget>(now), at = g_activations] {
+    QMetaObject::invokeMethod(focusContext_.get(), [this, focused = QPointer<QWidget>(now), at = activations_] {
       // A window activated since (one the program showed) has come after this focus change.
-      if (g_activations != at) return;
+      if (activations_ != at) return;
       // The innermost window holding the focus: a child window inside the frame counts as itself.
       const auto holder = [this](const QWidget* widget) -> Form* {
         for (const QWidget* w = widget; w; w = w->parentWidget())

@@ -92,6 +92,7 @@ class Registry {
   std::vector<std::unique_ptr<Form>> discarded_;
   QList<Form*> loaded_;
   Form* lastActive_ = nullptr;
+  quint64 activations_ = 0;  // activations run, so a late one can tell it came too late
   QPointer<QWidget> ownerWindow_;
   QMetaObject::Connection focusConnection_;
   std::unique_ptr<QObject> focusContext_;  // the receiver of the activations still to run

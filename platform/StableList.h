@@ -7,7 +7,6 @@
 #include "platform/LargeBlocks.h"
 
 #include <cstddef>
-#include <memory>
 #include <new>
 #include <vector>
 
@@ -21,6 +20,7 @@ class StableList {
   StableList& operator=(const StableList&) = delete;
   ~StableList() {
     for (std::size_t i = made_; i > 0; --i) element(i - 1).~T();
+    for (std::byte* block : blocks_) largeBlocks::release(block);
   }
 
   // The next element: the one the last fill left at this place, as it was left, when there is
@@ -28,7 +28,10 @@ class StableList {
   // new one.
   T& reuseBack() {
     if (size_ < made_) return element(size_++);
-    if (size_ == blocks_.size() * BlockSize) blocks_.push_back(newBlock());
+    if (size_ == blocks_.size() * BlockSize) {
+      blocks_.reserve(blocks_.size() + 1);  // no block is lost to a failing push
+      blocks_.push_back(newBlock());
+    }
     T* made = new (slot(size_)) T();
     ++size_;
     ++made_;
@@ -49,15 +52,13 @@ class StableList {
  private:
   static constexpr std::size_t BlockSize = largeBlocks::Bytes / sizeof(T);
   static_assert(BlockSize > 0 && alignof(T) <= largeBlocks::Bytes);
-  struct Release {
-    void operator()(std::byte* block) const noexcept { largeBlocks::release(block); }
-  };
-  using Block = std::unique_ptr<std::byte, Release>;
-  static Block newBlock() { return Block(static_cast<std::byte*>(largeBlocks::allocate())); }
-  std::byte* slot(std::size_t i) const { return blocks_[i / BlockSize].get() + (i % BlockSize) * sizeof(T); }
+  // Plain pointers, released by the destructor: vector<unique_ptr> trips a false bounds warning
+  // of the optimiser at -O3.
+  static std::byte* newBlock() { return static_cast<std::byte*>(largeBlocks::allocate()); }
+  std::byte* slot(std::size_t i) const { return blocks_[i / BlockSize] + (i % BlockSize) * sizeof(T); }
   T& element(std::size_t i) { return *std::launder(reinterpret_cast<T*>(slot(i))); }
 
-  std::vector<Block> blocks_;
+  std::vector<std::byte*> blocks_;
   std::size_t size_ = 0;
   std::size_t made_ = 0;  // elements made so far, in use or waiting to be taken again
 };

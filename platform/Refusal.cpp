@@ -1,14 +1,14 @@
-#include "payroll/Refusal.h"
+#include "platform/Refusal.h"
 
 #include "platform/Focus.h"
 #include "platform/MsgBox.h"
 #include "platform/VbError.h"
 
-namespace payroll {
+namespace platform {
 
 void refuse(QLineEdit* box, const QString& caption, const QString& what) {
   platform::MsgBox(caption.trimmed() + QLatin1Char(' ') + what, platform::vbExclamation | platform::vbOKOnly);
   vb::ResumeNext([&] { platform::SetFocus(box); });
 }
 
-}  // namespace payroll
+}  // namespace platform
