@@ -39,6 +39,17 @@ const QString kMissing = QStringLiteral("You must enter the type of payment and 
 const QString kAmountNotANumber = QStringLiteral("PaymentAmount must be a number above 0");
 const QString kPaymentsTooLarge = QStringLiteral("Too much paid: the order's payments would be too large");
 
+// The window is fixed in size, so a new size hint inside the tabs moves neither the bar nor the
+// pages; the tab widget would repaint itself whole at each such layout request (a label's new
+// text), so it gets none.
+class FixedTabs : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    return watched == parent() && event->type() == QEvent::LayoutRequest;
+  }
+};
+
 // Four digits or fewer show whole; else only the last four.
 QString masked(const QString& number) {
   if (number.size() <= 4) return number;
@@ -74,6 +85,7 @@ QWidget* frmPayments::createWindow() {
                          SSTab1->tabBar()});
   w->adjustSize();
   w->setFixedSize(w->sizeHint());
+  SSTab1->installEventFilter(new FixedTabs(SSTab1.get()));
   platform::centreOnOwner(w);
   return w;
 }
