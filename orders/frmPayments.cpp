@@ -344,21 +344,28 @@ bool frmPayments::checksPass() {
 
 // ---- the status steps ----
 
-void frmPayments::stepStatus(orders::PaymentChange change) {
-  const store::Database& db = modMain::MainDB();
-  const store::Result row = store::orders::status(db, order_);
-  if (row.empty()) return;
-  const vb::Value stored = row.value(0, QStringLiteral("Status"));
-  const int status = stored.isNull() || stored.isEmpty() ? 0 : static_cast<int>(stored.toLong());
-  const store::Result tax = store::orders::tax(db, order_);
-  const vb::Currency total = tax.empty() ? vb::Currency() : tax.value(0, QStringLiteral("Grand Total")).toCurrency();
-  const vb::Currency amount = vb::parseCurrency(Text4->text()).value_or(vb::Currency());
-  if (const auto next = orders::paymentStatus(change, status, amount, total)) store::orders::update(db, order_, *next);
+// Worked out before the write: a payment changes neither the order's progress number nor its
+// total, so the navigation form's held read of the total serves.
+// A read that fails steps nothing.
+std::optional<int> frmPayments::statusAfter(orders::PaymentChange change) {
+  std::optional<int> next;
+  vb::ResumeNext([&] {
+    const store::Result row = store::orders::status(modMain::MainDB(), order_);
+    if (row.empty()) return;
+    const vb::Value stored = row.value(0, QStringLiteral("Status"));
+    const int status = stored.isNull() || stored.isEmpty() ? 0 : static_cast<int>(stored.toLong());
+    const store::Result& tax = ::frmTree().taxOf(order_);
+    const vb::Currency total =
+        tax.empty() ? vb::Currency() : tax.value(0, QStringLiteral("Grand Total")).toCurrency();
+    const vb::Currency amount = vb::parseCurrency(Text4->text()).value_or(vb::Currency());
+    next = orders::paymentStatus(change, status, amount, total);
+  });
+  return next;
 }
 
-void frmPayments::SetStatusOnApply() { stepStatus(orders::PaymentChange::Apply); }
-void frmPayments::SetStatusOnUpdate() { stepStatus(orders::PaymentChange::Update); }
-void frmPayments::SetStatusOnDelete() { stepStatus(orders::PaymentChange::Delete); }
+void frmPayments::storeStatus(const std::optional<int>& next) {
+  if (next) vb::ResumeNext([&] { store::orders::update(modMain::MainDB(), order_, *next); });
+}
 
 void frmPayments::refreshPanel() {
   ::frmTree().refreshCurrentOrder();
@@ -411,6 +418,7 @@ void frmPayments::cmdAdd_Click() {
 // A store failure shows its description and keeps the edit state; nothing is stepped.
 void frmPayments::cmdSave_Click() {
   if (!checksPass()) return;
+  const std::optional<int> next = statusAfter(orders::PaymentChange::Apply);
   try {
     const payments::Outcome outcome = payments::insert(modMain::MainDB(), *typed());
     if (outcome != payments::Outcome::Done) return showStoreOutcome(outcome);
@@ -418,7 +426,7 @@ void frmPayments::cmdSave_Click() {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
     return;
   }
-  vb::ResumeNext([&] { SetStatusOnApply(); });
+  storeStatus(next);
   vb::ResumeNext([&] {
     rs.Requery();
     platform::moveLastClamped(rs);
@@ -445,6 +453,7 @@ void frmPayments::cmdEdit_Click() {
 void frmPayments::cmdUpdate_Click() {
   if (!checksPass()) return;
   const vb::Value key = store::keyOrNull(Text9->text());
+  const std::optional<int> next = statusAfter(orders::PaymentChange::Update);
   try {
     const payments::Outcome outcome =
         payments::update(modMain::MainDB(), key, *typed(), Text3->isModified());
@@ -453,7 +462,7 @@ void frmPayments::cmdUpdate_Click() {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
     return;
   }
-  vb::ResumeNext([&] { SetStatusOnUpdate(); });
+  storeStatus(next);
   vb::ResumeNext([&] {
     requeryAt(key);
     FillPaymentFields();
@@ -490,6 +499,7 @@ void frmPayments::cmdDelete_Click() {
 
 // A removal the database refuses says why and leaves the window as it was.
 void frmPayments::removePayments(const std::vector<vb::Value>& ids) {
+  const std::optional<int> next = statusAfter(orders::PaymentChange::Delete);
   payments::Outcome outcome;
   try {
     outcome = payments::remove(modMain::MainDB(), ids);
@@ -502,7 +512,7 @@ void frmPayments::removePayments(const std::vector<vb::Value>& ids) {
   FillPaymentFields();
   LockPaymentFields();
   LoadPaymentList();
-  if (outcome == payments::Outcome::Done) vb::ResumeNext([&] { SetStatusOnDelete(); });
+  if (outcome == payments::Outcome::Done) storeStatus(next);
   refreshPanel();
 }
 
