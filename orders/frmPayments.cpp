@@ -325,20 +325,22 @@ std::optional<payments::Payment> frmPayments::typed() {
   return p;
 }
 
-bool frmPayments::checksPass() {
+std::optional<payments::Payment> frmPayments::checkedPayment() {
   try {
     if (order_.isNull()) {
       platform::MsgBox(QStringLiteral("No Workorder ID Provided"), platform::vbOKOnly);
-      return false;
+      return std::nullopt;
     }
     if (!payments::hasLines(modMain::MainDB(), order_)) {
       platform::MsgBox(QStringLiteral("This customer has no amount to apply payment to"), platform::vbOKOnly);
-      return false;
+      return std::nullopt;
     }
-    return ValidatePayment();
+    if (auto payment = typed()) return payment;
+    ValidatePayment();  // says what is missing
+    return std::nullopt;
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
-    return false;
+    return std::nullopt;
   }
 }
 
@@ -417,10 +419,11 @@ void frmPayments::cmdAdd_Click() {
 
 // A store failure shows its description and keeps the edit state; nothing is stepped.
 void frmPayments::cmdSave_Click() {
-  if (!checksPass()) return;
+  const auto payment = checkedPayment();
+  if (!payment) return;
   const std::optional<int> next = statusAfter(orders::PaymentChange::Apply);
   try {
-    const payments::Outcome outcome = payments::insert(modMain::MainDB(), *typed());
+    const payments::Outcome outcome = payments::insert(modMain::MainDB(), *payment);
     if (outcome != payments::Outcome::Done) return showStoreOutcome(outcome);
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
@@ -451,12 +454,13 @@ void frmPayments::cmdEdit_Click() {
 }
 
 void frmPayments::cmdUpdate_Click() {
-  if (!checksPass()) return;
+  const auto payment = checkedPayment();
+  if (!payment) return;
   const vb::Value key = store::keyOrNull(Text9->text());
   const std::optional<int> next = statusAfter(orders::PaymentChange::Update);
   try {
     const payments::Outcome outcome =
-        payments::update(modMain::MainDB(), key, *typed(), Text3->isModified());
+        payments::update(modMain::MainDB(), key, *payment, Text3->isModified());
     if (outcome != payments::Outcome::Done) return showStoreOutcome(outcome);
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);

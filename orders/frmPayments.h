@@ -121,8 +121,9 @@ class frmPayments : public platform::Form {
   vb::Value currentKey();
   // The window's order becomes the navigation form's current one (set, label, totals).
   void followCurrentOrder();
-  // The checks of Apply and Update, in order, each with its message.
-  bool checksPass();
+  // The checks of Apply and Update, in order, each with its message; the payment typed when they
+  // pass.
+  std::optional<store::payments::Payment> checkedPayment();
   std::optional<store::payments::Payment> typed();
   // The amount box read as an amount above 0.
   std::optional<vb::Currency> amountTyped();
