@@ -39,6 +39,17 @@ const QString kMissing = QStringLiteral("You must enter the type of payment and 
 const QString kAmountNotANumber = QStringLiteral("PaymentAmount must be a number above 0");
 const QString kPaymentsTooLarge = QStringLiteral("Too much paid: the order's payments would be too large");
 
+// The window is fixed in size, so a new size hint inside the tabs moves neither the bar nor the
+// pages; the tab widget would repaint itself whole at each such layout request (a label's new
+// text), so it gets none.
+class FixedTabs : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    return watched == parent() && event->type() == QEvent::LayoutRequest;
+  }
+};
+
 // Four digits or fewer show whole; else only the last four.
 QString masked(const QString& number) {
   if (number.size() <= 4) return number;
@@ -74,6 +85,7 @@ QWidget* frmPayments::createWindow() {
                          SSTab1->tabBar()});
   w->adjustSize();
   w->setFixedSize(w->sizeHint());
+  SSTab1->installEventFilter(new FixedTabs(SSTab1.get()));
   platform::centreOnOwner(w);
   return w;
 }
@@ -313,40 +325,49 @@ std::optional<payments::Payment> frmPayments::typed() {
   return p;
 }
 
-bool frmPayments::checksPass() {
+std::optional<payments::Payment> frmPayments::checkedPayment() {
   try {
     if (order_.isNull()) {
       platform::MsgBox(QStringLiteral("No Workorder ID Provided"), platform::vbOKOnly);
-      return false;
+      return std::nullopt;
     }
     if (!payments::hasLines(modMain::MainDB(), order_)) {
       platform::MsgBox(QStringLiteral("This customer has no amount to apply payment to"), platform::vbOKOnly);
-      return false;
+      return std::nullopt;
     }
-    return ValidatePayment();
+    if (auto payment = typed()) return payment;
+    ValidatePayment();  // says what is missing
+    return std::nullopt;
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
-    return false;
+    return std::nullopt;
   }
 }
 
 // ---- the status steps ----
 
-void frmPayments::stepStatus(orders::PaymentChange change) {
-  const store::Database& db = modMain::MainDB();
-  const store::Result row = store::orders::status(db, order_);
-  if (row.empty()) return;
-  const vb::Value stored = row.value(0, QStringLiteral("Status"));
-  const int status = stored.isNull() || stored.isEmpty() ? 0 : static_cast<int>(stored.toLong());
-  const store::Result tax = store::orders::tax(db, order_);
-  const vb::Currency total = tax.empty() ? vb::Currency() : tax.value(0, QStringLiteral("Grand Total")).toCurrency();
-  const vb::Currency amount = vb::parseCurrency(Text4->text()).value_or(vb::Currency());
-  if (const auto next = orders::paymentStatus(change, status, amount, total)) store::orders::update(db, order_, *next);
+// Worked out before the write: a payment changes neither the order's progress number nor its
+// total, so the navigation form's held read of the total serves.
+// A read that fails steps nothing.
+std::optional<int> frmPayments::statusAfter(orders::PaymentChange change) {
+  std::optional<int> next;
+  vb::ResumeNext([&] {
+    const store::Result row = store::orders::status(modMain::MainDB(), order_);
+    if (row.empty()) return;
+    const vb::Value stored = row.value(0, QStringLiteral("Status"));
+    const int status = stored.isNull() || stored.isEmpty() ? 0 : static_cast<int>(stored.toLong());
+    const store::Result& tax = ::frmTree().taxOf(order_);
+    const vb::Currency total =
+        tax.empty() ? vb::Currency() : tax.value(0, QStringLiteral("Grand Total")).toCurrency();
+    const vb::Currency amount = vb::parseCurrency(Text4->text()).value_or(vb::Currency());
+    next = orders::paymentStatus(change, status, amount, total);
+  });
+  return next;
 }
 
-void frmPayments::SetStatusOnApply() { stepStatus(orders::PaymentChange::Apply); }
-void frmPayments::SetStatusOnUpdate() { stepStatus(orders::PaymentChange::Update); }
-void frmPayments::SetStatusOnDelete() { stepStatus(orders::PaymentChange::Delete); }
+void frmPayments::storeStatus(const std::optional<int>& next) {
+  if (next) vb::ResumeNext([&] { store::orders::update(modMain::MainDB(), order_, *next); });
+}
 
 void frmPayments::refreshPanel() {
   ::frmTree().refreshCurrentOrder();
@@ -398,15 +419,17 @@ void frmPayments::cmdAdd_Click() {
 
 // A store failure shows its description and keeps the edit state; nothing is stepped.
 void frmPayments::cmdSave_Click() {
-  if (!checksPass()) return;
+  const auto payment = checkedPayment();
+  if (!payment) return;
+  const std::optional<int> next = statusAfter(orders::PaymentChange::Apply);
   try {
-    const payments::Outcome outcome = payments::insert(modMain::MainDB(), *typed());
+    const payments::Outcome outcome = payments::insert(modMain::MainDB(), *payment);
     if (outcome != payments::Outcome::Done) return showStoreOutcome(outcome);
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
     return;
   }
-  vb::ResumeNext([&] { SetStatusOnApply(); });
+  storeStatus(next);
   vb::ResumeNext([&] {
     rs.Requery();
     platform::moveLastClamped(rs);
@@ -431,17 +454,19 @@ void frmPayments::cmdEdit_Click() {
 }
 
 void frmPayments::cmdUpdate_Click() {
-  if (!checksPass()) return;
+  const auto payment = checkedPayment();
+  if (!payment) return;
   const vb::Value key = store::keyOrNull(Text9->text());
+  const std::optional<int> next = statusAfter(orders::PaymentChange::Update);
   try {
     const payments::Outcome outcome =
-        payments::update(modMain::MainDB(), key, *typed(), Text3->isModified());
+        payments::update(modMain::MainDB(), key, *payment, Text3->isModified());
     if (outcome != payments::Outcome::Done) return showStoreOutcome(outcome);
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
     return;
   }
-  vb::ResumeNext([&] { SetStatusOnUpdate(); });
+  storeStatus(next);
   vb::ResumeNext([&] {
     requeryAt(key);
     FillPaymentFields();
@@ -478,6 +503,7 @@ void frmPayments::cmdDelete_Click() {
 
 // A removal the database refuses says why and leaves the window as it was.
 void frmPayments::removePayments(const std::vector<vb::Value>& ids) {
+  const std::optional<int> next = statusAfter(orders::PaymentChange::Delete);
   payments::Outcome outcome;
   try {
     outcome = payments::remove(modMain::MainDB(), ids);
@@ -490,7 +516,7 @@ void frmPayments::removePayments(const std::vector<vb::Value>& ids) {
   FillPaymentFields();
   LockPaymentFields();
   LoadPaymentList();
-  if (outcome == payments::Outcome::Done) vb::ResumeNext([&] { SetStatusOnDelete(); });
+  if (outcome == payments::Outcome::Done) storeStatus(next);
   refreshPanel();
 }
 

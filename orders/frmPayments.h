@@ -75,9 +75,6 @@ class frmPayments : public platform::Form {
   // The method is listed and the amount, date and time read as such, the amount above 0; an
   // amount typed that is no number above 0 has a message of its own.
   bool ValidatePayment();
-  void SetStatusOnApply();
-  void SetStatusOnUpdate();
-  void SetStatusOnDelete();
 
   void setUpListView();
   // After a change of the payments: the list and the total of its amounts (Text11, no figure when
@@ -124,12 +121,16 @@ class frmPayments : public platform::Form {
   vb::Value currentKey();
   // The window's order becomes the navigation form's current one (set, label, totals).
   void followCurrentOrder();
-  // The checks of Apply and Update, in order, each with its message.
-  bool checksPass();
+  // The checks of Apply and Update, in order, each with its message; the payment typed when they
+  // pass.
+  std::optional<store::payments::Payment> checkedPayment();
   std::optional<store::payments::Payment> typed();
   // The amount box read as an amount above 0.
   std::optional<vb::Currency> amountTyped();
-  void stepStatus(orders::PaymentChange change);
+  // The status step of a change of the order's payments: the progress number it stores, read
+  // before the change is written; none when the step is refused or cannot be worked out.
+  std::optional<int> statusAfter(orders::PaymentChange change);
+  void storeStatus(const std::optional<int>& next);
   void refreshPanel();
   // The "&Delete" sequence for these payments of the set: fields emptied, removal, the set read
   // again on its first payment, the list, one step down, the panel.

@@ -400,8 +400,7 @@ void frmTree::GetTax() {
   const bool haveId = vb::ResumeNext([&] { id = store::keyParam(txtWorkorderID->text()); });
   if (haveId && id.isNull()) return;  // no current order
   const bool ran = haveId && vb::ResumeNext([&] {
-    const store::Database& db = modMain::MainDB();
-    const store::Result r = taxRead_.get(db, id, [&] { return store::orders::tax(db, id); });
+    const store::Result& r = taxOf(id);
     if (r.empty()) return;
     Text1->setText(money(r.value(0, QStringLiteral("Total"))));
     Label17->setText(QStringLiteral(" ") + Text1->text());
@@ -419,6 +418,11 @@ void frmTree::GetTax() {
       if (!r.empty()) Text4->setText(money(r.value(0, QStringLiteral("Amount Due"))));
     });
   vb::ResumeNext([&] { Label18->setText(QStringLiteral(" ") + Text4->text()); });
+}
+
+const store::Result& frmTree::taxOf(const vb::Value& id) {
+  const store::Database& db = modMain::MainDB();
+  return taxRead_.get(db, id, [&] { return store::orders::tax(db, id); });
 }
 
 void frmTree::storeStatus(const vb::Value& id, qint64 status) {

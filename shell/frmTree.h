@@ -69,6 +69,9 @@ class frmTree : public platform::Form {
   QString customerShown();      // lblName: the customer name the panel shows
   QString totalDueShown();      // Label10: the total due the panel shows
   QString remainingShown();     // Label18: what remains, as the panel shows it (empty: nothing)
+  // The order's tax row (Total, [Grand Total]) as the panel reads it: held, read again only for
+  // another order or after a write.
+  const store::Result& taxOf(const vb::Value& id);
   // After the payments window: the selected order row's payments total in Label8, or, without
   // payments (or without a row), " (0.00)" and an empty Label18.
   void showPaymentsTotal();

@@ -79,10 +79,6 @@ FieldValues fields(const Payment& p, bool withCardNumber) {
   return out;
 }
 
-bool paymentExists(const Database& db, const vb::Value& id) {
-  return !db.scalar(QStringLiteral("SELECT 1 FROM Payments WHERE PaymentID = ?"), {id}).isNull();
-}
-
 // Whether the order's payments, as stored inside the write's transaction, add up to an amount
 // that can be held: every total of them the program shows is then a true figure.
 bool paymentsInRange(const Database& db, const vb::Value& order) {
@@ -113,11 +109,12 @@ Outcome insert(const Database& db, const Payment& payment) {
 
 Outcome update(const Database& db, const vb::Value& id, const Payment& payment, bool withCardNumber) {
   Transaction t(db);
-  if (!paymentExists(db, id)) return Outcome::NoSuchPayment;
+  // The rewrite leaves the payment's order as it is.
+  const Result stored = db.query(QStringLiteral("SELECT WorkorderID FROM Payments WHERE PaymentID = ?"), {id});
+  if (stored.empty()) return Outcome::NoSuchPayment;
   if (!methods::exists(db, payment.methodId)) return Outcome::NoSuchMethod;
   updateRow(db, kTable, id, fields(payment, withCardNumber));
-  if (!paymentsInRange(db, db.scalar(QStringLiteral("SELECT WorkorderID FROM Payments WHERE PaymentID = ?"), {id})))
-    return Outcome::PaymentsTooLarge;
+  if (!paymentsInRange(db, stored.value(0, QStringLiteral("WorkorderID")))) return Outcome::PaymentsTooLarge;
   t.commit();
   return Outcome::Done;
 }
