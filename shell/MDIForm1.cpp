@@ -31,6 +31,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 forms::MDIForm1& MDIForm1() { return platform::registry().form<forms::MDIForm1>(); }
 
@@ -163,11 +164,20 @@ QWidget* MDIForm1::createWindow() {
 
 // Shown again, the frame is mapped on top of everything; its windows go back above it, as the
 // window manager stacks them after a click in the frame.
+// The frame comes back on top of everything when the window manager maps it and again when it
+// activates it; a raise sent before those is undone. So the owned windows are raised now and again
+// at the frame's expose and at its activation, the last of which ends the wait.
 void MDIForm1::raiseOwnedWindows() {
   QWidget* frame = windowIfLoaded();
   if (!frame) return;
   for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (child->isWindow() && child->isVisible()) child->raise();
+  const QWindow* handle = frame->windowHandle();
+  const bool settled = !handle || (handle->isExposed() && handle->isActive());
+  if (settled == !raiseOnShow_) return;
+  raiseOnShow_ = !settled;
+  if (raiseOnShow_) frame->windowHandle()->installEventFilter(this);
+  else frame->windowHandle()->removeEventFilter(this);
 }
 
 void MDIForm1::showClock() {
@@ -200,7 +210,11 @@ void MDIForm1::Form_Load() {
 }
 
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == windowIfLoaded() && (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
+  QWidget* frame = windowIfLoaded();
+  if (raiseOnShow_ && frame && watched == frame->windowHandle() &&
+      (event->type() == QEvent::Expose || event->type() == QEvent::FocusIn))
+    raiseOwnedWindows();
+  if (watched == frame && (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
     Form_Resize();
   return Form::eventFilter(watched, event);
 }

@@ -74,6 +74,8 @@ class MDIForm1 : public platform::Form {
  private:
   void Form_Resize();
   void showClock();
+
+  bool raiseOnShow_ = false;  // the frame came back and is not yet exposed and active
 };
 
 }  // namespace forms

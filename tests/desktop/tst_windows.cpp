@@ -309,7 +309,12 @@ void DesktopWindows::closingLineWindow() {
       QWidget* pickerWindow = picker.window();
       const QPoint corner(0, pickerWindow->screen()->availableGeometry().bottom() - pickerWindow->frameGeometry().height());
       pickerWindow->move(corner);
-      QVERIFY(waitFor([&] { return pickerWindow->pos() == corner; }));
+      // Qt knows the new place at once; the server has it only once the window manager has moved
+      // the window, and a click before that lands on the picker.
+      QVERIFY(waitFor([&] {
+        int sx = 0, sy = 0;
+        return x().toScreen(xWindow(pickerWindow), 0, 0, sx, sy) && QPoint(sx, sy) == pickerWindow->geometry().topLeft();
+      }));
       break;
     }
     case Before::TreeClick:
