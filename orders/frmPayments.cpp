@@ -22,7 +22,6 @@
 
 #include <QDateTime>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 forms::frmPayments& frmPayments() { return platform::registry().form<forms::frmPayments>(); }
@@ -141,10 +140,14 @@ QWidget* frmPayments::makeButtons(QWidget* w) {
   int c = 0;
   for (QPushButton* b : {cmdAdd.get(), cmdSave.get(), cmdCancel.get(), cmdDelete.get(), cmdRequery.get()})
     grid->addWidget(b, 0, c++);
-  auto* editPlace = new QHBoxLayout;
-  editPlace->addWidget(cmdEdit.get());
-  editPlace->addWidget(cmdUpdate.get());
-  grid->addLayout(editPlace, 0, c++);
+  // One place for the two, as wide as the wider, whichever shows: the swap moves no other button.
+  for (QPushButton* b : {cmdEdit.get(), cmdUpdate.get()}) {
+    QSizePolicy kept = b->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    b->setSizePolicy(kept);
+    grid->addWidget(b, 0, c);
+  }
+  ++c;
   grid->addWidget(Command1.get(), 0, c++);
   const char* arrows[] = {"| <<", "<", ">", ">> |"};
   for (std::size_t i = 0; i < 4; ++i) {
@@ -301,14 +304,13 @@ std::optional<vb::Currency> frmPayments::amountTyped() {
   return amount;
 }
 
+// A picked method that has gone from the list since is the write's refusal, in the same words.
 std::optional<payments::Payment> frmPayments::typed() {
   const auto amount = amountTyped();
   const auto date = vb::parseDate(Text5->text());
   const auto time = vb::parseDate(Text8->text());
   const vb::Value method = dcbPaymentMeth->row() >= 0 ? vb::Value(dcbPaymentMeth->BoundText()) : vb::Value::Null();
-  if (!amount || !date || !time || method.isNull() ||
-      !payments::methods::exists(modMain::MainDB(), method.toLong()))
-    return std::nullopt;
+  if (!amount || !date || !time || method.isNull()) return std::nullopt;
   payments::Payment p;
   p.order = order_;
   p.methodId = method.toLong();
@@ -346,11 +348,11 @@ std::optional<payments::Payment> frmPayments::checkedPayment() {
 
 // ---- the status steps ----
 
-// Worked out before the write: a payment changes neither the order's progress number nor its
-// total, so the navigation form's held read of the total serves.
+// Worked out before the write, which stores it with the payment: a payment changes neither the
+// order's progress number nor its total, so the navigation form's held read of the total serves.
 // A read that fails steps nothing.
-std::optional<int> frmPayments::statusAfter(orders::PaymentChange change) {
-  std::optional<int> next;
+std::optional<payments::StatusStep> frmPayments::statusAfter(orders::PaymentChange change) {
+  std::optional<payments::StatusStep> next;
   vb::ResumeNext([&] {
     const store::Result row = store::orders::status(modMain::MainDB(), order_);
     if (row.empty()) return;
@@ -360,13 +362,10 @@ std::optional<int> frmPayments::statusAfter(orders::PaymentChange change) {
     const vb::Currency total =
         tax.empty() ? vb::Currency() : tax.value(0, QStringLiteral("Grand Total")).toCurrency();
     const vb::Currency amount = vb::parseCurrency(Text4->text()).value_or(vb::Currency());
-    next = orders::paymentStatus(change, status, amount, total);
+    if (const auto stepped = orders::paymentStatus(change, status, amount, total))
+      next = payments::StatusStep{order_, *stepped};
   });
   return next;
-}
-
-void frmPayments::storeStatus(const std::optional<int>& next) {
-  if (next) vb::ResumeNext([&] { store::orders::update(modMain::MainDB(), order_, *next); });
 }
 
 void frmPayments::refreshPanel() {
@@ -421,15 +420,14 @@ void frmPayments::cmdAdd_Click() {
 void frmPayments::cmdSave_Click() {
   const auto payment = checkedPayment();
   if (!payment) return;
-  const std::optional<int> next = statusAfter(orders::PaymentChange::Apply);
+  const auto step = statusAfter(orders::PaymentChange::Apply);
   try {
-    const payments::Outcome outcome = payments::insert(modMain::MainDB(), *payment);
+    const payments::Outcome outcome = payments::insert(modMain::MainDB(), *payment, step);
     if (outcome != payments::Outcome::Done) return showStoreOutcome(outcome);
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
     return;
   }
-  storeStatus(next);
   vb::ResumeNext([&] {
     rs.Requery();
     platform::moveLastClamped(rs);
@@ -457,16 +455,15 @@ void frmPayments::cmdUpdate_Click() {
   const auto payment = checkedPayment();
   if (!payment) return;
   const vb::Value key = store::keyOrNull(Text9->text());
-  const std::optional<int> next = statusAfter(orders::PaymentChange::Update);
+  const auto step = statusAfter(orders::PaymentChange::Update);
   try {
     const payments::Outcome outcome =
-        payments::update(modMain::MainDB(), key, *payment, Text3->isModified());
+        payments::update(modMain::MainDB(), key, *payment, Text3->isModified(), step);
     if (outcome != payments::Outcome::Done) return showStoreOutcome(outcome);
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
     return;
   }
-  storeStatus(next);
   vb::ResumeNext([&] {
     requeryAt(key);
     FillPaymentFields();
@@ -503,10 +500,9 @@ void frmPayments::cmdDelete_Click() {
 
 // A removal the database refuses says why and leaves the window as it was.
 void frmPayments::removePayments(const std::vector<vb::Value>& ids) {
-  const std::optional<int> next = statusAfter(orders::PaymentChange::Delete);
-  payments::Outcome outcome;
+  const auto step = statusAfter(orders::PaymentChange::Delete);
   try {
-    outcome = payments::remove(modMain::MainDB(), ids);
+    payments::remove(modMain::MainDB(), ids, step);
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
     return;
@@ -516,7 +512,6 @@ void frmPayments::removePayments(const std::vector<vb::Value>& ids) {
   FillPaymentFields();
   LockPaymentFields();
   LoadPaymentList();
-  if (outcome == payments::Outcome::Done) storeStatus(next);
   refreshPanel();
 }
 

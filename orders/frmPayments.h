@@ -129,8 +129,7 @@ class frmPayments : public platform::Form {
   std::optional<vb::Currency> amountTyped();
   // The status step of a change of the order's payments: the progress number it stores, read
   // before the change is written; none when the step is refused or cannot be worked out.
-  std::optional<int> statusAfter(orders::PaymentChange change);
-  void storeStatus(const std::optional<int>& next);
+  std::optional<store::payments::StatusStep> statusAfter(orders::PaymentChange change);
   void refreshPanel();
   // The "&Delete" sequence for these payments of the set: fields emptied, removal, the set read
   // again on its first payment, the list, one step down, the panel.

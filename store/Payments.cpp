@@ -1,6 +1,7 @@
 #include "store/Payments.h"
 
 #include "platform/Money.h"
+#include "store/OrderTotals.h"
 #include "store/Table.h"
 
 namespace store::payments {
@@ -89,6 +90,10 @@ bool paymentsInRange(const Database& db, const vb::Value& order) {
                 });
   return sum.total().has_value();
 }
+
+void writeStep(const Database& db, const std::optional<StatusStep>& step) {
+  if (step) orders::update(db, step->order, step->status);
+}
 }  // namespace
 
 Recordset open(const Database& db, const vb::Value& order) {
@@ -96,18 +101,20 @@ Recordset open(const Database& db, const vb::Value& order) {
                          {order});
 }
 
-Outcome insert(const Database& db, const Payment& payment) {
+Outcome insert(const Database& db, const Payment& payment, const std::optional<StatusStep>& step) {
   Transaction t(db);
   if (!methods::exists(db, payment.methodId)) return Outcome::NoSuchMethod;
   FieldValues row = fields(payment, true);
   row.emplace_back(QStringLiteral("WorkorderID"), payment.order);
   insertRow(db, kTable, row);
   if (!paymentsInRange(db, payment.order)) return Outcome::PaymentsTooLarge;
+  writeStep(db, step);
   t.commit();
   return Outcome::Done;
 }
 
-Outcome update(const Database& db, const vb::Value& id, const Payment& payment, bool withCardNumber) {
+Outcome update(const Database& db, const vb::Value& id, const Payment& payment, bool withCardNumber,
+               const std::optional<StatusStep>& step) {
   Transaction t(db);
   // The rewrite leaves the payment's order as it is.
   const Result stored = db.query(QStringLiteral("SELECT WorkorderID FROM Payments WHERE PaymentID = ?"), {id});
@@ -115,17 +122,19 @@ Outcome update(const Database& db, const vb::Value& id, const Payment& payment, 
   if (!methods::exists(db, payment.methodId)) return Outcome::NoSuchMethod;
   updateRow(db, kTable, id, fields(payment, withCardNumber));
   if (!paymentsInRange(db, stored.value(0, QStringLiteral("WorkorderID")))) return Outcome::PaymentsTooLarge;
+  writeStep(db, step);
   t.commit();
   return Outcome::Done;
 }
 
 Outcome remove(const Database& db, const vb::Value& id) { return remove(db, std::vector<vb::Value>{id}); }
 
-Outcome remove(const Database& db, const std::vector<vb::Value>& ids) {
+Outcome remove(const Database& db, const std::vector<vb::Value>& ids, const std::optional<StatusStep>& step) {
   Transaction t(db);
   int removed = 0;
   for (const vb::Value& id : ids)
     removed += db.execute(QStringLiteral("DELETE FROM Payments WHERE PaymentID = ?"), {id});
+  if (removed > 0) writeStep(db, step);
   t.commit();
   return removed > 0 ? Outcome::Done : Outcome::NoSuchPayment;
 }

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <functional>
+#include <optional>
 
 namespace store::payments {
 
@@ -60,14 +61,22 @@ struct Payment {
   QString item;
 };
 
+// The progress number a payment's write moves its order to: written in the write's own
+// transaction, and only with a write that is stored.
+struct StatusStep {
+  vb::Value order;
+  qint64 status = 0;
+};
+
 // The order's payments in key order (the payments window's set); a Null order has none.
 Recordset open(const Database& db, const vb::Value& order);
-Outcome insert(const Database& db, const Payment& payment);
+Outcome insert(const Database& db, const Payment& payment, const std::optional<StatusStep>& step = {});
 // Rewrites every field but the order; the card number only when `withCardNumber`.
-Outcome update(const Database& db, const vb::Value& id, const Payment& payment, bool withCardNumber);
+Outcome update(const Database& db, const vb::Value& id, const Payment& payment, bool withCardNumber,
+               const std::optional<StatusStep>& step = {});
 Outcome remove(const Database& db, const vb::Value& id);
 // Removes these payments in one transaction; NoSuchPayment when none of them was there.
-Outcome remove(const Database& db, const std::vector<vb::Value>& ids);
+Outcome remove(const Database& db, const std::vector<vb::Value>& ids, const std::optional<StatusStep>& step = {});
 // Whether the order has a parts or a labour line (something to pay for).
 bool hasLines(const Database& db, const vb::Value& order);
 

@@ -1,6 +1,6 @@
 // The store's payment writes: a payment needs a listed method, keeps its time on day zero, an
-// update may leave the card number and stores an emptied box as empty text, and a gone payment
-// is said so.
+// update may leave the card number and stores an emptied box as empty text, the order's status
+// step goes with a stored write only, and a gone payment is said so.
 #include "OrdersTest.h"
 #include "store/Payments.h"
 #include "support/TestMain.h"
@@ -145,6 +145,41 @@ class TestPaymentStore : public zbtest::OrdersTest {
                                          : payments::insert(db, visa(onFullOrder ? full : other, visaId));
     QCOMPARE(int(got), outcome);
     if (outcome != int(payments::Outcome::Done)) QCOMPARE(sums(), before);
+  }
+
+  // The order's progress number goes with a stored write, in its transaction, and not with a
+  // refused one or a removal that found nothing.
+  void theStatusStepGoesWithTheWrite_data() {
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<int>("status");
+    QTest::newRow("insert") << "insert" << 26;
+    QTest::newRow("insert refused, no method") << "insert, no method" << 20;
+    QTest::newRow("update") << "update" << 26;
+    QTest::newRow("update of a gone payment") << "update, gone" << 20;
+    QTest::newRow("remove") << "remove" << 26;
+    QTest::newRow("remove of a gone payment") << "remove, gone" << 20;
+  }
+  void theStatusStepGoesWithTheWrite() {
+    QFETCH(QString, write);
+    QFETCH(int, status);
+    addPeople();
+    const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    db.execute(QStringLiteral("UPDATE Workorders SET Status = 20 WHERE WorkorderID = ?"), {order});
+    const qint64 visaId = method();
+    const qint64 payment = zbtest::rows::addPayment(db, {.order = order, .method = visaId, .amount = dollars(1)});
+    const payments::StatusStep step{order, 26};
+    const qint64 gone = payment + 1;
+    if (write == QLatin1String("insert")) QCOMPARE(payments::insert(db, visa(order, visaId), step), payments::Outcome::Done);
+    if (write == QLatin1String("insert, no method"))
+      QCOMPARE(payments::insert(db, visa(order, qint64(99)), step), payments::Outcome::NoSuchMethod);
+    if (write == QLatin1String("update"))
+      QCOMPARE(payments::update(db, payment, visa(order, visaId), false, step), payments::Outcome::Done);
+    if (write == QLatin1String("update, gone"))
+      QCOMPARE(payments::update(db, gone, visa(order, visaId), false, step), payments::Outcome::NoSuchPayment);
+    if (write == QLatin1String("remove")) QCOMPARE(payments::remove(db, {vb::Value(payment)}, step), payments::Outcome::Done);
+    if (write == QLatin1String("remove, gone"))
+      QCOMPARE(payments::remove(db, {vb::Value(gone)}, step), payments::Outcome::NoSuchPayment);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT Status FROM Workorders WHERE WorkorderID = ?"), {order}).toLong(), status);
   }
 
   void aGonePaymentIsSaidSo() {
