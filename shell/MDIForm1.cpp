@@ -163,17 +163,16 @@ QWidget* MDIForm1::createWindow() {
 }
 
 // Shown again, the frame is mapped on top of everything; its windows go back above it, as the
-// window manager stacks them after a click in the frame.
-// The frame comes back on top of everything when the window manager maps it and again when it
-// activates it; a raise sent before those is undone. So the owned windows are raised now and again
-// at the frame's expose and at its activation, the last of which ends the wait.
+// window manager stacks them after a click in the frame. The window manager puts the frame on top
+// when it maps it and again when it activates it, undoing a raise sent before: so the windows are
+// raised now, and again at the frame's expose and at its activation, the last of which ends the wait.
 void MDIForm1::raiseOwnedWindows() {
   QWidget* frame = windowIfLoaded();
   if (!frame) return;
   for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (child->isWindow() && child->isVisible()) child->raise();
   const QWindow* handle = frame->windowHandle();
-  const bool settled = !handle || (handle->isExposed() && handle->isActive());
+  const bool settled = !handle || (handle->isExposed() && QGuiApplication::focusWindow() == handle);
   if (settled == !raiseOnShow_) return;
   raiseOnShow_ = !settled;
   if (raiseOnShow_) frame->windowHandle()->installEventFilter(this);
