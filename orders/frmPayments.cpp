@@ -38,10 +38,11 @@ const QString kMissing = QStringLiteral("You must enter the type of payment and 
 const QString kAmountNotANumber = QStringLiteral("PaymentAmount must be a number above 0");
 const QString kPaymentsTooLarge = QStringLiteral("Too much paid: the order's payments would be too large");
 
-// The window is fixed in size, so a new size hint inside the tabs moves neither the bar nor the
-// pages; the tab widget would repaint itself whole at each such layout request (a label's new
-// text), so it gets none.
-class FixedTabs : public QObject {
+// The window is fixed in size, so a new size hint inside the tabs or the button bar moves
+// nothing: the tab widget would repaint itself whole at each such layout request (a label's new
+// text), and the bar would lay the window out again when Edit and Update swap (their one place is
+// kept while hidden), so neither gets one.
+class FixedPlace : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -84,7 +85,8 @@ QWidget* frmPayments::createWindow() {
                          SSTab1->tabBar()});
   w->adjustSize();
   w->setFixedSize(w->sizeHint());
-  SSTab1->installEventFilter(new FixedTabs(SSTab1.get()));
+  for (QWidget* fixed : {static_cast<QWidget*>(SSTab1.get()), cmdEdit->parentWidget()})
+    fixed->installEventFilter(new FixedPlace(fixed));
   platform::centreOnOwner(w);
   return w;
 }
