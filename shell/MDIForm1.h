@@ -75,7 +75,7 @@ class MDIForm1 : public platform::Form {
   void Form_Resize();
   void showClock();
 
-  bool raiseOnShow_ = false;  // the frame came back and is not yet exposed and active
+  bool raiseOnShow_ = false;  // the frame came back and is not yet exposed with the focus
 };
 
 }  // namespace forms
