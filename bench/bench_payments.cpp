@@ -235,7 +235,9 @@ void BM_ApplyAt(benchmark::State& state, int orders) {
 void BM_UpdateAt(benchmark::State& state, int orders) {
   Sample s(orders);
   auto& f = s.payments();
-  const std::int64_t payment = lastPayment(s.order);
+  // The floor rewrites the payment each Update rewrites, the one the window shows: another payment
+  // of the order (one an earlier figure added) would change nothing the click shows.
+  const std::int64_t payment = f.Text9->text().toLongLong();
   bench::Figure& fig = g_figures.start(
       atSize("one \"&Update\" on the payments tab, shown, to idle / bare UPDATE + one order click", orders), 2);
   int n = 0;
