@@ -7,6 +7,7 @@
 #include "support/ProgramTest.h"
 #include "support/TestMain.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -274,6 +275,29 @@ class TestForms : public zbtest::ProgramTest {
     QCOMPARE(a.activates, 2);
     a.Show();
     QCOMPARE(a.activates, 3);
+  }
+
+  // Following the focus, a window the focus only passed through on its way to another is not
+  // activated: the one that keeps it is, once.
+  void focusFollowActivatesOnlyTheWindowThatKeepsIt() {
+    auto& reg = platform::registry();
+    reg.followWindowFocus();
+    auto& a = reg.form<frmProbe>();
+    auto& b = reg.form<frmOther>();
+    auto& c = reg.form<frmFixed>();
+    for (platform::Form* f : {static_cast<platform::Form*>(&a), static_cast<platform::Form*>(&b),
+                              static_cast<platform::Form*>(&c)})
+      f->Show();
+    QCoreApplication::processEvents();
+    QCOMPARE(reg.lastActive(), &c);
+    const int aBefore = a.activates, bBefore = b.activates;
+    QApplication::setActiveWindow(a.window());
+    QApplication::setActiveWindow(b.window());
+    QCOMPARE(a.activates, aBefore);  // not from inside Qt's focus change
+    QCoreApplication::processEvents();
+    QCOMPARE(a.activates, aBefore);
+    QCOMPARE(b.activates, bBefore + 1);
+    QCOMPARE(reg.lastActive(), &b);
   }
 
   // A frame holding a window inside it: showing the frame, or activating it again (its own

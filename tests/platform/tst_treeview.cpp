@@ -435,6 +435,26 @@ class TestTreeView : public QObject {
     QTest::keyClick(tree.get(), Qt::Key_Up);
     QCOMPARE(spy.size(), 2);
   }
+
+  // A press on one node released over another opens neither, as a click on neither.
+  void pressReleasedOnAnotherNodeOpensNeither() {
+    auto tree = makeTree(true);
+    tree->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tree.get()));
+    tree->Node(1)->setExpanded(true);
+    QSignalSpy spy(tree.get(), &TreeView::NodeClick);
+    const QRect pressed = tree->visualRect(tree->indexOf(tree->NodeByKey(QStringLiteral("ID8"))));
+    const QRect released = tree->visualRect(tree->indexOf(tree->NodeByKey(QStringLiteral("ID9"))));
+    QVERIFY(pressed.isValid() && released.isValid() && pressed != released);
+    QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, pressed.center());
+    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, released.center());
+    QCOMPARE(spy.size(), 0);
+    // The same press released where it began is a click.
+    QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, released.center());
+    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, released.center());
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).value<TreeNode*>(), tree->NodeByKey(QStringLiteral("ID9")));
+  }
 };
 
 ZB_TEST_CLASS(TestTreeView)
