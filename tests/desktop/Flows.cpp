@@ -318,6 +318,10 @@ std::vector<char*> ownArguments(QByteArray& held) {
   if (cmdline.open(QIODevice::ReadOnly)) held = cmdline.readAll();
   std::vector<char*> args;
   for (qsizetype at = 0; at < held.size(); at += qstrlen(held.constData() + at) + 1) args.push_back(held.data() + at);
+  // Qt Test's own crash handler can catch the same fault again and again, printing without end:
+  // the starts die of the signal, which this process reports once.
+  static char noCrashHandler[] = "-nocrashhandler";
+  args.push_back(noCrashHandler);
   args.push_back(nullptr);
   return args;
 }
