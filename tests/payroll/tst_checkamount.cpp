@@ -121,6 +121,29 @@ class TestCheckAmount : public zbtest::PayrollTest {
     if (write == "rate") QCOMPARE(win().Text22->text(), gross);  // the regular pay, at the new rate
   }
 
+  // The pay shown after a rate change is the stored one; hours typed for an adjustment not yet
+  // stored stay in their boxes for its "&Update Hours".
+  void aRateChangeKeepsTheHoursTypedForAnAdjustment() {
+    const qint64 ann = addFortyHoursAtTwenty("Ann Lee");
+    open(QStringLiteral("Ann Lee"));
+    press(win().cmdAddOT.get());
+    typeOver(win().Text21.get(), QStringLiteral("38"));
+    typeOver(win().Text18.get(), QStringLiteral("2"));
+    win().SSTab1->setCurrentIndex(0);
+    press(win().cmdEdit.get());
+    typeOver(win().Text5.get(), QStringLiteral("25"));
+    press(win().cmdUpdate.get());
+    win().SSTab1->setCurrentIndex(1);
+    QCOMPARE(win().Text21->text(), QStringLiteral("38"));
+    QCOMPARE(win().Text18->text(), QStringLiteral("2"));
+    QCOMPARE(shownGross(), QStringLiteral("$1,000.00"));
+    QCOMPARE(win().Text28->text(), QStringLiteral("$1,000.00"));
+    QCOMPARE(pressAnswering(win().cmdAdjustOT.get(), 0), QStringList());
+    QCOMPARE(db.scalar(QStringLiteral("SELECT OTHours FROM Employees WHERE EmployeeID = ?"), {ann}).toDouble(), 2.0);
+    QCOMPARE(shownGross(), QStringLiteral("$1,025.00"));  // 38 h at $25.00 and 2 h at $37.50
+    QCOMPARE(printedAmount(), QStringLiteral("1025.00"));
+  }
+
   // A week stored and no Tax row: nothing is taken off, and nothing is written for it.
   void noDeductionRowTakesNothingOff() {
     const qint64 bob = addFortyHoursAtTwenty("Bob Hall");
