@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using zbtest::kOver40;
 using zbtest::kTimeSaved;
 using zbtest::wordsOf;
@@ -142,6 +144,24 @@ class TestCheckAmount : public zbtest::PayrollTest {
     QCOMPARE(db.scalar(QStringLiteral("SELECT OTHours FROM Employees WHERE EmployeeID = ?"), {ann}).toDouble(), 2.0);
     QCOMPARE(shownGross(), QStringLiteral("$1,025.00"));  // 38 h at $25.00 and 2 h at $37.50
     QCOMPARE(printedAmount(), QStringLiteral("1025.00"));
+  }
+
+  // Deductions written by another tool beyond what 64 bits hold: no total and no net pay, never the
+  // figures of the employee shown before, and no check is printed.
+  void aTotalPastTheMoneyRangeShowsNoNetPay() {
+    const qint64 ann = addFortyHoursAtTwenty("Ann Lee");
+    zbtest::rows::addDeductions(db, {.employee = ann, .state = zbtest::dollars(10)});
+    const qint64 cy = addFortyHoursAtTwenty("Cy Dunn");
+    zbtest::rows::addDeductions(db, {.employee = cy, .state = std::numeric_limits<qint64>::max(), .federal = 1});
+    open(QStringLiteral("Ann Lee"));
+    QCOMPARE(win().Text28->text(), QStringLiteral("$790.00"));
+    zbtest::pickEmployee(win().dcbEmp.get(), QStringLiteral("Cy Dunn"));
+    QCOMPARE(win().Text27->text(), QString());
+    QCOMPARE(win().Text28->text(), QString());
+    press(win().cmdPrintCheck.get());
+    QCOMPARE(prompts(1, [&] { press(check().cmdProcCheck.get()); }),
+             QStringList{QStringLiteral("The check amount is not valid")});
+    QVERIFY(fake().printJobs().isEmpty());
   }
 
   // A week stored and no Tax row: nothing is taken off, and nothing is written for it.
