@@ -198,6 +198,12 @@ class frmEmployees : public platform::Form {
   void chooseGrossBox(bool overtime);
   // Net pay: the chosen gross pay less the stored total deductions.
   void showNetPay();
+  // The pay figures the views give (regular, overtime, gross, net), after a write they are worked
+  // from; the hours boxes keep what they hold.
+  void showStoredPay();
+  // The pay boxes of Emp_Hours and of OTime, from the views; the row read, if any.
+  std::optional<store::payroll::RegularPay> showRegularPay();
+  std::optional<store::payroll::OvertimePay> showOvertimePay();
   // What the boxes hold, each checked as a number first; nothing when one is not.
   std::optional<store::payroll::Week> typedWeek();
   std::optional<store::payroll::Deductions> typedDeductions();

@@ -437,26 +437,40 @@ void frmEmployees::LoadTimeSheet() {
   Text16->setText(vb::numberToText(total));
 }
 
-void frmEmployees::LoadRegularPay() {
-  modMain::OpenDB();
+std::optional<store::payroll::RegularPay> frmEmployees::showRegularPay() {
   std::optional<store::payroll::RegularPay> pay;
   vb::ResumeNext([&] { pay = store::payroll::regularPay(modMain::MainDB(), employeeKey(Text7.get())); });
-  if (!pay) return;
-  showPay(Text20.get(), pay->pay);
-  showPlain(Text21.get(), pay->hours);
+  if (pay) showPay(Text20.get(), pay->pay);
+  return pay;
 }
 
-void frmEmployees::LoadOvertimePay() {
+std::optional<store::payroll::OvertimePay> frmEmployees::showOvertimePay() {
   std::optional<store::payroll::OvertimePay> pay;
   vb::ResumeNext([&] { pay = store::payroll::overtimePay(modMain::MainDB(), employeeKey(Text7.get())); });
   if (pay) {
     showPay(Text19.get(), pay->pay);
     showPay(Text22.get(), pay->regular);
     showPay(Text17.get(), pay->gross);
-    showPlain(Text18.get(), pay->hours);
   }
+  return pay;
+}
+
+void frmEmployees::LoadRegularPay() {
+  modMain::OpenDB();
+  if (const auto pay = showRegularPay()) showPlain(Text21.get(), pay->hours);
+}
+
+void frmEmployees::LoadOvertimePay() {
+  if (const auto pay = showOvertimePay()) showPlain(Text18.get(), pay->hours);
   const auto overtime = vb::parseNumber(Text18->text());
   chooseGrossBox(overtime && *overtime != 0);
+}
+
+// The gross pay is chosen by the overtime stored, whatever "Overtime Hours" holds typed.
+void frmEmployees::showStoredPay() {
+  showRegularPay();
+  if (const auto pay = showOvertimePay(); pay && !pay->hours.isNull()) chooseGrossBox(pay->hours.toDouble() != 0);
+  showNetPay();
 }
 
 void frmEmployees::LoadDeductions() {
@@ -467,22 +481,30 @@ void frmEmployees::LoadDeductions() {
     cmdEnterHours->setEnabled(true);
     cmdEditHours->setEnabled(false);
     cmdAddDed->setEnabled(false);
-    return;
+  } else {
+    const auto boxes = amountBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i) showMoney(boxes[i], row->amounts[i]);
+    showPlain(Text32.get(), row->exemptions);
   }
-  const auto boxes = amountBoxes();
-  for (std::size_t i = 0; i < boxes.size(); ++i) showMoney(boxes[i], row->amounts[i]);
-  showPlain(Text32.get(), row->exemptions);
   showNetPay();
 }
 
-// The gross pay is the chosen box's, whether or not the window is on the screen.
+// The gross pay is the chosen box's, whether or not the window is on the screen. An employee
+// without a deduction row has nothing taken off; with no employee shown there is no net pay.
 void frmEmployees::showNetPay() {
+  const vb::Value key = employeeKey(Text7.get());
+  if (key.isNull()) return;
   std::optional<vb::Currency> total;
-  vb::ResumeNext([&] { total = store::payroll::totalDeductions(modMain::MainDB(), employeeKey(Text7.get())); });
-  if (!total) return;
-  Text27->setText(vb::Format(vb::Value(*total), vb::MoneyFormat));
+  if (!vb::ResumeNext([&] { total = store::payroll::totalDeductions(modMain::MainDB(), key); })) {
+    // No total worked out: no figure, never the one shown before.
+    Text27->clear();
+    Text28->clear();
+    return;
+  }
+  Text27->setText(total ? vb::Format(vb::Value(*total), vb::MoneyFormat) : QStringLiteral("0.00"));
   const QLineEdit* gross = Text17->isHidden() ? Text20.get() : Text17.get();
-  if (const auto pay = vb::parseCurrency(gross->text())) Text28->setText(vb::Format(vb::Value(*pay - *total), vb::MoneyFormat));
+  const vb::Currency taken = total.value_or(vb::Currency());
+  if (const auto pay = vb::parseCurrency(gross->text())) Text28->setText(vb::Format(vb::Value(*pay - taken), vb::MoneyFormat));
   else if (gross->text().isEmpty()) Text28->clear();  // no pay worked out: no net pay either
 }
 

@@ -28,13 +28,17 @@ void frmEmployees::loadEmployeeSide() {
 }
 
 namespace {
-// A rate the pay views cannot work out is refused at its box; a text that is no number is left to
-// the write's own conversion.
-bool rateWorkedOut(QLineEdit* rateBox) {
+// A rate below zero, or one the pay views cannot work out, is refused at its box; a text that is
+// no number is left to the write's own conversion.
+bool rateTaken(QLineEdit* rateBox) {
   const QString typed = rateBox->text();
   const std::optional<vb::Currency> rate = vb::parseCurrency(typed);
-  if (rate ? store::payroll::rateWorkedOut(*rate) : !vb::parseNumber(typed)) return true;
-  platform::refuse(rateBox, QStringLiteral("SalaryRate"), QStringLiteral("is too large."));
+  const std::optional<double> number = vb::parseNumber(typed);
+  if (!rate && !number) return true;
+  const bool negative = rate ? *rate < vb::Currency() : *number < 0;
+  if (!negative && rate && store::payroll::rateWorkedOut(*rate)) return true;
+  platform::refuse(rateBox, QStringLiteral("SalaryRate"),
+                   negative ? QStringLiteral("must not be negative.") : QStringLiteral("is too large."));
   return false;
 }
 
@@ -106,7 +110,7 @@ void frmEmployees::showBanner(const QString& text) {
 // window leaves the add state whatever follows.
 void frmEmployees::cmdSave_Click() {
   if (m_strMode == QStringLiteral("ADD")) {
-    if (!rateWorkedOut(Text5.get())) return;
+    if (!rateTaken(Text5.get())) return;
     try {
       store::FieldValues fields = recordFields();
       fields.emplace_back(QStringLiteral("Notes"), Text1->toPlainText());
@@ -146,15 +150,15 @@ void frmEmployees::cmdEdit_Click() {
   UnlockEmployeeFields();
 }
 
-// The record is written with its hire date; then rsEmp, the list and the drop-down show the new
-// values and the window stays on that employee. A refused change keeps the edit state.
+// The record is written with its hire date; then rsEmp, the list, the drop-down and the pay show
+// the new values and the window stays on that employee. A refused change keeps the edit state.
 void frmEmployees::cmdUpdate_Click() {
   if (dcbEmp->Text().isEmpty()) {
     platform::MsgBox(QStringLiteral("You must select the employee to edit from the dropdown list first"),
                      platform::vbOKOnly);
     return;
   }
-  if (!rateWorkedOut(Text5.get())) return;
+  if (!rateTaken(Text5.get())) return;
   const QString key = Text7->text();
   try {
     // An employee removed since it was shown is not written back.
@@ -182,6 +186,8 @@ void frmEmployees::cmdUpdate_Click() {
   });
   vb::ResumeNext([&] { FillEmployeeFields(); });
   vb::ResumeNext([&] { showNameLabels(); });
+  // The pay is worked from the rate: the time sheet and the check show it at the rate stored.
+  vb::ResumeNext([&] { showStoredPay(); });
   countAfterChange(false);
 }
 

@@ -197,7 +197,7 @@ std::optional<vb::Currency> totalDeductions(const Database& db, const vb::Value&
                      {{QStringLiteral("TotalDED"), Kind::Currency}});
   if (!r) return std::nullopt;
   const vb::Value total = r->value(0, QStringLiteral("TotalDED"));
-  if (total.isNull()) return std::nullopt;
+  if (total.isNull()) vb::raiseOverflow();
   return total.toCurrency();
 }
 

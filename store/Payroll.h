@@ -73,7 +73,8 @@ std::optional<Deductions> deductions(const Database& db, const vb::Value& employ
 // True when the employee's row in the pay views gives no gross pay (a rate or hours beyond what
 // they work out); false for a pay they give and for no such employee.
 bool payUnknown(const Database& db, const vb::Value& employee);
-// Tax_Query's TotalDED.
+// Tax_Query's TotalDED: nothing for a Null key or an employee without a Tax row (none are taken);
+// raises Overflow for a total that 64 bits cannot hold (a row no write lets through).
 std::optional<vb::Currency> totalDeductions(const Database& db, const vb::Value& employee);
 
 // A new week: its days (rewritten when the employee has one), and the deductions when the

@@ -9,7 +9,7 @@
 #include "store/Payroll.h"
 #include "support/Files.h"
 #include "payroll/PickEmployee.h"
-#include "support/ProgramTest.h"
+#include "payroll/PayrollTest.h"
 #include "support/Rows.h"
 #include "support/TestMain.h"
 
@@ -17,18 +17,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-QString wordsOf(const QString& line) { return line.left(line.lastIndexOf(QStringLiteral("/100")) + 4); }
-}  // namespace
+using zbtest::wordsOf;
 
-class TestFrmCheck : public zbtest::ProgramTest {
+class TestFrmCheck : public zbtest::PayrollTest {
   Q_OBJECT
-  store::Database db;  // the test's own connection (ProgramTest::database())
 
   void setUp() override {
-    db = database();
-    fake().setClockStep(50);
-    QVERIFY(modMain::OpenDB());
+    PayrollTest::setUp();
     zbtest::rows::addEmployee(db, {.name = "Ann Lee", .rate = zbtest::dollars(15.55)});
     zbtest::rows::addEmployee(db, {.name = "Bob Hall", .rate = zbtest::dollars(10)});
     zbtest::rows::addTimeSheet(db, {.employee = 1, .mon = 8, .tues = 8});

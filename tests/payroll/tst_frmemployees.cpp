@@ -9,7 +9,7 @@
 #include "store/Database.h"
 #include "store/Employees.h"
 #include "support/Grab.h"
-#include "support/ProgramTest.h"
+#include "payroll/PayrollTest.h"
 #include "support/Rows.h"
 #include "support/TestMain.h"
 
@@ -17,15 +17,8 @@
 #include <QImage>
 #include <QTest>
 
-class TestFrmEmployees : public zbtest::ProgramTest {
+class TestFrmEmployees : public zbtest::PayrollTest {
   Q_OBJECT
-  store::Database db;  // the test's own connection (ProgramTest::database())
-
-  void setUp() override {
-    db = database();
-    fake().setClockStep(50);  // every wait of the timed boxes ends at its first poll
-    QVERIFY(modMain::OpenDB());  // as the navigation form's load leaves it
-  }
 
   qint64 addEmployee(const QString& name, const QString& ssn = QStringLiteral("0")) {
     return zbtest::rows::addEmployee(
@@ -299,24 +292,34 @@ class TestFrmEmployees : public zbtest::ProgramTest {
     QVERIFY(!win().m_blnUnsaved);
   }
 
-  // A rate the pay views cannot work out is refused at its box by Save and Update alike, and
-  // nothing is stored; the largest they work out is taken.
+  // A rate below zero, or one the pay views cannot work out, is refused at its box by Save and
+  // Update alike, and nothing is stored; the largest they work out is taken, and so is none.
   void rateThePayCannotUse_data() {
     QTest::addColumn<bool>("save");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<qint64>("stored");  // -1: refused
+    QTest::addColumn<QString>("prompt");
+    const QString tooLarge = QStringLiteral("SalaryRate is too large.");
+    const QString negative = QStringLiteral("SalaryRate must not be negative.");
     for (const bool save : {true, false}) {
       const QString command = save ? QStringLiteral("save, ") : QStringLiteral("update, ");
-      QTest::newRow(qPrintable(command + "a cent above")) << save << "307445734.57" << qint64(-1);
-      QTest::newRow(qPrintable(command + "a cent above, below zero")) << save << "-307445734.57" << qint64(-1);
-      QTest::newRow(qPrintable(command + "past the money range")) << save << "1e20" << qint64(-1);
-      QTest::newRow(qPrintable(command + "the largest")) << save << "307445734.56" << qint64(3074457345600);
+      const auto row = [&](const char* name) -> QTestData& { return QTest::newRow(qPrintable(command + name)) << save; };
+      row("a cent above") << "307445734.57" << qint64(-1) << tooLarge;
+      row("past the money range") << "1e20" << qint64(-1) << tooLarge;
+      row("the largest") << "307445734.56" << qint64(3074457345600) << QString();
+      row("none") << "0" << qint64(0) << QString();
+      row("the largest below zero") << "-307,445,734.56" << qint64(-1) << negative;
+      row("a cent above, below zero") << "-307445734.57" << qint64(-1) << negative;
+      row("past the money range, below zero") << "-1e20" << qint64(-1) << negative;
+      row("in parentheses") << "($12.00)" << qint64(-1) << negative;
+      row("a cent below zero") << "-0.01" << qint64(-1) << negative;
     }
   }
   void rateThePayCannotUse() {
     QFETCH(bool, save);
     QFETCH(QString, typed);
     QFETCH(qint64, stored);
+    QFETCH(QString, prompt);
     const qint64 bob = addEmployee(QStringLiteral("Bob Hall"));
     open();
     if (save) {
@@ -337,7 +340,7 @@ class TestFrmEmployees : public zbtest::ProgramTest {
     }
     fake().answerMsgBox(platform::vbOK);
     (save ? win().cmdSave : win().cmdUpdate)->click();
-    QCOMPARE(fake().prompts(), QStringList{"SalaryRate is too large."});
+    QCOMPARE(fake().prompts(), QStringList{prompt});
     QCOMPARE(fake().msgBoxes()[0].buttons, int(platform::vbExclamation | platform::vbOKOnly));
     QCOMPARE(win().window()->focusWidget(), win().Text5.get());
     QCOMPARE(win().Text5->text(), shown);

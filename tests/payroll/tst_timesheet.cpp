@@ -6,7 +6,7 @@
 #include "shell/modMain.h"
 #include "store/Database.h"
 #include "payroll/PickEmployee.h"
-#include "support/ProgramTest.h"
+#include "payroll/PayrollTest.h"
 #include "support/Rows.h"
 #include "support/Files.h"
 #include "support/TestMain.h"
@@ -14,22 +14,15 @@
 #include <QTest>
 
 namespace {
-const QString kOver40 = QStringLiteral("This employee has hours over 40, You can adjust the remaining hours to over time");
-const QString kSaved = QStringLiteral("Time Successfully Updated");
+using zbtest::kOver40;
+const QString kSaved = zbtest::kTimeSaved;
 const QString kNoSheet = QStringLiteral("This employee has not received a timesheet, You must enter a new timesheet");
 const QString kOverTotal = QStringLiteral("Overtime hours cannot be more than the week's total hours");
 const QString kTooLarge = QStringLiteral("The pay or the total deduction would be too large");
 }  // namespace
 
-class TestTimeSheet : public zbtest::ProgramTest {
+class TestTimeSheet : public zbtest::PayrollTest {
   Q_OBJECT
-  store::Database db;  // the test's own connection (ProgramTest::database())
-
-  void setUp() override {
-    db = database();
-    fake().setClockStep(50);
-    QVERIFY(modMain::OpenDB());
-  }
 
   // An employee at $15.55 an hour.
   qint64 addEmployee(const QString& name) {
@@ -63,15 +56,6 @@ class TestTimeSheet : public zbtest::ProgramTest {
   void typeWeek(const QStringList& hours) {
     for (int i = 0; i < 7; ++i) days()[i]->setText(hours[i]);
   }
-  // Answers every box with OK and gives the prompts shown while `step` ran.
-  template <class F>
-  QStringList prompts(int boxes, F&& step) {
-    const qsizetype before = fake().msgBoxes().size();
-    for (int i = 0; i < boxes; ++i) fake().answerMsgBox(platform::vbOK);
-    step();
-    return fake().prompts().mid(before);
-  }
-  QString shownGross() { return win().Text17->isHidden() ? win().Text20->text() : win().Text17->text(); }
   QWidget* focused() { return win().window()->focusWidget(); }
 
   // The fixture week entered as a new sheet for the picked employee.
@@ -276,7 +260,8 @@ class TestTimeSheet : public zbtest::ProgramTest {
     QCOMPARE(win().Text33->text(), QString());
     QCOMPARE(win().Text17->text(), QStringLiteral("$697.81"));
     QVERIFY(!win().Text17->isHidden());
-    QCOMPARE(win().Text28->text(), QStringLiteral("0.00"));  // no Tax row yet
+    QCOMPARE(win().Text27->text(), QStringLiteral("0.00"));  // no Tax row yet: nothing taken off
+    QCOMPARE(win().Text28->text(), QStringLiteral("$697.81"));
 
     win().Text33->setText(QStringLiteral("Child Support"));
     win().Text34->setText(QStringLiteral("Garnishment"));

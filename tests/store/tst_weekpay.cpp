@@ -304,7 +304,7 @@ class TestPayroll : public QObject {
     db_.execute(QStringLiteral("UPDATE Tax SET fedtax = 1 WHERE EmpID = ?"), {id});
     QVERIFY(store::payroll::regularPay(db_, id)->pay.isNull());
     QVERIFY(store::payroll::overtimePay(db_, id)->gross.isNull());
-    QVERIFY(!store::payroll::totalDeductions(db_, id));
+    QVERIFY_THROWS_EXCEPTION(vb::Error, store::payroll::totalDeductions(db_, id));
   }
 };
 
