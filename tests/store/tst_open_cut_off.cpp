@@ -5,6 +5,7 @@
 // -journal, -wal or -shm (kill/KillAtWrite.cpp).
 #include "LayoutFiles.h"
 #include "platform/VbError.h"
+#include "store/DatabaseJournal.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -61,6 +62,25 @@ struct Copy {
     return names.join(QStringLiteral(", "));
   }
 };
+
+// The last -journal a cut of the open of `source` leaves, complete, with the file's page 1
+// written over, and the file beside it.
+struct JournalLeft {
+  QByteArray journal;
+  QByteArray file;
+};
+
+JournalLeft lastJournalLeft(const QString& source) {
+  JournalLeft last;
+  for (int at = 1; at < 100; ++at) {
+    const Copy copy(source);
+    if (openCutOffAt(copy.path, at) != KilledExitCode) break;
+    const QByteArray left = zbtest::readFile(copy.path + QStringLiteral("-journal"));
+    if (left.isEmpty() && !last.journal.isEmpty()) break;
+    if (!left.isEmpty()) last = {left, zbtest::readFile(copy.path)};
+  }
+  return last;
+}
 
 }  // namespace
 
@@ -132,14 +152,7 @@ class TestOpenCutOff : public QObject {
     const QString other = sources.filePath(QStringLiteral("other.mdb"));
     makeSource(other, otherLayout);
     if (!otherChange.isEmpty()) storetest::rawExec(other, otherChange.constData());
-    QByteArray journal;  // the last one a cut leaves: complete, the other file's page 1 written
-    for (int at = 1; at < 100; ++at) {
-      const Copy copy(other);
-      if (openCutOffAt(copy.path, at) != KilledExitCode) break;
-      const QByteArray left = zbtest::readFile(copy.path + QStringLiteral("-journal"));
-      if (left.isEmpty() && !journal.isEmpty()) break;
-      if (!left.isEmpty()) journal = left;
-    }
+    const QByteArray journal = lastJournalLeft(other).journal;
     QVERIFY(!journal.isEmpty());
 
     QTemporaryDir dir;
@@ -160,6 +173,45 @@ class TestOpenCutOff : public QObject {
                    .arg(path));
     }
     QCOMPARE(storetest::snapshot(dir.path()), before);
+  }
+
+  // What a journal may hold to be played back: the edges of the rule, on the journal a cut-off
+  // switch of this layout's file left, each changed in one place.
+  void onlyASwitchsJournalIsPlayedBack_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("playedBack");
+    QTest::newRow("as the cut left it") << "" << true;
+    QTest::newRow("its page 1 with another change count") << "image byte 27" << true;
+    QTest::newRow("its page 1 with another row in it") << "image byte 3000" << false;
+    QTest::newRow("its page 1 with another free-page count") << "image byte 39" << false;
+    QTest::newRow("its page 1 of an unknown journal mode") << "image version 3" << false;
+    QTest::newRow("another page than page 1") << "page number 2" << false;
+    QTest::newRow("a second page") << "second record" << false;
+    QTest::newRow("a file one page larger before") << "pages before" << false;
+    QTest::newRow("the page record cut short") << "record cut" << true;
+    QTest::newRow("no journal header") << "magic" << false;
+  }
+  void onlyASwitchsJournalIsPlayedBack() {
+    QFETCH(QString, change);
+    QTemporaryDir sources;
+    const QString source = sources.filePath(QStringLiteral("source.mdb"));
+    makeSource(source, 2);
+    JournalLeft left = lastJournalLeft(source);
+    QByteArray& journal = left.journal;
+    const int sector = int(store::detail::bigEndian(journal, 20));
+    const int pageSize = int(store::detail::bigEndian(journal, 24));
+    QCOMPARE(journal.size(), sector + 4 + pageSize + 4);
+    const int image = sector + 4;
+    if (change == QLatin1String("image byte 27")) journal[image + 27] = char(journal[image + 27] ^ 0x10);
+    if (change == QLatin1String("image byte 3000")) journal[image + 3000] = char(journal[image + 3000] ^ 1);
+    if (change == QLatin1String("image byte 39")) journal[image + 39] = char(journal[image + 39] + 1);
+    if (change == QLatin1String("image version 3")) journal[image + 18] = 3;
+    if (change == QLatin1String("page number 2")) journal[sector + 3] = 2;
+    if (change == QLatin1String("second record")) journal += journal.mid(sector);
+    if (change == QLatin1String("pages before")) journal[19] = char(journal[19] + 1);
+    if (change == QLatin1String("record cut")) journal.chop(5);
+    if (change == QLatin1String("magic")) journal[0] = 0;
+    QTEST(store::detail::undoesOnlyWalSwitch(journal, left.file.left(pageSize), left.file.size()), "playedBack");
   }
 };
 
