@@ -94,7 +94,8 @@ class TestOpenCutOff : public QObject {
     QTest::newRow("this layout, rollback journal") << 2;
   }
 
-  // Each point cut off, then opened again in this process: whole and up to date, nothing lost.
+  // Each point cut off, then opened again in this process, with what the cut left beside the
+  // file and, as a user told to may do, without its -journal: whole and up to date, nothing lost.
   void everyWritePointOfTheOpen() {
     QFETCH(int, layout);
     QTemporaryDir sources;
@@ -102,6 +103,23 @@ class TestOpenCutOff : public QObject {
     makeSource(source, layout);
     const QStringList kept = tablesAndRows(source);
     const QStringList thisLayoutsViews = views(storetest::shippedFile());
+    const auto nextOpen = [&](const QString& path) {
+      try {
+        store::Database::open(path).close();
+      } catch (const vb::Error& e) {
+        return e.Description();
+      }
+      if (storetest::rawValue(path, QStringLiteral("PRAGMA quick_check")) != QLatin1String("ok"))
+        return QStringLiteral("damaged");
+      if (storetest::rawValue(path, QStringLiteral("PRAGMA user_version")) != QString::number(store::schema::UserVersion) ||
+          views(path) != thisLayoutsViews)
+        return QStringLiteral("not brought up to date");
+      if (storetest::rawValue(path, QStringLiteral("PRAGMA journal_mode")) != QLatin1String("wal"))
+        return QStringLiteral("not in WAL");
+      if (tablesAndRows(path) != kept) return QStringLiteral("tables or rows changed");
+      if (QFileInfo::exists(path + QStringLiteral("-journal"))) return QStringLiteral("its journal stays");
+      return QStringLiteral("whole");
+    };
     int points = 0;
     int journalsLeft = 0;
     for (int at = 1; at < 500; ++at) {
@@ -112,22 +130,17 @@ class TestOpenCutOff : public QObject {
       ++points;
       const QString left = copy.beside();
       if (QFileInfo(copy.path + QStringLiteral("-journal")).size() > 0) ++journalsLeft;
-      QString second = QStringLiteral("opened");
-      try {
-        store::Database::open(copy.path).close();
-      } catch (const vb::Error& e) {
-        second = e.Description();
-      }
-      qInfo("%3d  left: %-48s  next open: %s", at, qPrintable(left), qPrintable(second));
-      const QString point = QStringLiteral("cut off at write %1: ").arg(at);
-      QVERIFY2(second == QLatin1String("opened"), qPrintable(point + second));
-      QCOMPARE(storetest::rawValue(copy.path, QStringLiteral("PRAGMA quick_check")), QStringLiteral("ok"));
-      QCOMPARE(storetest::rawValue(copy.path, QStringLiteral("PRAGMA user_version")),
-               QString::number(store::schema::UserVersion));
-      QCOMPARE(storetest::rawValue(copy.path, QStringLiteral("PRAGMA journal_mode")), QStringLiteral("wal"));
-      QVERIFY2(tablesAndRows(copy.path) == kept, qPrintable(point + QStringLiteral("rows or tables changed")));
-      QVERIFY2(views(copy.path) == thisLayoutsViews, qPrintable(point + QStringLiteral("views differ")));
-      QVERIFY2(!QFileInfo::exists(copy.path + QStringLiteral("-journal")), qPrintable(point + copy.beside()));
+      QTemporaryDir deleted;
+      const QString withoutJournal = deleted.filePath(QStringLiteral("db2.mdb"));
+      for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        if (QFileInfo::exists(copy.path + suffix)) QVERIFY(QFile::copy(copy.path + suffix, withoutJournal + suffix));
+      const QString next = nextOpen(copy.path);
+      const QString nextWithout = nextOpen(withoutJournal);
+      qInfo("%3d  left: %-42s  next open: %s; without the journal: %s", at, qPrintable(left), qPrintable(next),
+            qPrintable(nextWithout));
+      QVERIFY2(next == QLatin1String("whole"), qPrintable(QStringLiteral("cut off at write %1: %2").arg(at).arg(next)));
+      QVERIFY2(nextWithout == QLatin1String("whole"),
+               qPrintable(QStringLiteral("cut off at write %1, journal deleted: %2").arg(at).arg(nextWithout)));
     }
     qInfo("%d write points, %d of them left a journal", points, journalsLeft);
     QVERIFY(points >= 10);
