@@ -4,6 +4,7 @@
 // KilledExitCode; one that reaches its end first was not cut off.
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
