@@ -3,6 +3,7 @@
 #include "store/Connection.h"
 
 #include "platform/VbError.h"
+#include "store/DatabaseJournal.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -115,20 +116,17 @@ void refuseUnwritableFolder(const QString& path) {
   if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
     cannotOpen(path, QStringLiteral("The file is damaged (%1).").arg(message));
   if (code == SQLITE_READONLY_ROLLBACK)
-    cannotOpen(path, QStringLiteral("The journal '%1-journal' beside it holds an unfinished write "
-                                    "that may belong to another file; both are left as they are.")
+    cannotOpen(path, QStringLiteral("The journal '%1-journal' beside it holds an unfinished write that the "
+                                    "program cannot tell for this file's own, so neither is changed. Keep the "
+                                    "journal with the file: without it the file may be damaged. Put back the "
+                                    "file it belongs to, or a backup copy of the database.")
                          .arg(path));
   refuseUnwritableFolder(path);
   if (writing && !writable(path)) cannotWrite(path);
   cannotOpen(path, message + QLatin1Char('.'));
 }
 
-quint32 bigEndian(const QByteArray& b, int at) {
-  return (quint32(quint8(b[at])) << 24) | (quint32(quint8(b[at + 1])) << 16) |
-         (quint32(quint8(b[at + 2])) << 8) | quint32(quint8(b[at + 3]));
-}
-
-// The file's size and its first 100 bytes (fewer when it is shorter), read through a read-only
+// The file's size and its first `length` bytes (fewer when it is shorter), read through a read-only
 // SQLite handle, which takes no lock and writes nothing until a statement runs. Never through a
 // descriptor of its own: closing that would end the locks this process's connections hold on the
 // file, and another program's last connection would then delete the -wal they write into.
@@ -137,13 +135,13 @@ struct Head {
   qint64 size = 0;
 };
 
-Head readHead(const QString& path) {
+Head readHead(const QString& path, int length = 100) {
   sqlite3* db = nullptr;
   const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
   const std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle(db, sqlite3_close_v2);
   sqlite3_file* file = nullptr;
   sqlite3_int64 size = 0;
-  QByteArray bytes(100, '\0');
+  QByteArray bytes(length, '\0');
   int read = SQLITE_CANTOPEN;
   if (opened == SQLITE_OK && sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK &&
       file && file->pMethods && file->pMethods->xFileSize(file, &size) == SQLITE_OK)
@@ -153,6 +151,20 @@ Head readHead(const QString& path) {
   else if (read != SQLITE_OK)
     cannotOpen(path, QStringLiteral("The file cannot be read."));
   return {bytes, size};
+}
+
+// Whether the -journal beside the file is one a writing connection may play back
+// (store/DatabaseJournal.h). Read with a descriptor of its own: no connection locks a journal.
+bool journalOfOwnSwitch(const QString& path) {
+  QFile journal(path + QStringLiteral("-journal"));
+  if (!journal.open(QIODevice::ReadOnly)) return false;
+  constexpr qint64 largestOfOnePage = 65536 + 4 + 65536 + 4;  // header sector, page record
+  const QByteArray bytes = journal.read(largestOfOnePage + 1);
+  const QByteArray head = readHead(path).bytes;
+  if (head.size() < 100) return false;
+  const int size = (quint8(head[16]) << 8) | quint8(head[17]);
+  const Head page = readHead(path, size == 1 ? 65536 : size);
+  return detail::undoesOnlyWalSwitch(bytes, page.bytes, page.size);
 }
 
 // This layout, or an older one an open brings up to it.
@@ -172,9 +184,9 @@ void checkHeader(const QString& path, const SchemaCheck& check) {
   static const QByteArray magic("SQLite format 3\0", 16);
   if (head.size() < 100 || !head.startsWith(magic))
     cannotOpen(path, QStringLiteral("It is not a database file, or it is damaged."));
-  if (static_cast<qint32>(bigEndian(head, 68)) != check.applicationId)
+  if (static_cast<qint32>(detail::bigEndian(head, 68)) != check.applicationId)
     cannotOpen(path, QStringLiteral("It is not a database of this program."));
-  const int version = static_cast<int>(bigEndian(head, 60));
+  const int version = static_cast<int>(detail::bigEndian(head, 60));
   if (!knownVersion(version, check))
     cannotOpen(path, QStringLiteral("Its data layout is version %1; this program needs version %2.")
                          .arg(version)
@@ -350,8 +362,9 @@ std::shared_ptr<Connection> openChecked(const QString& path, const SchemaCheck& 
   if (writing && !(writable(full) && writable(QFileInfo(full).absolutePath()))) cannotWrite(full);
   const std::optional<Stamp> before = stampOf(full);
   // A writing connection's first read plays a journal beside the file into it, before any check
-  // could refuse a journal that is not the file's own; a reading one refuses to.
-  if (writing && QFileInfo::exists(full + QStringLiteral("-journal")))
+  // could refuse a journal that is not the file's own; a reading one refuses to. The journal of a
+  // switch to WAL cut off (below) is let through: played back, it gives the file as it was.
+  if (writing && QFileInfo::exists(full + QStringLiteral("-journal")) && !journalOfOwnSwitch(full))
     checkContents(*connect(full, SQLITE_OPEN_READONLY), check, quick, before, false);
   const SideFiles sideFiles(full);
   auto c = connect(full, flags);
@@ -368,16 +381,9 @@ std::shared_ptr<Connection> openChecked(const QString& path, const SchemaCheck& 
     if (e.Number() == err::NotADatabase) refuseUnfitWal(full, check);
     throw;
   }
-  // A file of an older layout gets this layout's views before anything reads through them; one
-  // opened only to be read (a backup being checked) is left as it is.
-  if (writing && version < check.userVersion) {
-    try {
-      ownChange(full, [&] { onFile(*c, true, [&] { schema::bringUpToDate(Database(c)); }); });
-    } catch (const vb::Error&) {
-      refuse();
-      throw;
-    }
-  }
+  // The switch to WAL comes first: it is the open's one write in rollback mode, and it writes
+  // page 1's header alone, whose journal the next open knows for its own when the switch is cut
+  // off. Whatever comes after it is written in WAL, where a write cut off is simply not there.
   if (writing) {
     QString mode;
     ownChange(full, [&] {
@@ -389,6 +395,16 @@ std::shared_ptr<Connection> openChecked(const QString& path, const SchemaCheck& 
     if (mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) cannotWrite(full);
     sqlite3_wal_hook(c->db, checkpointOwnWal, c.get());
     c->keepsCheck = true;
+  }
+  // A file of an older layout gets this layout's views before anything reads through them; one
+  // opened only to be read (a backup being checked) is left as it is.
+  if (writing && version < check.userVersion) {
+    try {
+      ownChange(full, [&] { onFile(*c, true, [&] { schema::bringUpToDate(Database(c)); }); });
+    } catch (const vb::Error&) {
+      refuse();
+      throw;
+    }
   }
   sqlite3_db_config(c->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return c;

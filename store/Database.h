@@ -99,7 +99,8 @@ class Database {
   // up to this one (schema::bringUpToDate). A missing, empty, foreign or damaged file, or one of
   // a newer layout, raises vb::Error with a description that names the file (3024, err::NotADatabase); a
   // file or folder the program cannot write raises vb::err::PermissionDenied naming it. A refused
-  // file, its -wal and its -journal are left byte for byte as they were.
+  // file, its -wal and its -journal are left byte for byte as they were; the one -journal played
+  // back first is that of a switch to WAL cut off (store/DatabaseJournal.h).
   static Database open(const QString& path, const SchemaCheck& check = SchemaCheck());
 
   bool isOpen() const;

@@ -30,9 +30,10 @@ extern const char* const fileText;
 QStringList viewStatements();
 
 // Brings the file of an older layout open on `db` up to UserVersion in one transaction: drops
-// every view it holds (a view's triggers go with it), makes this layout's views and their
-// triggers, then sets user_version. No table, index or row is touched. Does nothing to a file
-// of this layout. A failure raises and leaves the file as it was.
+// the views it holds that this layout or an earlier one makes (a view's triggers go with it),
+// makes this layout's views and their triggers, then sets user_version. Any other view, and every
+// table, index and row, is left untouched. Does nothing to a file of this layout. A failure
+// raises and leaves the file as it was.
 void bringUpToDate(const Database& db);
 
 }  // namespace store::schema

@@ -1,7 +1,7 @@
 // A file of the layout before this one: an open gives it this layout's views, and so does a
 // restore of a backup of it; the money figures are then this version's. The file is made from
 // that version's own schema file (fixtures/db2-version1.sql).
-#include "StoreFixture.h"
+#include "LayoutFiles.h"
 #include "platform/Format.h"
 #include "store/Backup.h"
 #include "store/OrderLines.h"
@@ -17,81 +17,14 @@
 #include <QTest>
 #include <optional>
 
-using storetest::rawExec;
+using storetest::makeOlderFile;
+using storetest::rawRows;
+using storetest::rawValue;
+using storetest::shippedFile;
+using storetest::tablesAndRows;
+using storetest::views;
 
 namespace {
-
-// Ann's week of 2.3 h at $18.75, and order 1 at 7.25 % sales tax with three labour lines, two of
-// them halves of a cent that the older views counted a cent low: $43.13 + $12.08 + $20.36 =
-// $75.57, tax $5.48, total due $81.05. Part 1 sells at $99 trillion.
-const char* const kRows = R"sql(
-INSERT INTO Customers (CustomerID, CompanyName) VALUES (1, 'Acme');
-INSERT INTO Employees (EmployeeID, FullName, BillingRate) VALUES (1, 'Ann', 187500);
-INSERT INTO EmpsTimeTable (EmployeeID, Mon) VALUES (1, 2.3);
-INSERT INTO Workorders (WorkorderID, CustomerID, EmployeeID, SalesTaxRate) VALUES (1, 1, 1, 7.25);
-INSERT INTO "Workorder Labor" (WorkorderID, EmployeeID, Comment, BillableHours, BillingRate) VALUES
-  (1, 1, 'Wiring', 2.3, 187500), (1, 1, 'Fitting', 0.7, 172500), (1, 1, 'Testing', 4, 50900);
-INSERT INTO Parts (PartID, PartName, UnitPrice, UnitsStock) VALUES (1, 'Turbine', 990000000000000000, 10);
-)sql";
-
-// A file as the version before this one made it, with the rows, then `change` run on it.
-void makeOlderFile(const QString& path, const QByteArray& change = {}) {
-  const QByteArray schema = zbtest::readFile(QStringLiteral(ZB_TESTS_DIR "/store/fixtures/db2-version1.sql"));
-  QVERIFY(schema.contains("PRAGMA user_version = 1;"));
-  rawExec(path, schema.constData());
-  rawExec(path, kRows);
-  if (!change.isEmpty()) rawExec(path, change.constData());
-}
-
-// The rows of a query as text ("type:value" cells joined by "|"), read with the plain C API on a
-// file no connection holds.
-QStringList rawRows(const QString& path, const QString& sql) {
-  sqlite3* db = nullptr;
-  QStringList rows;
-  if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    sqlite3_close(db);
-    return {QStringLiteral("cannot open")};
-  }
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
-    rows << QString::fromUtf8(sqlite3_errmsg(db));
-  while (st && sqlite3_step(st) == SQLITE_ROW) {
-    QStringList cells;
-    for (int i = 0; i < sqlite3_column_count(st); ++i)
-      cells << QString::number(sqlite3_column_type(st, i)) + QLatin1Char(':') +
-                   QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
-    rows << cells.join(QLatin1Char('|'));
-  }
-  sqlite3_finalize(st);
-  sqlite3_close(db);
-  return rows;
-}
-
-QString rawValue(const QString& path, const QString& sql) {
-  const QStringList rows = rawRows(path, sql);
-  return rows.isEmpty() ? QString() : rows.first().section(QLatin1Char(':'), 1);
-}
-
-// The views and the triggers on views: what a bringing up to date replaces.
-QStringList views(const QString& path) {
-  return rawRows(path, QStringLiteral("SELECT type, name, sql FROM sqlite_schema WHERE type = 'view' OR "
-                                      "(type = 'trigger' AND tbl_name IN (SELECT name FROM sqlite_schema "
-                                      "WHERE type = 'view')) ORDER BY type, name"));
-}
-
-// Everything else: the tables, their indexes and triggers, and every row of every table.
-QStringList tablesAndRows(const QString& path) {
-  QStringList all = rawRows(path, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_schema WHERE NOT ("
-                                                 "type = 'view' OR (type = 'trigger' AND tbl_name IN (SELECT name "
-                                                 "FROM sqlite_schema WHERE type = 'view'))) ORDER BY type, name"));
-  for (const QString& table :
-       rawRows(path, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name"))) {
-    const QString name = table.section(QLatin1Char(':'), 1);
-    for (const QString& row : rawRows(path, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(name)))
-      all << name + QLatin1String(": ") + row;
-  }
-  return all;
-}
 
 QString money(const vb::Value& v) { return vb::Format(v, vb::MoneyFormat); }
 
@@ -133,8 +66,6 @@ void compareWithThisVersion(const Figures& f) {
   QCOMPARE(f.linesAfter, QStringLiteral("0"));
 }
 
-QString shippedFile() { return QStringLiteral(ZB_PROGRAM_DIR "/ZeltoDat/db2.mdb"); }
-
 }  // namespace
 
 Q_DECLARE_METATYPE(store::orderlines::Outcome)
@@ -154,23 +85,46 @@ class TestOlderLayout : public QObject {
 
   void openGivesTheFileThisVersionsViews_data() {
     QTest::addColumn<QByteArray>("change");
-    QTest::newRow("as the older version made it") << QByteArray();
+    QTest::addColumn<QStringList>("own");  // the views and triggers on them of the user's own
+    QTest::newRow("as the older version made it") << QByteArray() << QStringList();
     QTest::newRow("with a view and a trigger on it of its own")
         << QByteArray("CREATE VIEW Mine AS SELECT EmployeeID FROM Employees;"
-                      "CREATE TRIGGER MineWrite INSTEAD OF DELETE ON Mine BEGIN DELETE FROM Employees; END;");
+                      "CREATE TRIGGER MineWrite INSTEAD OF DELETE ON Mine BEGIN DELETE FROM Employees; END;")
+        << QStringList{QStringLiteral("Mine"), QStringLiteral("MineWrite")};
+    // A report over one of the program's views, with a table and a trigger of its own beside it.
+    QTest::newRow("with a report of its own")
+        << QByteArray("CREATE TABLE MyNotes (WorkorderID LONG, Note TEXT);"
+                      "CREATE TRIGGER MyNoteGone AFTER DELETE ON Workorders BEGIN "
+                      "DELETE FROM MyNotes WHERE WorkorderID = OLD.WorkorderID; END;"
+                      "CREATE VIEW MyReport AS SELECT c.CompanyName, t.[Grand Total] FROM TotalTax t "
+                      "JOIN Workorders w ON w.WorkorderID = t.WorkorderID JOIN Customers c ON c.CustomerID = "
+                      "w.CustomerID;")
+        << QStringList{QStringLiteral("MyReport")};
     QTest::newRow("without some of the older views")
-        << QByteArray("DROP VIEW TotalTax; DROP VIEW OTime; DROP VIEW Emp_Hours;");
+        << QByteArray("DROP VIEW TotalTax; DROP VIEW OTime; DROP VIEW Emp_Hours;") << QStringList();
     QTest::newRow("with other text in a view of this version's name")
         << QByteArray("DROP VIEW Emp_Hours; CREATE VIEW Emp_Hours AS SELECT EmployeeID, 0 AS [Total Hours], "
-                      "0 AS THours FROM Employees; CREATE VIEW LaborLineAmount AS SELECT 0 AS Amount;");
+                      "0 AS THours FROM Employees; CREATE VIEW LaborLineAmount AS SELECT 0 AS Amount;")
+        << QStringList();
+    QTest::newRow("with a view of the program's name in other letters")
+        << QByteArray("DROP VIEW OTime; CREATE VIEW otime AS SELECT 0 AS OTotal;") << QStringList();
   }
 
   void openGivesTheFileThisVersionsViews() {
     QFETCH(QByteArray, change);
+    QFETCH(QStringList, own);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("db2.mdb"));
     makeOlderFile(path, change);
     const QStringList kept = tablesAndRows(path);
+    const auto ofTheUser = [&](const QStringList& rows) {
+      QStringList mine;
+      for (const QString& row : rows)
+        if (own.contains(row.section(QLatin1Char('|'), 1, 1).section(QLatin1Char(':'), 1))) mine << row;
+      return mine;
+    };
+    const QStringList usersBefore = ofTheUser(views(path));
+    QCOMPARE(usersBefore.size(), own.size());
     QVERIFY(views(path) != views(shippedFile()));
 
     const int checks = store::quickCheckRuns();
@@ -186,9 +140,14 @@ class TestOlderLayout : public QObject {
     compareWithThisVersion(figures);
     store::Database::open(path).close();
     QCOMPARE(store::quickCheckRuns() - checks, 1);  // the file brought up to date is still the one checked
-    QCOMPARE(views(path), views(shippedFile()));
+    QStringList programs = views(path);
+    for (const QString& row : usersBefore) programs.removeOne(row);
+    QCOMPARE(programs, views(shippedFile()));
+    QCOMPARE(ofTheUser(views(path)), usersBefore);
     QCOMPARE(tablesAndRows(path), kept);
     QCOMPARE(rawValue(path, QStringLiteral("PRAGMA quick_check")), QStringLiteral("ok"));
+    if (own.contains(QLatin1String("MyReport")))  // it reads the program's view made anew
+      QCOMPARE(rawRows(path, QStringLiteral("SELECT * FROM MyReport")), QStringList{QStringLiteral("3:Acme|1:810500")});
   }
 
   void refusedOlderFileIsLeftAsItWas_data() {

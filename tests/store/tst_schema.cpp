@@ -522,6 +522,11 @@ class TestShippedSchema : public QObject {
     QTest::newRow("half a cent at an inexact rate")
         << 7.3 << "" << "2x25000" << "" << kNoRow << 50000LL << kNoRow << 3700LL << 53700LL
         << 53700LL;
+    // $50.00 at 5.27% is $2.635 -> $2.64; 5.27 is a little under it in binary, so the rate taken
+    // to four decimals must be rounded, not cut (which gives 5.2699% and $2.63).
+    QTest::newRow("rate rounded to four decimals")
+        << 5.27 << "1x500000" << "" << "" << 500000LL << kNoRow << kNoRow << 26400LL << 526400LL
+        << 526400LL;
     // 0.1 h at $25.50 and 1.25 h at $41.50 ($51.875) are billed as the lines show them.
     QTest::newRow("fractional hours to the cent")
         << 0.0 << "" << "0.1x255000,1.25x415000" << "" << kNoRow << 544300LL << kNoRow << 0LL
