@@ -6,6 +6,8 @@
 #include "inventory/frmRecieveStock.h"
 #include "labels/window/frmBar.h"
 #include "orders/OrdersTest.h"
+#include "orders/frmAddLabor.h"
+#include "orders/frmAddPart.h"
 #include "orders/frmPaymentMethod.h"
 #include "orders/frmPayments.h"
 #include "orders/frmWorkorderLabor.h"
@@ -15,10 +17,12 @@
 #include "records/frmCompanySetup.h"
 #include "records/frmCustomers.h"
 #include "records/frmVendors.h"
+#include "platform/Clock.h"
 #include "support/TestMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <variant>
 #include <vector>
@@ -59,8 +63,11 @@ QWidget* keyboard() {
 bool pressedAndReleased() {
   QWidget* top = QApplication::activeWindow();
   if (!top) return false;
-  for (QAbstractButton* b : top->findChildren<QAbstractButton*>())
-    if (b->isDown()) return QTest::qWaitFor([b] { return !b || !b->isDown(); });
+  for (QAbstractButton* down : top->findChildren<QAbstractButton*>()) {
+    if (!down->isDown()) continue;
+    const QPointer<QAbstractButton> b(down);  // a press that closes its window deletes it
+    return QTest::qWaitFor([b] { return !b || !b->isDown(); });
+  }
   return false;
 }
 
@@ -206,6 +213,95 @@ class TestTyping : public zbtest::OrdersTest {
              (QStringList{"Ann Lee", "Mr.", "1 Main St", "5550100", "20", "123456789"}));
   }
 
+  // The customer and the employee by name, the two dates as Add leaves them (today), the drawn
+  // numbers passed over, the rest typed.
+  void orders() {
+    addPeople();
+    start();
+    shown(frmWorkorders());
+    fake().scriptRnd(0.5);  // the order's numbers drawn
+    type({press("&Add"), "Bolt & Co"_t, tab, "Bob Baker"_t, tab, tab, tab, tab, tab, "Net 15"_t, tab, "8.25"_t, tab,
+          selectAll, "Leaks"_t, tab, tab, selectAll, "Pump 3"_t, tab, tab, selectAll, "Thanks"_t, press("&Save")});
+    const QString today = vb::Value(platform::Date()).toDisplayText();
+    QCOMPARE(stored("SELECT CustomerID, EmployeeID, DateReceived, DateRequired, PurchaseOrderNumber, SerialNumber, "
+                    "PaymentTerms, SalesTaxRate, ProblemDescription, MakeAndModel, EstimateFooter FROM Workorders"_t),
+             (QStringList{"2", "2", today, today, "499999999", "499999999", "Net 15", "8.25", "Leaks", "Pump 3",
+                          "Thanks"}));
+  }
+
+  // A payment of the current order; "&Add" shares its letter with "&Add Payment Method" and "&Apply".
+  void payments() {
+    addPeople();
+    zbtest::rows::addPaymentMethod(db, {.name = "Cash"});
+    const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    addLines(order);  // $55.00 due
+    start();
+    makeCurrent(order);
+    shown(frmPayments());
+    type({press("&Add"), "Cash"_t, tab, tab, tab, tab, "25"_t, press("&Apply")});
+    QCOMPARE(stored("SELECT WorkorderID, PaymentMethodID, CustomerName, PaymentAmount FROM Payments"_t),
+             (QStringList{QString::number(order), "1", "Acme Repairs", "25"}));
+  }
+
+  // The week's hours of an employee picked in the drop-down (Tab from the tab bar, which has the
+  // focus as the window opens), on the time sheet (Ctrl+Tab), after
+  // "&Add New Time Sheet"; "Enter New Time Sheet" has no letter: Tab to it, Space.
+  void timeSheet() {
+    zbtest::rows::addEmployee(db, {.name = "Ann Lee"});
+    shown(frmEmployees());
+    fake().answerMsgBox(platform::vbOK);  // "Time Successfully Updated"
+    type({tab, "Ann Lee"_t, Key{Qt::Key_Tab, Qt::ControlModifier}, press("&Add New Time Sheet")});
+    type({"8"_t, tab, "7.5"_t, tab,
+          "8"_t, tab, "6"_t, tab, "4"_t, tab, "2"_t, tab, "1"_t, tab, tab, Key{Qt::Key_Space, {}}});
+    QCOMPARE(fake().prompts(), QStringList{"Time Successfully Updated"});
+    QCOMPARE(stored("SELECT Mon, Tues, Wed, Thurs, Fri, Sat, Sun FROM EmpsTimeTable"_t),
+             (QStringList{"8", "7.5", "8", "6", "4", "2", "1"}));
+  }
+
+  // A part found in the picker by its search and picked, its quantity typed, Enter.
+  void partsLines() {
+    addPeople();
+    zbtest::rows::addPart(db, {.id = 4, .name = "Valve", .price = zbtest::dollars(12.5), .stock = 9});
+    const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    start();
+    makeCurrent(order);
+    shown(frmWorkorderParts());
+    type({press("&Load Part List")});
+    QVERIFY(QTest::qWaitForWindowActive(frmAddPart().window()));
+    type({"Valve"_t, enter, press("&Add Part")});
+    QVERIFY(QTest::qWaitForWindowActive(frmWorkorderParts().window()));
+    type({"3"_t, enter});
+    QCOMPARE(stored("SELECT WorkorderID, PartID, Quantity, UnitPrice FROM \"Workorder Parts\""_t),
+             (QStringList{QString::number(order), "4", "3", "12.5"}));
+  }
+
+  // An employee found in the picker and picked, the hours typed, the comment after them, "&Add Labor To Order".
+  void laborLines() {
+    addPeople();
+    const qint64 order = addOrder(1, 1, QStringLiteral("30 Days"), 10.0);
+    db.execute("UPDATE Employees SET BillingRate = 200000 WHERE EmployeeID = 2"_t);  // $20.00
+    start();
+    makeCurrent(order);
+    shown(frmWorkorderLabor());
+    type({press("&Load Employees")});
+    QVERIFY(QTest::qWaitForWindowActive(frmAddLabor().window()));
+    type({"Bob"_t, enter, press("&Add Labor")});
+    QVERIFY(QTest::qWaitForWindowActive(frmWorkorderLabor().window()));
+    type({"1.5"_t, tab, tab, tab, selectAll, "Pump seal"_t, press(" &Add Labor To Order")});
+    QCOMPARE(stored("SELECT WorkorderID, EmployeeID, BillableHours, BillingRate, Comment FROM \"Workorder Labor\""_t),
+             (QStringList{QString::number(order), "2", "1.5", "20", "Pump seal"}));
+  }
+
+  // The label window stores nothing: what is typed is the code it draws.
+  void labels() {
+    shown(frmParts());
+    type({press("&Create Bar Code")});
+    QVERIFY(QTest::qWaitForWindowActive(frmBar().window()));
+    type({"AB-123"_t});
+    QCOMPARE(frmBar().Text1->text(), QStringLiteral("AB-123"));
+    QVERIFY(!frmBar().Picture1->image().isNull());
+  }
+
   static const std::vector<std::pair<const char*, Row>>& windows() {
     static const std::vector<std::pair<const char*, Row>> list = {
         {"categories", &TestTyping::categories},
@@ -219,6 +315,12 @@ class TestTyping : public zbtest::OrdersTest {
         {"stock receiving", &TestTyping::stockReceiving},
         {"payment methods", &TestTyping::paymentMethods},
         {"employees", &TestTyping::employees},
+        {"orders", &TestTyping::orders},
+        {"payments", &TestTyping::payments},
+        {"employees, the time sheet", &TestTyping::timeSheet},
+        {"parts lines", &TestTyping::partsLines},
+        {"labour lines", &TestTyping::laborLines},
+        {"the label window", &TestTyping::labels},
     };
     return list;
   }
