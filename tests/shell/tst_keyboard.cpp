@@ -470,6 +470,23 @@ class TestKeyboard : public zbtest::OrdersTest {
     QCOMPARE(unlisted, QStringList());
   }
 
+  // Enter in the categories' search box searches, and presses no button beside it.
+  void enterInASearchBoxSearches() {
+    zbtest::rows::addCategory(db, {.name = "Valves"});
+    zbtest::rows::addCategory(db, {.name = "Pumps"});
+    auto& f = frmCategories();
+    shown(f);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);  // "View Categories"
+    for (int tabs = 0; tabs < 20 && QApplication::focusWidget() != f.Text1.get(); ++tabs)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Pumps"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.Label4->text(), QStringLiteral("Searched Record Found"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.LvwCat.get()));
+    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Categories")).toLong(), qint64(2));
+    QVERIFY(f.cmdAdd->isEnabled());  // still browsing: nothing was pressed
+  }
+
   void escapeClosesTheHelpWindow() {
     auto& help = frmHelp();
     shown(help);

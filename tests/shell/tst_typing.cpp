@@ -14,10 +14,10 @@
 #include "orders/frmWorkorderParts.h"
 #include "orders/frmWorkorders.h"
 #include "payroll/frmEmployees.h"
+#include "platform/Clock.h"
 #include "records/frmCompanySetup.h"
 #include "records/frmCustomers.h"
 #include "records/frmVendors.h"
-#include "platform/Clock.h"
 #include "support/TestMain.h"
 
 #include <QAbstractButton>
@@ -93,6 +93,7 @@ void send(const QString& text) {
 void type(const std::vector<Step>& steps) {
   for (const Step& s : steps) {
     std::visit([](const auto& step) { send(step); }, s);
+    if (QTest::currentTestFailed()) return;  // a key no button took: the rest would go astray
     QCoreApplication::processEvents();
   }
 }
@@ -205,12 +206,15 @@ class TestTyping : public zbtest::OrdersTest {
     QCOMPARE(stored("SELECT PaymentMethod, CreditCard FROM \"Payment Methods\""_t), (QStringList{"Voucher", "True"}));
   }
 
+  // The hire date as Add leaves it (today).
   void employees() {
     shown(frmEmployees());
-    type({press("&Add"), tab, "M"_t, tab, "Ann Lee"_t, tab, selectAll, "1 Main St"_t, tab, "5550100"_t, tab, "20"_t, tab,
-          "123456789"_t, press("&Save")});
-    QCOMPARE(stored("SELECT FullName, Title, Address, ContactPhone, BillingRate, SSNNumber FROM Employees"_t),
-             (QStringList{"Ann Lee", "Mr.", "1 Main St", "5550100", "20", "123456789"}));
+    type({press("&Add"), tab, "M"_t, tab, "Ann Lee"_t, tab, selectAll, "1 Main St"_t, tab, "5550100"_t, tab,
+          "20"_t, tab, "123456789"_t, press("&Save")});
+    QCOMPARE(stored("SELECT HireDate, FullName, Title, Address, ContactPhone, BillingRate, SSNNumber "
+                    "FROM Employees"_t),
+             (QStringList{vb::Value(platform::Date()).toDisplayText(), "Ann Lee", "Mr.", "1 Main St", "5550100", "20",
+                          "123456789"}));
   }
 
   // The customer and the employee by name, the two dates as Add leaves them (today), the drawn
@@ -244,15 +248,14 @@ class TestTyping : public zbtest::OrdersTest {
   }
 
   // The week's hours of an employee picked in the drop-down (Tab from the tab bar, which has the
-  // focus as the window opens), on the time sheet (Ctrl+Tab), after
-  // "&Add New Time Sheet"; "Enter New Time Sheet" has no letter: Tab to it, Space.
+  // focus as the window opens), on the time sheet (Ctrl+Tab), after "&Add New Time Sheet";
+  // "Enter New Time Sheet" has no letter: Tab to it, Space.
   void timeSheet() {
     zbtest::rows::addEmployee(db, {.name = "Ann Lee"});
     shown(frmEmployees());
     fake().answerMsgBox(platform::vbOK);  // "Time Successfully Updated"
-    type({tab, "Ann Lee"_t, Key{Qt::Key_Tab, Qt::ControlModifier}, press("&Add New Time Sheet")});
-    type({"8"_t, tab, "7.5"_t, tab,
-          "8"_t, tab, "6"_t, tab, "4"_t, tab, "2"_t, tab, "1"_t, tab, tab, Key{Qt::Key_Space, {}}});
+    type({tab, "Ann Lee"_t, Key{Qt::Key_Tab, Qt::ControlModifier}, press("&Add New Time Sheet"), "8"_t, tab, "7.5"_t,
+          tab, "8"_t, tab, "6"_t, tab, "4"_t, tab, "2"_t, tab, "1"_t, tab, tab, Key{Qt::Key_Space, {}}});
     QCOMPARE(fake().prompts(), QStringList{"Time Successfully Updated"});
     QCOMPARE(stored("SELECT Mon, Tues, Wed, Thurs, Fri, Sat, Sun FROM EmpsTimeTable"_t),
              (QStringList{"8", "7.5", "8", "6", "4", "2", "1"}));
@@ -297,9 +300,10 @@ class TestTyping : public zbtest::OrdersTest {
     shown(frmParts());
     type({press("&Create Bar Code")});
     QVERIFY(QTest::qWaitForWindowActive(frmBar().window()));
+    const QImage empty = frmBar().Picture1->image();
     type({"AB-123"_t});
     QCOMPARE(frmBar().Text1->text(), QStringLiteral("AB-123"));
-    QVERIFY(!frmBar().Picture1->image().isNull());
+    QVERIFY(frmBar().Picture1->image() != empty);
   }
 
   static const std::vector<std::pair<const char*, Row>>& windows() {
