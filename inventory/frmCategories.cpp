@@ -247,6 +247,7 @@ void frmCategories::cmdAdd_Click() {
   setState(State::Adding);
   lockBoxes(false);
   clearBoxes();
+  vb::ResumeNext([&] { platform::SetFocus(txtFields1.get()); });
 }
 
 // Browsing only once the row is stored: a refused addition stays typed, to be tried again or cancelled.
@@ -269,6 +270,7 @@ void frmCategories::cmdEdit_Click() {
     setState(State::Editing);
     lockBoxes(false);
   });
+  vb::ResumeNext([&] { platform::SetFocus(txtFields1.get()); });
 }
 
 void frmCategories::cmdSave_Click() {

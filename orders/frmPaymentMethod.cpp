@@ -1,6 +1,7 @@
 #include "orders/frmPaymentMethod.h"
 
 #include "orders/frmPayments.h"
+#include "platform/Focus.h"
 #include "platform/MousePointer.h"
 #include "platform/MsgBox.h"
 #include "platform/Placement.h"
@@ -236,6 +237,7 @@ void frmPaymentMethod::cmdAdd_Click() {
   chkCreditCard->setChecked(false);
   txtPaymentMethodID->clear();
   SetEditMode();
+  vb::ResumeNext([&] { platform::SetFocus(Text1.get()); });
 }
 
 // A refused name keeps the edit state and what was typed.

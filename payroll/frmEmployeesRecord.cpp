@@ -3,6 +3,7 @@
 #include "payroll/frmEmpErr.h"
 #include "payroll/frmEmpProg.h"
 #include "payroll/frmEmployees.h"
+#include "platform/Focus.h"
 #include "platform/Refusal.h"
 #include "platform/Clock.h"
 #include "platform/MsgBox.h"
@@ -96,6 +97,7 @@ void frmEmployees::cmdAdd_Click() {
     Frame2->setEnabled(false);
     ClearTimeFields();
     ClearDeductionFields();
+    vb::ResumeNext([&] { platform::SetFocus(dtpHireDate.get()); });
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
   }
@@ -148,6 +150,7 @@ void frmEmployees::cmdEdit_Click() {
   }
   setEditButtons();
   UnlockEmployeeFields();
+  vb::ResumeNext([&] { platform::SetFocus(dtpHireDate.get()); });
 }
 
 // The record is written with its hire date; then rsEmp, the list, the drop-down and the pay show

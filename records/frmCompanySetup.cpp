@@ -345,6 +345,7 @@ void frmCompanySetup::cmdEdit_Click() {
   cmdSave->setEnabled(true);
   setLogoButtons(true);
   UnlockSetupFields();
+  vb::ResumeNext([&] { platform::SetFocus(Text2.get()); });
 }
 
 // The record shown is written by its key. A refusal says nothing; the window goes on editing.

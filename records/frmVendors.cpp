@@ -319,6 +319,7 @@ void frmVendors::cmdEdit_Click() {
     cmdSave->setVisible(false);
     cmdUpdate->setVisible(true);
     cmdUpdate->setEnabled(true);
+    vb::ResumeNext([&] { platform::SetFocus(dtpAddDate.get()); });
   } catch (const vb::Error&) {
   }
 }

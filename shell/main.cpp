@@ -2,6 +2,7 @@
 // taken from where the program lies, whatever the current folder.
 #include "platform/AltLetters.h"
 #include "platform/DesktopSeams.h"
+#include "platform/EnterOnButton.h"
 #include "platform/Fonts.h"
 #include "platform/Registry.h"
 #include "shell/AppInfo.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   platform::installFonts();
   platform::installAltLetterRule();
+  platform::installEnterOnButtonRule();
 
   platform::Registry registry(std::make_unique<platform::DesktopSeams>(),
                               QCoreApplication::applicationDirPath());

@@ -20,6 +20,8 @@
 #include "shell/frmHelp.h"
 #include "support/TestMain.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -56,6 +58,13 @@ QString stopOf(const QWidget* focus, const Stops& stops) {
       if (s.widget == w) return s.name;
   return focus ? QStringLiteral("(a %1 of no stop)").arg(QString::fromLatin1(focus->metaObject()->className()))
                : QStringLiteral("(no focus)");
+}
+
+// A control as a failure names it: a button by its caption, the rest by their kind.
+QString described(const QWidget* w) {
+  if (!w) return QStringLiteral("(no focus)");
+  if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return QStringLiteral("button \"%1\"").arg(b->text());
+  return QString::fromLatin1(w->metaObject()->className());
 }
 
 // Shows the page of every tab widget the control lies on.
@@ -279,6 +288,79 @@ class TestKeyboard : public zbtest::OrdersTest {
             STOP(LvwLabor), STOP(ShowEmployees), STOP(RemoveLabor), STOP(AddLabor),  STOP(cmdUpdate), STOP(Close)};
   }
 
+  // ---- the focus after Add or Edit: the window and the box it names ----
+
+  using Pressed = QWidget* (TestKeyboard::*)();
+
+  QWidget* customersEdited() {
+    zbtest::rows::addCustomer(db, {.company = "Acme"});
+    start();
+    auto& f = frmCustomers();
+    shown(f);
+    f.lvwCustomer->setSelectedItem(f.lvwCustomer->Item(1));
+    f.cmdUpdate->click();  // "&Edit"
+    return f.txtCompanyName.get();
+  }
+  QWidget* vendorsEdited() {
+    zbtest::rows::addVendor(db, {.account = "AC-7", .name = "Parts Supply"});
+    start();
+    auto& f = frmVendors();
+    shown(f);
+    zbtest::pickEmployee(f.dcbVendor.get(), QStringLiteral("Parts Supply"));
+    f.cmdEdit->click();
+    return f.dtpAddDate.get();
+  }
+  QWidget* productsEdited() {
+    zbtest::rows::addPart(db, {.name = "Valve"});
+    auto& f = frmParts();
+    shown(f);
+    f.cmdUpdate->click();  // "&Edit"
+    return f.Text2.get();
+  }
+  QWidget* ordersEdited() {
+    addPeople();
+    makeCurrentAfterStart(addOrder(1, 1, QStringLiteral("30 Days"), 10.0));
+    auto& f = frmWorkorders();
+    shown(f);
+    f.cmdEdit->click();
+    return f.dcbCustName.get();
+  }
+  QWidget* employeesEdited() {
+    zbtest::rows::addEmployee(db, {.name = "Ann Lee"});
+    auto& f = frmEmployees();
+    shown(f);
+    zbtest::pickEmployee(f.dcbEmp.get(), QStringLiteral("Ann Lee"));
+    f.cmdEdit->click();
+    return f.dtpHireDate.get();
+  }
+  QWidget* employeesAdded() {
+    auto& f = addingEmployee();
+    return f.dtpHireDate.get();
+  }
+  QWidget* paymentMethodsAdded() {
+    auto& f = frmPaymentMethod();
+    shown(f);
+    f.cmdAdd->click();
+    return f.Text1.get();
+  }
+  void makeCurrentAfterStart(qint64 order) {
+    start();
+    makeCurrent(order);
+  }
+
+  static const std::vector<std::pair<const char*, Pressed>>& presses() {
+    static const std::vector<std::pair<const char*, Pressed>> list = {
+        {"customers, Edit", &TestKeyboard::customersEdited},
+        {"vendors, Edit", &TestKeyboard::vendorsEdited},
+        {"products, Edit", &TestKeyboard::productsEdited},
+        {"orders, Edit", &TestKeyboard::ordersEdited},
+        {"employees, Add", &TestKeyboard::employeesAdded},
+        {"employees, Edit", &TestKeyboard::employeesEdited},
+        {"payment methods, Add", &TestKeyboard::paymentMethodsAdded},
+    };
+    return list;
+  }
+
   static const std::vector<std::pair<const char*, Opening>>& chains() {
     static const std::vector<std::pair<const char*, Opening>> list = {
         {"orders", &TestKeyboard::orders},
@@ -331,6 +413,22 @@ class TestKeyboard : public zbtest::OrdersTest {
     QCOMPARE(walked, expected);
   }
 
+  // Add or Edit puts the keyboard in the box the window names, or else in its first open box.
+  void pressLeavesTheFocusInTheFirstBox_data() {
+    QTest::addColumn<int>("press");
+    for (std::size_t i = 0; i < presses().size(); ++i) QTest::newRow(presses()[i].first) << int(i);
+  }
+  void pressLeavesTheFocusInTheFirstBox() {
+    QFETCH(int, press);
+    QWidget* expected = (this->*presses()[std::size_t(press)].second)();
+    QCoreApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* w = focus; w; w = w->parentWidget())
+      if (w == expected) focus = expected;
+    QCOMPARE(described(focus), described(expected));
+    QVERIFY(focus == expected);
+  }
+
   // Tab moves on from a multi-line box, typing nothing; Enter breaks the line.
   void tabLeavesAMultiLineBox_data() {
     QTest::addColumn<int>("box");
@@ -370,6 +468,23 @@ class TestKeyboard : public zbtest::OrdersTest {
         if (!listed.contains(b)) unlisted << QString::fromLatin1(w.name);
     }
     QCOMPARE(unlisted, QStringList());
+  }
+
+  // Enter in the categories' search box searches, and presses no button beside it.
+  void enterInASearchBoxSearches() {
+    zbtest::rows::addCategory(db, {.name = "Valves"});
+    zbtest::rows::addCategory(db, {.name = "Pumps"});
+    auto& f = frmCategories();
+    shown(f);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);  // "View Categories"
+    for (int tabs = 0; tabs < 20 && QApplication::focusWidget() != f.Text1.get(); ++tabs)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Pumps"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.Label4->text(), QStringLiteral("Searched Record Found"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.LvwCat.get()));
+    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Categories")).toLong(), qint64(2));
+    QVERIFY(f.cmdAdd->isEnabled());  // still browsing: nothing was pressed
   }
 
   void escapeClosesTheHelpWindow() {

@@ -1,6 +1,7 @@
 #include "support/Fixture.h"
 
 #include "platform/AltLetters.h"
+#include "platform/EnterOnButton.h"
 #include "platform/Fonts.h"
 #include "platform/Paths.h"
 
@@ -63,6 +64,7 @@ ProgramFixture::ProgramFixture(std::unique_ptr<FakeSeams> seams) {
   ok_ = dir_.isValid() && missing.isEmpty();
   platform::installFonts();  // as the program's start does
   platform::installAltLetterRule();
+  platform::installEnterOnButtonRule();
   fake_ = seams.get();
   registry_ = std::make_unique<platform::Registry>(std::move(seams), QDir(dir_.path()).absolutePath());
   registry_->setTitle(QStringLiteral("ZeltoBilling"));
