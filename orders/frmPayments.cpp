@@ -23,6 +23,7 @@
 #include <QDateTime>
 #include <QGridLayout>
 #include <QVBoxLayout>
+#include <tuple>
 
 forms::frmPayments& frmPayments() { return platform::registry().form<forms::frmPayments>(); }
 
@@ -36,6 +37,8 @@ const QString kTotalCaption = QStringLiteral(" Total Amount > ");
 const QString kRemainingCaption = QStringLiteral(" Remaining > ");
 const QString kMissing = QStringLiteral("You must enter the type of payment and the amount");
 const QString kAmountNotANumber = QStringLiteral("PaymentAmount must be a number above 0");
+const QString kDateNotADate = QStringLiteral("PaymentDate must be a date");
+const QString kTimeNotATime = QStringLiteral("PaymentTime must be a time");
 const QString kPaymentsTooLarge = QStringLiteral("Too much paid: the order's payments would be too large");
 
 // The window is fixed in size, so a new size hint inside the tabs or the button bar moves
@@ -170,7 +173,7 @@ void frmPayments::connectControls() {
            {cmdPaySum.get(), &frmPayments::cmdPaySum_Click},
            {cmdClose.get(), &frmPayments::cmdClose_Click}})
     connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
-  connect(Text4.get(), &QLineEdit::textChanged, this, [this] { enableEditWhileShown(); });
+  connect(Text9.get(), &QLineEdit::textChanged, this, [this] { enableEditWhileShown(); });
   for (int i = 0; i < 4; ++i)
     connect(cmdBrowse[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdBrowse_Click(i); });
 }
@@ -188,9 +191,9 @@ void frmPayments::Form_Load() {
   cmdUpdate->setVisible(false);
 }
 
-// "&Edit" edits the payment the boxes show, never one they do not: with the amount box empty it
-// is disabled.
-void frmPayments::enableEditWhileShown() { cmdEdit->setEnabled(!editing_ && !Text4->text().isEmpty()); }
+// "&Edit" edits the payment the boxes show, never one they do not: with its key box empty it is
+// disabled. A payment stored without an amount is edited too, so that one can be typed.
+void frmPayments::enableEditWhileShown() { cmdEdit->setEnabled(!editing_ && !Text9->text().isEmpty()); }
 
 void frmPayments::Form_Unload(bool& cancel) {
   (void)cancel;
@@ -289,14 +292,24 @@ void frmPayments::SetEditButtons() {
   cmdCancel->setEnabled(true);
 }
 
-// An amount typed that is no amount above 0 has its own message: it was entered.
+// With a method picked and an amount typed, the first box from the top that does not read as its
+// kind has its own message, and the focus goes back into it with its text selected for retyping.
 bool frmPayments::ValidatePayment() {
   if (typed()) return true;
-  const bool methodPicked = dcbPaymentMeth->row() >= 0;
-  if (methodPicked && !Text4->text().isEmpty() && !amountTyped())
-    platform::MsgBox(kAmountNotANumber, platform::vbOKOnly);
-  else
-    platform::MsgBox(kMissing, platform::vbOKOnly);
+  if (dcbPaymentMeth->row() >= 0 && !Text4->text().isEmpty()) {
+    const std::tuple<QLineEdit*, bool, const QString&> boxes[] = {
+        {Text5.get(), vb::parseDate(Text5->text()).has_value(), kDateNotADate},
+        {Text8.get(), vb::parseDate(Text8->text()).has_value(), kTimeNotATime},
+        {Text4.get(), amountTyped().has_value(), kAmountNotANumber}};
+    for (const auto& [box, reads, refusal] : boxes) {
+      if (reads) continue;
+      platform::MsgBox(refusal, platform::vbOKOnly);
+      vb::ResumeNext([&] { platform::SetFocus(box); });  // not while the window is hidden
+      box->selectAll();
+      return false;
+    }
+  }
+  platform::MsgBox(kMissing, platform::vbOKOnly);
   return false;
 }
 
@@ -370,6 +383,12 @@ std::optional<payments::StatusStep> frmPayments::statusAfter(orders::PaymentChan
   return next;
 }
 
+std::optional<payments::StatusStep> frmPayments::SetStatusOnApply() { return statusAfter(orders::PaymentChange::Apply); }
+
+std::optional<payments::StatusStep> frmPayments::SetStatusOnUpdate() { return statusAfter(orders::PaymentChange::Update); }
+
+std::optional<payments::StatusStep> frmPayments::SetStatusOnDelete() { return statusAfter(orders::PaymentChange::Delete); }
+
 void frmPayments::refreshPanel() {
   ::frmTree().refreshCurrentOrder();
   ShowTotals();
@@ -422,7 +441,7 @@ void frmPayments::cmdAdd_Click() {
 void frmPayments::cmdSave_Click() {
   const auto payment = checkedPayment();
   if (!payment) return;
-  const auto step = statusAfter(orders::PaymentChange::Apply);
+  const auto step = SetStatusOnApply();
   try {
     const payments::Outcome outcome = payments::insert(modMain::MainDB(), *payment, step);
     if (outcome != payments::Outcome::Done) return showStoreOutcome(outcome);
@@ -457,7 +476,7 @@ void frmPayments::cmdUpdate_Click() {
   const auto payment = checkedPayment();
   if (!payment) return;
   const vb::Value key = store::keyOrNull(Text9->text());
-  const auto step = statusAfter(orders::PaymentChange::Update);
+  const auto step = SetStatusOnUpdate();
   try {
     const payments::Outcome outcome =
         payments::update(modMain::MainDB(), key, *payment, Text3->isModified(), step);
@@ -502,7 +521,7 @@ void frmPayments::cmdDelete_Click() {
 
 // A removal the database refuses says why and leaves the window as it was.
 void frmPayments::removePayments(const std::vector<vb::Value>& ids) {
-  const auto step = statusAfter(orders::PaymentChange::Delete);
+  const auto step = SetStatusOnDelete();
   try {
     payments::remove(modMain::MainDB(), ids, step);
   } catch (const vb::Error& e) {
