@@ -22,7 +22,9 @@
 
 #include <QDateTime>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <limits>
 #include <tuple>
 
 forms::frmPayments& frmPayments() { return platform::registry().form<forms::frmPayments>(); }
@@ -41,17 +43,27 @@ const QString kDateNotADate = QStringLiteral("PaymentDate must be a date");
 const QString kTimeNotATime = QStringLiteral("PaymentTime must be a time");
 const QString kPaymentsTooLarge = QStringLiteral("Too much paid: the order's payments would be too large");
 
-// The window is fixed in size, so a new size hint inside the tabs or the button bar moves
-// nothing: the tab widget would repaint itself whole at each such layout request (a label's new
-// text), and the bar would lay the window out again when Edit and Update swap (their one place is
-// kept while hidden), so neither gets one.
-class FixedPlace : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    return watched == parent() && event->type() == QEvent::LayoutRequest;
+// Fixed at the size of the widest of the texts the label is to show: a new text then asks no
+// layout of its page, so the tab widget is not laid out and repainted whole at each (the writes'
+// figures of bench_payments, bound 2).
+void fixForTexts(QLabel* label, std::initializer_list<QString> texts) {
+  label->ensurePolished();
+  const QString shown = label->text();
+  QSize size;
+  for (const QString& text : texts) {
+    label->setText(text);
+    size = size.expandedTo(label->sizeHint());
   }
-};
+  label->setText(shown);
+  label->setFixedSize(size);
+}
+
+// The widest figures a total label of the navigation form shows: the largest amount and the
+// smallest, after its blank.
+QString widest(bool below) {
+  const qint64 ticks = below ? std::numeric_limits<qint64>::min() + 1 : std::numeric_limits<qint64>::max();
+  return QStringLiteral(" ") + vb::Format(vb::Value(vb::Currency::fromTicks(ticks)), vb::MoneyFormat);
+}
 
 // Four digits or fewer show whole; else only the last four.
 QString masked(const QString& number) {
@@ -88,8 +100,6 @@ QWidget* frmPayments::createWindow() {
                          SSTab1->tabBar()});
   w->adjustSize();
   w->setFixedSize(w->sizeHint());
-  for (QWidget* fixed : {static_cast<QWidget*>(SSTab1.get()), cmdEdit->parentWidget()})
-    fixed->installEventFilter(new FixedPlace(fixed));
   platform::centreOnOwner(w);
   return w;
 }
@@ -109,10 +119,16 @@ QWidget* frmPayments::makeFields(QWidget* w) {
   for (auto* box : {&Text13, &Text5, &Text8, &Text6, &Text2, &Text1, &Text3, &Text7, &Text15, &Text4})
     *box = new QLineEdit(page);
   Text13->setReadOnly(true);
-  grid->addWidget(Label7.get(), 0, 0);
-  grid->addWidget(Label10.get(), 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Order >"), page), 0, 2, Qt::AlignRight);
-  grid->addWidget(Label4.get(), 0, 3);
+  for (const auto& [label, caption] : {std::pair{Label7.get(), kTotalCaption}, {Label10.get(), kRemainingCaption}})
+    fixForTexts(label, {caption + widest(false), caption + widest(true)});
+  // The totals, fixed wide, in a row of their own: the boxes' labels keep their narrow column.
+  auto* top = new QHBoxLayout;
+  top->addWidget(Label7.get());
+  top->addWidget(Label10.get());
+  top->addStretch(1);
+  top->addWidget(new QLabel(QStringLiteral("Order >"), page));
+  top->addWidget(Label4.get());
+  grid->addLayout(top, 0, 0, 1, 4);
   const std::pair<const char*, QWidget*> rows[] = {
       {"PaymentMethod:", dcbPaymentMeth.get()}, {"Customer Name:", Text13.get()},
       {"PaymentDate:", Text5.get()},            {"Recorded Time:", Text8.get()},
@@ -145,14 +161,21 @@ QWidget* frmPayments::makeButtons(QWidget* w) {
   int c = 0;
   for (QPushButton* b : {cmdAdd.get(), cmdSave.get(), cmdCancel.get(), cmdDelete.get(), cmdRequery.get()})
     grid->addWidget(b, 0, c++);
-  // One place for the two, as wide as the wider, whichever shows: the swap moves no other button.
+  // One place for the two, whichever shows, fixed as wide as its column: their swap lays out that
+  // place alone, not the bar and the window (the "&Update" figures of bench_payments, bound 2).
+  auto* place = new QWidget(bar);
+  auto* both = new QGridLayout(place);
+  both->setContentsMargins(0, 0, 0, 0);
+  QSize size;
+  for (QPushButton* b : {cmdEdit.get(), cmdUpdate.get(), cmdPaySum.get()}) size = size.expandedTo(b->sizeHint());
   for (QPushButton* b : {cmdEdit.get(), cmdUpdate.get()}) {
     QSizePolicy kept = b->sizePolicy();
     kept.setRetainSizeWhenHidden(true);
     b->setSizePolicy(kept);
-    grid->addWidget(b, 0, c);
+    both->addWidget(b, 0, 0);
   }
-  ++c;
+  place->setFixedSize(size);
+  grid->addWidget(place, 0, c++);
   grid->addWidget(Command1.get(), 0, c++);
   const char* arrows[] = {"| <<", "<", ">", ">> |"};
   for (std::size_t i = 0; i < 4; ++i) {

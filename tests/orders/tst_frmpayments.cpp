@@ -313,6 +313,43 @@ class TestFrmPayments : public zbtest::OrdersTest {
     QCOMPARE(fake().beeps(), beeps);
   }
 
+  // What changes in the shown window is laid out whole and in its place, and the window keeps
+  // its size: "&Update" shown by "&Edit" in Edit's place, the total captions given the widest
+  // amounts the panel shows.
+  void changesAreLaidOutWhole_data() {
+    QTest::addColumn<bool>("totals");
+    QTest::newRow("Update shown by Edit") << false;
+    QTest::newRow("the widest totals") << true;
+  }
+  void changesAreLaidOutWhole() {
+    QFETCH(bool, totals);
+    const qint64 order = hundredDollarOrder(20);
+    addPayment(order, dollars(40));
+    auto& f = show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window()));
+    const QSize size = f.window()->size();
+    const auto place = [&](const QWidget* w) { return QRect(w->mapTo(f.window(), QPoint()), w->size()); };
+    const QRect editPlace = place(f.cmdEdit.get());
+    std::vector<QWidget*> row;
+    if (totals) {
+      f.showTotals(QStringLiteral(" $922,337,203,685,477.58"), QStringLiteral(" (922,337,203,685,477.58)"));
+      row = {f.Label7.get(), f.Label10.get(), f.Label4.get()};
+    } else {
+      QTest::mouseClick(f.cmdEdit.get(), Qt::LeftButton);
+      row = {f.cmdAdd.get(), f.cmdSave.get(), f.cmdCancel.get(), f.cmdDelete.get(), f.cmdRequery.get(),
+             f.cmdUpdate.get(), f.Command1.get()};
+    }
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(f.window()->size(), size);
+    if (!totals) QCOMPARE(place(f.cmdUpdate.get()), editPlace);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      QVERIFY2(row[i]->isVisible(), qPrintable(QString::number(i)));
+      QVERIFY2(row[i]->width() >= row[i]->sizeHint().width(), qPrintable(QString::number(i)));
+      QVERIFY(f.window()->rect().contains(place(row[i])));
+      if (i > 0) QVERIFY2(place(row[i - 1]).right() < place(row[i]).left(), qPrintable(QString::number(i)));
+    }
+  }
+
   // "&Add" leaves the focus in the first box that is not preset, so the first keys go there.
   void addPutsTheFocusInThePaymentMethod() {
     hundredDollarOrder(20);
