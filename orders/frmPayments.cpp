@@ -22,7 +22,10 @@
 
 #include <QDateTime>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <limits>
+#include <tuple>
 
 forms::frmPayments& frmPayments() { return platform::registry().form<forms::frmPayments>(); }
 
@@ -36,19 +39,31 @@ const QString kTotalCaption = QStringLiteral(" Total Amount > ");
 const QString kRemainingCaption = QStringLiteral(" Remaining > ");
 const QString kMissing = QStringLiteral("You must enter the type of payment and the amount");
 const QString kAmountNotANumber = QStringLiteral("PaymentAmount must be a number above 0");
+const QString kDateNotADate = QStringLiteral("PaymentDate must be a date");
+const QString kTimeNotATime = QStringLiteral("PaymentTime must be a time");
 const QString kPaymentsTooLarge = QStringLiteral("Too much paid: the order's payments would be too large");
 
-// The window is fixed in size, so a new size hint inside the tabs or the button bar moves
-// nothing: the tab widget would repaint itself whole at each such layout request (a label's new
-// text), and the bar would lay the window out again when Edit and Update swap (their one place is
-// kept while hidden), so neither gets one.
-class FixedPlace : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    return watched == parent() && event->type() == QEvent::LayoutRequest;
+// Fixed at the size of the widest of the texts the label is to show: a new text then asks no
+// layout of its page, so the tab widget is not laid out and repainted whole at each (the writes'
+// figures of bench_payments, bound 2).
+void fixForTexts(QLabel* label, std::initializer_list<QString> texts) {
+  label->ensurePolished();
+  const QString shown = label->text();
+  QSize size;
+  for (const QString& text : texts) {
+    label->setText(text);
+    size = size.expandedTo(label->sizeHint());
   }
-};
+  label->setText(shown);
+  label->setFixedSize(size);
+}
+
+// The widest figures a total label of the navigation form shows: the largest amount and the
+// smallest, after its blank.
+QString widest(bool below) {
+  const qint64 ticks = below ? std::numeric_limits<qint64>::min() + 1 : std::numeric_limits<qint64>::max();
+  return QStringLiteral(" ") + vb::Format(vb::Value(vb::Currency::fromTicks(ticks)), vb::MoneyFormat);
+}
 
 // Four digits or fewer show whole; else only the last four.
 QString masked(const QString& number) {
@@ -85,8 +100,6 @@ QWidget* frmPayments::createWindow() {
                          SSTab1->tabBar()});
   w->adjustSize();
   w->setFixedSize(w->sizeHint());
-  for (QWidget* fixed : {static_cast<QWidget*>(SSTab1.get()), cmdEdit->parentWidget()})
-    fixed->installEventFilter(new FixedPlace(fixed));
   platform::centreOnOwner(w);
   return w;
 }
@@ -106,10 +119,16 @@ QWidget* frmPayments::makeFields(QWidget* w) {
   for (auto* box : {&Text13, &Text5, &Text8, &Text6, &Text2, &Text1, &Text3, &Text7, &Text15, &Text4})
     *box = new QLineEdit(page);
   Text13->setReadOnly(true);
-  grid->addWidget(Label7.get(), 0, 0);
-  grid->addWidget(Label10.get(), 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Order >"), page), 0, 2, Qt::AlignRight);
-  grid->addWidget(Label4.get(), 0, 3);
+  for (const auto& [label, caption] : {std::pair{Label7.get(), kTotalCaption}, {Label10.get(), kRemainingCaption}})
+    fixForTexts(label, {caption + widest(false), caption + widest(true)});
+  // The totals, fixed wide, in a row of their own: the boxes' labels keep their narrow column.
+  auto* top = new QHBoxLayout;
+  top->addWidget(Label7.get());
+  top->addWidget(Label10.get());
+  top->addStretch(1);
+  top->addWidget(new QLabel(QStringLiteral("Order >"), page));
+  top->addWidget(Label4.get());
+  grid->addLayout(top, 0, 0, 1, 4);
   const std::pair<const char*, QWidget*> rows[] = {
       {"PaymentMethod:", dcbPaymentMeth.get()}, {"Customer Name:", Text13.get()},
       {"PaymentDate:", Text5.get()},            {"Recorded Time:", Text8.get()},
@@ -142,14 +161,21 @@ QWidget* frmPayments::makeButtons(QWidget* w) {
   int c = 0;
   for (QPushButton* b : {cmdAdd.get(), cmdSave.get(), cmdCancel.get(), cmdDelete.get(), cmdRequery.get()})
     grid->addWidget(b, 0, c++);
-  // One place for the two, as wide as the wider, whichever shows: the swap moves no other button.
+  // One place for the two, whichever shows, fixed as wide as its column: their swap lays out that
+  // place alone, not the bar and the window (the "&Update" figures of bench_payments, bound 2).
+  auto* place = new QWidget(bar);
+  auto* both = new QGridLayout(place);
+  both->setContentsMargins(0, 0, 0, 0);
+  QSize size;
+  for (QPushButton* b : {cmdEdit.get(), cmdUpdate.get(), cmdPaySum.get()}) size = size.expandedTo(b->sizeHint());
   for (QPushButton* b : {cmdEdit.get(), cmdUpdate.get()}) {
     QSizePolicy kept = b->sizePolicy();
     kept.setRetainSizeWhenHidden(true);
     b->setSizePolicy(kept);
-    grid->addWidget(b, 0, c);
+    both->addWidget(b, 0, 0);
   }
-  ++c;
+  place->setFixedSize(size);
+  grid->addWidget(place, 0, c++);
   grid->addWidget(Command1.get(), 0, c++);
   const char* arrows[] = {"| <<", "<", ">", ">> |"};
   for (std::size_t i = 0; i < 4; ++i) {
@@ -170,7 +196,7 @@ void frmPayments::connectControls() {
            {cmdPaySum.get(), &frmPayments::cmdPaySum_Click},
            {cmdClose.get(), &frmPayments::cmdClose_Click}})
     connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
-  connect(Text4.get(), &QLineEdit::textChanged, this, [this] { enableEditWhileShown(); });
+  connect(Text9.get(), &QLineEdit::textChanged, this, [this] { enableEditWhileShown(); });
   for (int i = 0; i < 4; ++i)
     connect(cmdBrowse[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdBrowse_Click(i); });
 }
@@ -188,9 +214,9 @@ void frmPayments::Form_Load() {
   cmdUpdate->setVisible(false);
 }
 
-// "&Edit" edits the payment the boxes show, never one they do not: with the amount box empty it
-// is disabled.
-void frmPayments::enableEditWhileShown() { cmdEdit->setEnabled(!editing_ && !Text4->text().isEmpty()); }
+// "&Edit" edits the payment the boxes show, never one they do not: with its key box empty it is
+// disabled. A payment stored without an amount is edited too, so that one can be typed.
+void frmPayments::enableEditWhileShown() { cmdEdit->setEnabled(!editing_ && !Text9->text().isEmpty()); }
 
 void frmPayments::Form_Unload(bool& cancel) {
   (void)cancel;
@@ -289,14 +315,24 @@ void frmPayments::SetEditButtons() {
   cmdCancel->setEnabled(true);
 }
 
-// An amount typed that is no amount above 0 has its own message: it was entered.
+// With a method picked and an amount typed, the first box from the top that does not read as its
+// kind has its own message, and the focus goes back into it with its text selected for retyping.
 bool frmPayments::ValidatePayment() {
   if (typed()) return true;
-  const bool methodPicked = dcbPaymentMeth->row() >= 0;
-  if (methodPicked && !Text4->text().isEmpty() && !amountTyped())
-    platform::MsgBox(kAmountNotANumber, platform::vbOKOnly);
-  else
-    platform::MsgBox(kMissing, platform::vbOKOnly);
+  if (dcbPaymentMeth->row() >= 0 && !Text4->text().isEmpty()) {
+    const std::tuple<QLineEdit*, bool, const QString&> boxes[] = {
+        {Text5.get(), vb::parseDate(Text5->text()).has_value(), kDateNotADate},
+        {Text8.get(), vb::parseDate(Text8->text()).has_value(), kTimeNotATime},
+        {Text4.get(), amountTyped().has_value(), kAmountNotANumber}};
+    for (const auto& [box, reads, refusal] : boxes) {
+      if (reads) continue;
+      platform::MsgBox(refusal, platform::vbOKOnly);
+      vb::ResumeNext([&] { platform::SetFocus(box); });  // not while the window is hidden
+      box->selectAll();
+      return false;
+    }
+  }
+  platform::MsgBox(kMissing, platform::vbOKOnly);
   return false;
 }
 
@@ -370,6 +406,12 @@ std::optional<payments::StatusStep> frmPayments::statusAfter(orders::PaymentChan
   return next;
 }
 
+std::optional<payments::StatusStep> frmPayments::SetStatusOnApply() { return statusAfter(orders::PaymentChange::Apply); }
+
+std::optional<payments::StatusStep> frmPayments::SetStatusOnUpdate() { return statusAfter(orders::PaymentChange::Update); }
+
+std::optional<payments::StatusStep> frmPayments::SetStatusOnDelete() { return statusAfter(orders::PaymentChange::Delete); }
+
 void frmPayments::refreshPanel() {
   ::frmTree().refreshCurrentOrder();
   ShowTotals();
@@ -422,7 +464,7 @@ void frmPayments::cmdAdd_Click() {
 void frmPayments::cmdSave_Click() {
   const auto payment = checkedPayment();
   if (!payment) return;
-  const auto step = statusAfter(orders::PaymentChange::Apply);
+  const auto step = SetStatusOnApply();
   try {
     const payments::Outcome outcome = payments::insert(modMain::MainDB(), *payment, step);
     if (outcome != payments::Outcome::Done) return showStoreOutcome(outcome);
@@ -457,7 +499,7 @@ void frmPayments::cmdUpdate_Click() {
   const auto payment = checkedPayment();
   if (!payment) return;
   const vb::Value key = store::keyOrNull(Text9->text());
-  const auto step = statusAfter(orders::PaymentChange::Update);
+  const auto step = SetStatusOnUpdate();
   try {
     const payments::Outcome outcome =
         payments::update(modMain::MainDB(), key, *payment, Text3->isModified(), step);
@@ -502,7 +544,7 @@ void frmPayments::cmdDelete_Click() {
 
 // A removal the database refuses says why and leaves the window as it was.
 void frmPayments::removePayments(const std::vector<vb::Value>& ids) {
-  const auto step = statusAfter(orders::PaymentChange::Delete);
+  const auto step = SetStatusOnDelete();
   try {
     payments::remove(modMain::MainDB(), ids, step);
   } catch (const vb::Error& e) {

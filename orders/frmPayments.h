@@ -72,9 +72,15 @@ class frmPayments : public platform::Form {
   void UnlockPaymentFields();
   void SetBrowseButtons();
   void SetEditButtons();
-  // The method is listed and the amount, date and time read as such, the amount above 0; an
-  // amount typed that is no number above 0 has a message of its own.
+  // The method is listed and the amount, date and time read as such, the amount above 0; with a
+  // method and an amount, a date, time or amount that does not read so has a message of its own.
   bool ValidatePayment();
+  // The status steps of "&Apply", "&Update" and "&Delete": the progress number the change moves
+  // the order to, which the change's own write stores; none when the step is refused or cannot
+  // be worked out.
+  std::optional<store::payments::StatusStep> SetStatusOnApply();
+  std::optional<store::payments::StatusStep> SetStatusOnUpdate();
+  std::optional<store::payments::StatusStep> SetStatusOnDelete();
 
   void setUpListView();
   // After a change of the payments: the list and the total of its amounts (Text11, no figure when
@@ -127,8 +133,7 @@ class frmPayments : public platform::Form {
   std::optional<store::payments::Payment> typed();
   // The amount box read as an amount above 0.
   std::optional<vb::Currency> amountTyped();
-  // The status step of a change of the order's payments: the progress number it stores, read
-  // before the change is written; none when the step is refused or cannot be worked out.
+  // The status step of a change of the order's payments, read before the change is written.
   std::optional<store::payments::StatusStep> statusAfter(orders::PaymentChange change);
   void refreshPanel();
   // The "&Delete" sequence for these payments of the set: fields emptied, removal, the set read

@@ -1,9 +1,11 @@
 // The payments window: a payment applied steps the order's progress against its total, the
-// checks with their messages, delete, browsing at both ends, and the card number kept secret.
+// checks with their messages and the box each sends the keys back to, delete, requery, browsing at
+// both ends, a payment stored without an amount, and the card number kept secret.
 #include "OrdersTest.h"
 #include "orders/frmPayments.h"
 #include "support/TestMain.h"
 
+#include <QApplication>
 #include <limits>
 
 using zbtest::dollars;
@@ -28,6 +30,21 @@ class TestFrmPayments : public zbtest::OrdersTest {
     frmPayments().Show();
     return frmPayments();
   }
+  // A payment of the method "Cash" with its date and time but no amount, as an earlier version
+  // could leave one.
+  void addPaymentWithoutAmount(qint64 order) {
+    const qint64 id = zbtest::rows::addPayment(
+        db, {.order = order, .method = 1, .date = "2024-07-04", .time = "1899-12-30 10:15:00"});
+    exec(QStringLiteral("UPDATE Payments SET PaymentAmount = NULL WHERE PaymentID = ?"), {id});
+  }
+  // The window made the active one, so that its focus is the application's.
+  // Not qWaitForWindowActive: a window of the active frame's reads as active before it is.
+  static bool activated(forms::frmPayments& f) {
+    f.window()->activateWindow();
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == f.window(); });
+  }
+  static void type(const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
+  static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
   static void add(const QString& amount, const QString& card = QString(), bool method = true) {
     auto& f = frmPayments();
     QTest::mouseClick(f.cmdAdd.get(), Qt::LeftButton);
@@ -101,6 +118,236 @@ class TestFrmPayments : public zbtest::OrdersTest {
     QCOMPARE(count(QStringLiteral("Payments"), order), 0);
     QCOMPARE(cell(order, QStringLiteral("Status")).toLong(), 20);
     QVERIFY(f.cmdSave->isEnabled());  // still adding
+  }
+
+  // With a method and an amount, a date or time that does not read as one has its own message,
+  // checked from the top; on "&Update" as on "&Apply". Nothing is stored and the edit goes on.
+  void refusedDateOrTime_data() {
+    QTest::addColumn<bool>("update");
+    QTest::addColumn<bool>("method");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("message");
+    const QString date = QStringLiteral("7/4/2024");
+    const QString time = QStringLiteral("10:15:00 AM");
+    const QString notADate = QStringLiteral("PaymentDate must be a date");
+    const QString notATime = QStringLiteral("PaymentTime must be a time");
+    const QString missing = QStringLiteral("You must enter the type of payment and the amount");
+    QTest::newRow("Apply, not a date") << false << true << "soon" << time << "$5.00" << notADate;
+    QTest::newRow("Apply, no date") << false << true << "" << time << "$5.00" << notADate;
+    QTest::newRow("Apply, not a time") << false << true << date << "noon" << "$5.00" << notATime;
+    QTest::newRow("Apply, no time") << false << true << date << "" << "$5.00" << notATime;
+    QTest::newRow("Apply, date and amount wrong: the date") << false << true << "soon" << time << "five" << notADate;
+    QTest::newRow("Apply, time and amount wrong: the time") << false << true << date << "noon" << "five" << notATime;
+    QTest::newRow("Apply, no method, not a date") << false << false << "soon" << time << "$5.00" << missing;
+    QTest::newRow("Apply, no amount, not a time") << false << true << date << "noon" << "" << missing;
+    QTest::newRow("Update, not a date") << true << true << "soon" << time << "$5.00" << notADate;
+    QTest::newRow("Update, not a time") << true << true << date << "noon" << "$5.00" << notATime;
+  }
+  void refusedDateOrTime() {
+    QFETCH(bool, update);
+    QFETCH(bool, method);
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    QFETCH(QString, amount);
+    QFETCH(QString, message);
+    const qint64 order = hundredDollarOrder(20);
+    if (update)
+      zbtest::rows::addPayment(db, {.order = order, .method = 1, .amount = dollars(40), .date = "2024-07-04",
+                                    .time = "1899-12-30 10:15:00"});
+    auto& f = show();
+    if (update) {
+      QTest::mouseClick(f.cmdEdit.get(), Qt::LeftButton);
+      f.Text4->setText(amount);
+    } else {
+      add(amount, QString(), method);
+    }
+    f.Text5->setText(date);
+    f.Text8->setText(time);
+    fake().answerMsgBox(platform::vbOK);
+    QTest::mouseClick(update ? f.cmdUpdate.get() : f.cmdSave.get(), Qt::LeftButton);
+    QCOMPARE(fake().prompts(), QStringList{message});
+    QCOMPARE(count(QStringLiteral("Payments"), order), update ? 1 : 0);
+    if (update)
+      QCOMPARE(db.scalar(QStringLiteral("SELECT PaymentAmount FROM Payments WHERE WorkorderID = ?"), {order}).toDouble(),
+               40.0);
+    QCOMPARE(cell(order, QStringLiteral("Status")).toLong(), 20);
+    QVERIFY(f.cmdCancel->isEnabled());  // still in the edit
+  }
+
+  // A box refused for what it holds takes the next keys: after the message the focus is in it
+  // with its text selected, so what is typed replaces it; the payment is then stored with it.
+  void aRefusedBoxTakesTheNextKeys_data() {
+    QTest::addColumn<int>("tabs");  // from the method to the box
+    QTest::addColumn<QString>("wrong");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("stored");  // the column's text in the file
+    QTest::newRow("date") << 2 << "soon" << "7/4/2024" << "PaymentDate must be a date" << "PaymentDate" << "2024-07-04";
+    QTest::newRow("time") << 3 << "noon" << "10:15 AM" << "PaymentTime must be a time" << "PaymentTime"
+                          << "1899-12-30 10:15:00";
+    QTest::newRow("amount") << 4 << "five" << "12" << "PaymentAmount must be a number above 0" << "PaymentAmount"
+                            << "120000";
+  }
+  void aRefusedBoxTakesTheNextKeys() {
+    QFETCH(int, tabs);
+    QFETCH(QString, wrong);
+    QFETCH(QString, right);
+    QFETCH(QString, message);
+    QFETCH(QString, column);
+    QFETCH(QString, stored);
+    const qint64 order = hundredDollarOrder(20);
+    auto& f = show();
+    QVERIFY(activated(f));
+    QTest::mouseClick(f.cmdAdd.get(), Qt::LeftButton);
+    type(QStringLiteral("C"));  // picks "Cash"
+    for (int i = 0; i < tabs; ++i) press(Qt::Key_Tab);
+    type(wrong);  // over the preset text, selected by the Tab
+    for (int i = tabs; i < 4; ++i) press(Qt::Key_Tab);
+    if (tabs < 4) type(QStringLiteral("$40.00"));
+    fake().answerMsgBox(platform::vbOK);
+    QTest::mouseClick(f.cmdSave.get(), Qt::LeftButton);
+    QCOMPARE(fake().prompts(), QStringList{message});
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY2(box, QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "no focus");
+    QCOMPARE(box->text(), wrong);
+    QCOMPARE(box->selectedText(), wrong);
+    type(right);
+    QTest::mouseClick(f.cmdSave.get(), Qt::LeftButton);
+    QCOMPARE(fake().prompts().size(), 1);
+    QCOMPARE(count(QStringLiteral("Payments"), order), 1);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT %1 || '' FROM Payments WHERE WorkorderID = ?").arg(column), {order}).toText(),
+             stored);
+  }
+
+  // "&Add" takes the window into the edit state and keeps it there while the payment is typed:
+  // "&Edit" and the other browse buttons stay disabled, and "&Apply" stores the payment.
+  void addKeepsTheEditStateWhileTyping() {
+    const qint64 order = hundredDollarOrder(20);
+    addPayment(order, dollars(40));
+    auto& f = show();
+    QVERIFY(activated(f));
+    QVERIFY(f.cmdEdit->isEnabled());
+    QTest::mouseClick(f.cmdAdd.get(), Qt::LeftButton);
+    type(QStringLiteral("C"));
+    for (int i = 0; i < 4; ++i) press(Qt::Key_Tab);
+    type(QStringLiteral("$12.00"));
+    press(Qt::Key_Tab);
+    type(QStringLiteral("1001"));  // the check number
+    for (QPushButton* b : {f.cmdAdd.get(), f.cmdEdit.get(), f.cmdDelete.get(), f.cmdRequery.get(), f.cmdBrowse[0],
+                           f.cmdBrowse[1], f.cmdBrowse[2], f.cmdBrowse[3]})
+      QVERIFY2(!b->isEnabled(), qPrintable(b->text()));
+    QVERIFY(f.cmdSave->isEnabled());
+    QVERIFY(f.cmdCancel->isEnabled());
+    QTest::mouseClick(f.cmdSave.get(), Qt::LeftButton);
+    QVERIFY(fake().prompts().isEmpty());
+    QCOMPARE(count(QStringLiteral("Payments"), order), 2);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT CheckNumber FROM Payments WHERE WorkorderID = ? ORDER BY PaymentID DESC"),
+                       {order})
+                 .toText(),
+             QStringLiteral("1001"));
+    QVERIFY(f.cmdEdit->isEnabled());
+  }
+
+  // A payment stored without an amount is shown with an empty amount box: "&Delete" refuses it,
+  // "&Edit" takes it, "&Update" refuses it while the amount is empty and stores one typed; it
+  // can then be deleted.
+  void paymentWithoutAnAmountIsMendedByEdit() {
+    const qint64 order = hundredDollarOrder(20);
+    addPaymentWithoutAmount(order);
+    auto& f = show();
+    QCOMPARE(f.Text4->text(), QString());
+    QVERIFY(!f.Text9->text().isEmpty());
+    fake().answerMsgBox(platform::vbOK);
+    QTest::mouseClick(f.cmdDelete.get(), Qt::LeftButton);
+    QCOMPARE(fake().prompts(), QStringList{QStringLiteral("No record selected to delete")});
+    QVERIFY(f.cmdEdit->isEnabled());
+    QTest::mouseClick(f.cmdEdit.get(), Qt::LeftButton);
+    QVERIFY(f.cmdUpdate->isVisible());
+    fake().answerMsgBox(platform::vbOK);
+    QTest::mouseClick(f.cmdUpdate.get(), Qt::LeftButton);
+    QCOMPARE(fake().prompts().last(), QStringLiteral("You must enter the type of payment and the amount"));
+    QVERIFY(db.scalar(QStringLiteral("SELECT PaymentAmount FROM Payments WHERE WorkorderID = ?"), {order}).isNull());
+    f.Text4->setText(QStringLiteral("$15.00"));
+    QTest::mouseClick(f.cmdUpdate.get(), Qt::LeftButton);
+    QCOMPARE(fake().prompts().size(), 2);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT PaymentAmount FROM Payments WHERE WorkorderID = ?"), {order}).toDouble(),
+             15.0);
+    QCOMPARE(f.Text4->text(), QStringLiteral("$15.00"));
+    fake().answerMsgBox(platform::vbYes);
+    QTest::mouseClick(f.cmdDelete.get(), Qt::LeftButton);
+    QCOMPARE(fake().prompts().last(), QStringLiteral("Are you sure you want to Remove ? This Payment"));
+    QCOMPARE(count(QStringLiteral("Payments"), order), 0);
+  }
+
+  // "&Requery" reads the payments again on the one shown, or the first when it has gone: the
+  // browse buttons then move from it.
+  void requeryStaysOnTheShownPayment_data() {
+    QTest::addColumn<int>("moves");     // ">" pressed before the Requery
+    QTest::addColumn<bool>("removed");  // the shown payment deleted by another hand meanwhile
+    QTest::addColumn<QString>("next");  // shown after ">" following the Requery
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("on the first") << 0 << false << "$21.00" << 0;
+    QTest::newRow("on the second") << 1 << false << "$31.00" << 0;
+    QTest::newRow("on the last") << 2 << false << "$31.00" << 1;
+    QTest::newRow("the shown one gone: the first") << 1 << true << "$31.00" << 0;
+  }
+  void requeryStaysOnTheShownPayment() {
+    QFETCH(int, moves);
+    QFETCH(bool, removed);
+    QFETCH(QString, next);
+    QFETCH(int, beeps);
+    const qint64 order = hundredDollarOrder(20);
+    for (const int amount : {10, 20, 30}) addPayment(order, dollars(amount));
+    auto& f = show();
+    for (int i = 0; i < moves; ++i) f.cmdBrowse_Click(2);
+    const QString shown = f.Text4->text();
+    exec(QStringLiteral("UPDATE Payments SET PaymentAmount = PaymentAmount + ?"), {dollars(1)});  // by another hand
+    if (removed) exec(QStringLiteral("DELETE FROM Payments WHERE PaymentID = ?"), {f.Text9->text().toLongLong()});
+    QTest::mouseClick(f.cmdRequery.get(), Qt::LeftButton);
+    QCOMPARE(f.Text4->text(), shown);  // not filled again
+    f.cmdBrowse_Click(2);
+    QCOMPARE(f.Text4->text(), next);
+    QCOMPARE(fake().beeps(), beeps);
+  }
+
+  // What changes in the shown window is laid out whole and in its place, and the window keeps
+  // its size: "&Update" shown by "&Edit" in Edit's place, the total captions given the widest
+  // amounts the panel shows.
+  void changesAreLaidOutWhole_data() {
+    QTest::addColumn<bool>("totals");
+    QTest::newRow("Update shown by Edit") << false;
+    QTest::newRow("the widest totals") << true;
+  }
+  void changesAreLaidOutWhole() {
+    QFETCH(bool, totals);
+    const qint64 order = hundredDollarOrder(20);
+    addPayment(order, dollars(40));
+    auto& f = show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window()));
+    const QSize size = f.window()->size();
+    const auto place = [&](const QWidget* w) { return QRect(w->mapTo(f.window(), QPoint()), w->size()); };
+    const QRect editPlace = place(f.cmdEdit.get());
+    std::vector<QWidget*> row;
+    if (totals) {
+      f.showTotals(QStringLiteral(" $922,337,203,685,477.58"), QStringLiteral(" (922,337,203,685,477.58)"));
+      row = {f.Label7.get(), f.Label10.get(), f.Label4.get()};
+    } else {
+      QTest::mouseClick(f.cmdEdit.get(), Qt::LeftButton);
+      row = {f.cmdAdd.get(), f.cmdSave.get(), f.cmdCancel.get(), f.cmdDelete.get(), f.cmdRequery.get(),
+             f.cmdUpdate.get(), f.Command1.get()};
+    }
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(f.window()->size(), size);
+    if (!totals) QCOMPARE(place(f.cmdUpdate.get()), editPlace);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      QVERIFY2(row[i]->isVisible(), qPrintable(QString::number(i)));
+      QVERIFY2(row[i]->width() >= row[i]->sizeHint().width(), qPrintable(QString::number(i)));
+      QVERIFY(f.window()->rect().contains(place(row[i])));
+      if (i > 0) QVERIFY2(place(row[i - 1]).right() < place(row[i]).left(), qPrintable(QString::number(i)));
+    }
   }
 
   // "&Add" leaves the focus in the first box that is not preset, so the first keys go there.
