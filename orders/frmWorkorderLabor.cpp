@@ -199,7 +199,6 @@ void frmWorkorderLabor::Form_Load() {
 void frmWorkorderLabor::Form_Activate() {
   showCurrentOrder();
   vb::ResumeNext([&] { platform::SetFocus(BillableHours.get()); });
-  vb::ResumeNext([&] { Label1->setText(QStringLiteral(" Labor For Order > ") + ::frmTree().customerShown()); });
 }
 
 void frmWorkorderLabor::Form_Unload(bool& cancel) {
@@ -209,23 +208,19 @@ void frmWorkorderLabor::Form_Unload(bool& cancel) {
 
 // ---- the order, the list, the totals ----
 
-// The caption names the order the window adds to, as its label does.
+// The caption and the customer label name the order the window adds to, as its label does.
 void frmWorkorderLabor::ShowOrderID() {
-  vb::ResumeNext([&] {
-    const orders::LineOrder order = orders::lineOrder();
-    WorkorderID->setText(order.id);
-    Label7->setText(order.label);
-    setCaption(QStringLiteral(" Labor For Order ") + orders::captionOrder(order.id));
-  });
+  orders::showLineOrder({*this, *WorkorderID, *Label7, *Label1, QStringLiteral(" Labor For Order "),
+                         QStringLiteral(" Labor For Order > ")});
 }
 
-// Unless a clicked line is loaded: the order the window adds to, its lines and total. The
-// employee, hours and comment being entered stay.
+// The order the window adds to, its lines and total. What is being entered stays, and a clicked
+// line stays loaded, selected while it is one of the lines.
 void frmWorkorderLabor::showCurrentOrder() {
-  if (!WorkorderLaborID->text().isEmpty()) return;
   ShowOrderID();
   LoadOrderLabor();
   ShowLaborTotal();
+  if (!WorkorderLaborID->text().isEmpty()) orders::selectRow(*LvwLabor, WorkorderLaborID->text());
 }
 
 void frmWorkorderLabor::LoadOrderLabor() {
