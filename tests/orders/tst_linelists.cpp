@@ -158,6 +158,31 @@ class TestLineLists : public zbtest::OrderLinesTest {
     }
   }
 
+  // The orders window, still visible, shows an order of another customer than the tree's current
+  // one: the line window names the customer of the order it adds to.
+  void theOrdersWindowsOrderWithItsCustomer_data() {
+    QTest::addColumn<bool>("isParts");
+    QTest::newRow("parts") << true;
+    QTest::newRow("labour") << false;
+  }
+  void theOrdersWindowsOrderWithItsCustomer() {
+    QFETCH(bool, isParts);
+    const qint64 first = orderOnTree();
+    const qint64 second = addOrder(2, 1, QStringLiteral("30 Days"), 10.0);
+    addWidgetAndGadget();
+    addPartLine(first, 1, 1);
+    addLaborLine(first, 1, 1, dollars(20));
+    open();
+    makeCurrent(second);
+    fx->registry().activate(&frmTree());
+    if (isParts) openParts();
+    else openLabor();
+    const QString id = QString::number(first);
+    QCOMPARE(shownOf(isParts),
+             isParts ? QStringList({" Products For Order " + id, "  " + id, " Customer >   Acme Repairs", id, ""})
+                     : QStringList({" Labor For Order " + id, "  " + id, " Labor For Order >   Acme Repairs", id, ""}));
+  }
+
   // An order saved in the orders window, which then shows none, and clicked in the tree: the
   // line windows take it while the orders window stays open.
   void aSavedOrderTakesItsLines_data() {
