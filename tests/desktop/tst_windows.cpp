@@ -49,9 +49,12 @@ class DesktopWindows : public FlowTest {
   void closingLineWindow();
   // A pick from a picker whose line window was closed, the window then opened from the frame:
   // the picked part or employee in its boxes, and the current order's caption, labels and
-  // lines, also after another order was clicked in the tree.
+  // lines.
   void pickAfterClose_data();
   void pickAfterClose();
+  // The same after another order was clicked in the tree and a menu of the frame opened and
+  // left: the window shows that order, and the line added next goes to it.
+  void pickForAnotherOrder_data();
   void pickForAnotherOrder();
   // With the orders window open after the save of a new order (it then shows none), the order
   // clicked in the tree takes the line added in the parts-lines window.
@@ -482,7 +485,13 @@ void DesktopWindows::pickAfterClose() {
   QCOMPARE(line.shown(), wanted);
 }
 
+void DesktopWindows::pickForAnotherOrder_data() {
+  QTest::addColumn<int>("way");
+  for (const auto& [wayName, way] : kWays) QTest::newRow(wayName) << static_cast<int>(way);
+}
+
 void DesktopWindows::pickForAnotherOrder() {
+  QFETCH(int, way);
   const store::Database& db = database();
   rows::addCustomer(db, {.id = 2, .company = "Bolt & Co"});
   const qint64 other = rows::addOrder(db, {.customer = 2, .received = "2024-07-05"});
@@ -495,7 +504,7 @@ void DesktopWindows::pickForAnotherOrder() {
   QWidget* lineWindow = openLineWindow(line, why);
   QVERIFY2(lineWindow, qPrintable(why));
   QVERIFY2(openPicker(line, why), qPrintable(why));
-  QVERIFY2(closeLineWindow(line, lineWindow, Way::ButtonByMouse, why), qPrintable(why));
+  QVERIFY2(closeLineWindow(line, lineWindow, static_cast<Way>(way), why), qPrintable(why));
   QVERIFY2(waitFor([&] { return !line.form().isLoaded(); }), "the parts-lines window did not close");
 
   QVERIFY2(clickOrderInTree(other, why), qPrintable(why));
