@@ -198,7 +198,7 @@ void frmWorkorderLabor::Form_Load() {
 
 void frmWorkorderLabor::Form_Activate() {
   showCurrentOrder();
-  vb::ResumeNext([&] { platform::SetFocus(BillableHours.get()); });
+  if (isLoaded()) vb::ResumeNext([&] { platform::SetFocus(BillableHours.get()); });
 }
 
 void frmWorkorderLabor::Form_Unload(bool& cancel) {
@@ -219,6 +219,7 @@ void frmWorkorderLabor::ShowOrderID() {
 void frmWorkorderLabor::showCurrentOrder() {
   ShowOrderID();
   LoadOrderLabor();
+  if (!isLoaded()) return;  // closed while the fill let the message loop run: not loaded again
   ShowLaborTotal();
   if (!WorkorderLaborID->text().isEmpty()) orders::selectRow(*LvwLabor, WorkorderLaborID->text());
 }

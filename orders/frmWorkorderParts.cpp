@@ -214,7 +214,7 @@ void frmWorkorderParts::Form_Load() {
 
 void frmWorkorderParts::Form_Activate() {
   showCurrentOrder();
-  vb::ResumeNext([&] { platform::SetFocus(Text11.get()); });
+  if (isLoaded()) vb::ResumeNext([&] { platform::SetFocus(Text11.get()); });
 }
 
 void frmWorkorderParts::Form_Unload(bool& cancel) {
@@ -235,6 +235,7 @@ void frmWorkorderParts::ShowOrderID() {
 void frmWorkorderParts::showCurrentOrder() {
   ShowOrderID();
   LoadOrderParts();
+  if (!isLoaded()) return;  // closed while the fill let the message loop run: not loaded again
   ShowPartsTotal();
   const bool editing = !cmdUpdate->isHidden();
   if (!cmdCancel->isHidden() || editing) {

@@ -183,6 +183,46 @@ class TestLineLists : public zbtest::OrderLinesTest {
                      : QStringList({" Labor For Order " + id, "  " + id, " Labor For Order >   Acme Repairs", id, ""}));
   }
 
+  // The window closed by the user while its activation's list fill lets the message loop run
+  // stays closed, and a pick then loads it with the current order.
+  void closedDuringItsActivation_data() {
+    QTest::addColumn<bool>("isParts");
+    QTest::newRow("parts") << true;
+    QTest::newRow("labour") << false;
+  }
+  void closedDuringItsActivation() {
+    QFETCH(bool, isParts);
+    orderOnTree();
+    const qint64 second = addOrder(2, 1, QStringLiteral("30 Days"), 10.0);
+    addWidgetAndGadget();
+    platform::Form& lines = isParts ? static_cast<platform::Form&>(parts()) : labor();
+    if (isParts) {
+      openParts();
+      parts().cmdShowParts->click();
+    } else {
+      openLabor();
+      labor().ShowEmployees->click();
+    }
+    bool closed = false;
+    fake().onDoEvents([&] {
+      if (closed || !lines.isLoaded()) return;
+      closed = true;
+      if (isParts) parts().cmdClose->click();
+      else labor().Close->click();
+    });
+    fx->registry().activate(&lines);
+    fake().onDoEvents({});
+    QVERIFY(closed);
+    QVERIFY(!lines.isLoaded());
+    makeCurrent(second);
+    if (isParts) pickRow(frmAddPart().LvwAddPart.get(), frmAddPart().AddPart.get(), 2);
+    else pickRow(frmAddLabor().LvwAddEmployees.get(), frmAddLabor().AddLabor.get(), 2);
+    const QString id = QString::number(second);
+    QCOMPARE(shownOf(isParts).mid(0, 3),
+             isParts ? QStringList({" Products For Order " + id, " " + id, " Customer >   Bolt & Co"})
+                     : QStringList({" Labor For Order " + id, " " + id, " Labor For Order >   Bolt & Co"}));
+  }
+
   // An order saved in the orders window, which then shows none, and clicked in the tree: the
   // line windows take it while the orders window stays open.
   void aSavedOrderTakesItsLines_data() {
