@@ -422,6 +422,10 @@ void frmWorkorderParts::cmdAddPart_Click() {
   if (result.outcome == Outcome::BelowZero) Text4->setText(countText(result.unitsStock));
   if (!stored(result, kGreater)) return;
   LoadOrderParts();
+  if (!isLoaded()) {  // closed while the fill let the message loop run: not loaded again
+    ::frmTree().refreshCurrentOrder();
+    return;
+  }
   ShowPartsTotal();
   ClearPartFields();
   ::frmTree().refreshCurrentOrder();
@@ -457,6 +461,10 @@ void frmWorkorderParts::cmdUpdate_Click() {
   if (!stored(result, kIncorrect)) return;
   Text5->setText(countText(*quantity));
   LoadOrderParts();
+  if (!isLoaded()) {  // closed while the fill let the message loop run: not loaded again
+    ::frmTree().refreshCurrentOrder();
+    return;
+  }
   orders::selectRow(*LvwParts, Text9->text());  // the line the boxes hold
   ShowPartsTotal();
   ::frmTree().refreshCurrentOrder();
@@ -483,6 +491,10 @@ void frmWorkorderParts::cmdDelete_Click() {
     LoadOrderParts();
   } else {
     if (platform::ListItem* row = orders::rowWithKey(*LvwParts, Text9->text())) LvwParts->Remove(row->Index());
+  }
+  if (!isLoaded()) {  // closed while the fill let the message loop run: not loaded again
+    ::frmTree().refreshCurrentOrder();
+    return;
   }
   ShowPartsTotalOnRemove();
   ::frmTree().refreshCurrentOrder();

@@ -223,6 +223,70 @@ class TestLineLists : public zbtest::OrderLinesTest {
                      : QStringList({" Labor For Order " + id, " " + id, " Labor For Order >   Bolt & Co"}));
   }
 
+  // The window closed while the list's fill after a change lets the message loop run: the change
+  // is stored and shown in the navigation form, and the window stays closed.
+  void closedDuringTheFillAfterAChange_data() {
+    QTest::addColumn<bool>("isParts");
+    QTest::addColumn<bool>("update");
+    QTest::addColumn<double>("sum");  // of the quantities or hours stored
+    QTest::addColumn<QStringList>("totals");  // the order row's parts and labour totals
+    QTest::newRow("parts, add") << true << false << 4.0 << QStringList{"$10.00", "$20.00"};
+    QTest::newRow("parts, update") << true << true << 3.0 << QStringList{"$7.50", "$20.00"};
+    QTest::newRow("labour, add") << false << false << 4.0 << QStringList{"$2.50", "$80.00"};
+    QTest::newRow("labour, update") << false << true << 3.0 << QStringList{"$2.50", "$60.00"};
+  }
+  void closedDuringTheFillAfterAChange() {
+    QFETCH(bool, isParts);
+    QFETCH(bool, update);
+    QFETCH(double, sum);
+    QFETCH(QStringList, totals);
+    const qint64 order = orderOnTree();
+    addWidgetAndGadget();
+    addPartLine(order, 1, 1);
+    addLaborLine(order, 1, 1, dollars(20));
+    setRate(2, dollars(20));
+    makeCurrent(order);
+    platform::Form& lines = isParts ? static_cast<platform::Form&>(parts()) : labor();
+    QPushButton* change = nullptr;
+    if (isParts) {
+      openParts();
+      if (update) {
+        clickPartLine(1);
+        parts().cmdEditStock->click();
+        change = parts().cmdUpdate.get();
+      } else {
+        pick(2);
+        change = parts().cmdAddPart.get();
+      }
+      parts().Text11->setText(QStringLiteral("3"));
+    } else {
+      openLabor();
+      if (update) {
+        clickLaborLine(1);
+        change = labor().cmdUpdate.get();
+      } else {
+        pickEmployee(2);
+        change = labor().AddLabor.get();
+      }
+      labor().BillableHours->setText(QStringLiteral("3"));
+    }
+    bool closed = false;
+    fake().onDoEvents([&] {
+      if (closed || !lines.isLoaded()) return;
+      closed = true;
+      lines.Unload();
+    });
+    change->click();
+    fake().onDoEvents({});
+    QVERIFY(closed);
+    QVERIFY(!lines.isLoaded());
+    const QString stored = isParts ? QStringLiteral("SELECT SUM(Quantity) FROM [Workorder Parts]")
+                                   : QStringLiteral("SELECT SUM(BillableHours) FROM [Workorder Labor]");
+    QCOMPARE(db.scalar(stored).toDouble(), sum);
+    QCOMPARE(QStringList({frmTree().LvwOrders->Item(1)->SubItems(5), frmTree().LvwOrders->Item(1)->SubItems(6)}),
+             totals);
+  }
+
   // An order saved in the orders window, which then shows none, and clicked in the tree: the
   // line windows take it while the orders window stays open.
   void aSavedOrderTakesItsLines_data() {
