@@ -107,6 +107,12 @@ void lineWindowClosed() {
   ::frmTree().focusTree();
 }
 
+bool closedAfterChange(platform::Form& window) {
+  if (window.isLoaded()) return false;
+  ::frmTree().refreshCurrentOrder();
+  return true;
+}
+
 QString cellText(const vb::Value& v) { return v.isNull() || v.isEmpty() ? QString() : v.toDisplayText(); }
 
 void addRows(platform::ListView& list, platform::ListColumns columns, const store::Result& rows) {

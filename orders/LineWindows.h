@@ -56,6 +56,10 @@ std::optional<qint64> wholeNumber(const QString& text);
 
 // A line window's unload: the navigation form's order row again, and the focus back to its tree.
 void lineWindowClosed();
+// After a change of a line, once the list's fill has let the message loop run: true when the
+// window was closed meanwhile, and then the navigation form shows the change. The handler stops
+// there: touching a control would load the window again.
+bool closedAfterChange(platform::Form& window);
 
 // A text for a list cell: Null and Empty as an empty cell.
 QString cellText(const vb::Value& v);

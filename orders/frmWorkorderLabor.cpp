@@ -313,10 +313,7 @@ void frmWorkorderLabor::AddLabor_Click() {
   }
   if (outcome != Outcome::Done) return say(refusal(outcome));
   LoadOrderLabor();
-  if (!isLoaded()) {  // closed while the fill let the message loop run: not loaded again
-    ::frmTree().refreshCurrentOrder();
-    return;
-  }
+  if (orders::closedAfterChange(*this)) return;
   ShowLaborTotal();
   ClearLaborFields();
   ::frmTree().refreshCurrentOrder();
@@ -359,10 +356,7 @@ void frmWorkorderLabor::cmdUpdate_Click() {
   if (outcome == Outcome::LineTooLarge || outcome == Outcome::OrderTooLarge) return say(refusal(outcome));
   if (outcome != Outcome::Done) say(refusal(outcome));
   LoadOrderLabor();
-  if (!isLoaded()) {  // closed while the fill let the message loop run: not loaded again
-    ::frmTree().refreshCurrentOrder();
-    return;
-  }
+  if (orders::closedAfterChange(*this)) return;
   orders::selectRow(*LvwLabor, WorkorderLaborID->text());  // the line the boxes hold
   ::frmTree().refreshCurrentOrder();
   ShowLaborTotal();

@@ -422,10 +422,7 @@ void frmWorkorderParts::cmdAddPart_Click() {
   if (result.outcome == Outcome::BelowZero) Text4->setText(countText(result.unitsStock));
   if (!stored(result, kGreater)) return;
   LoadOrderParts();
-  if (!isLoaded()) {  // closed while the fill let the message loop run: not loaded again
-    ::frmTree().refreshCurrentOrder();
-    return;
-  }
+  if (orders::closedAfterChange(*this)) return;
   ShowPartsTotal();
   ClearPartFields();
   ::frmTree().refreshCurrentOrder();
@@ -461,10 +458,7 @@ void frmWorkorderParts::cmdUpdate_Click() {
   if (!stored(result, kIncorrect)) return;
   Text5->setText(countText(*quantity));
   LoadOrderParts();
-  if (!isLoaded()) {  // closed while the fill let the message loop run: not loaded again
-    ::frmTree().refreshCurrentOrder();
-    return;
-  }
+  if (orders::closedAfterChange(*this)) return;
   orders::selectRow(*LvwParts, Text9->text());  // the line the boxes hold
   ShowPartsTotal();
   ::frmTree().refreshCurrentOrder();
@@ -492,10 +486,7 @@ void frmWorkorderParts::cmdDelete_Click() {
   } else {
     if (platform::ListItem* row = orders::rowWithKey(*LvwParts, Text9->text())) LvwParts->Remove(row->Index());
   }
-  if (!isLoaded()) {  // closed while the fill let the message loop run: not loaded again
-    ::frmTree().refreshCurrentOrder();
-    return;
-  }
+  if (orders::closedAfterChange(*this)) return;
   ShowPartsTotalOnRemove();
   ::frmTree().refreshCurrentOrder();
   ClearPartFields();
