@@ -10,6 +10,9 @@
 #include "platform/Twips.h"
 #include "platform/WindowKinds.h"
 #include "shell/frmTree.h"
+#include "shell/modMain.h"
+#include "store/Keys.h"
+#include "store/OrderLines.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -18,10 +21,12 @@
 
 namespace orders {
 
+// The orders window shows no order after the save of a new one: its activation found no
+// current order to load.
 LineOrder lineOrder() {
   if (::frmWorkorders().Visible()) {
     const QString shown = QStringLiteral(" ") + ::frmWorkorders().Text2->text();
-    return {shown, shown};
+    if (!noOrder(shown)) return {shown, shown};
   }
   const QString current = ::frmTree().currentOrderText();
   return {current, QStringLiteral(" ") + current};
@@ -32,7 +37,24 @@ bool noOrder(const QString& id) {
   return trimmed.isEmpty() || trimmed == QLatin1String("(Null)");
 }
 
-QString captionOrder(const QString& id) { return noOrder(id) ? QString() : id.trimmed(); }
+// The customer is read with the order, not taken from the navigation form's panel, which may be
+// blank (Clear Views) or name another order's customer.
+void showLineOrder(const LineOrderControls& c) {
+  vb::ResumeNext([&] {
+    const LineOrder order = lineOrder();
+    c.id.setText(order.id);
+    c.label.setText(order.label);
+    const bool none = noOrder(order.id);
+    c.window.setCaption(c.captionHead + (none ? QString() : order.id.trimmed()));
+    QString customer;
+    if (!none)
+      vb::ResumeNext([&] {
+        const vb::Value name = store::orderlines::customerName(modMain::MainDB(), store::keyOrNull(order.id));
+        if (!name.isNull()) customer = QStringLiteral("  ") + name.toText();
+      });
+    c.customer.setText(c.customerHead + customer);
+  });
+}
 
 namespace {
 // Raises Overflow past the money range.
@@ -83,6 +105,12 @@ std::optional<qint64> wholeNumber(const QString& text) {
 void lineWindowClosed() {
   vb::ResumeNext([] { ::frmTree().FillListView(); });
   ::frmTree().focusTree();
+}
+
+bool closedAfterChange(platform::Form& window) {
+  if (window.isLoaded()) return false;
+  ::frmTree().refreshCurrentOrder();
+  return true;
 }
 
 QString cellText(const vb::Value& v) { return v.isNull() || v.isEmpty() ? QString() : v.toDisplayText(); }

@@ -15,8 +15,9 @@
 
 namespace orders {
 
-// The order a line window works on: the orders window's order while that window is visible
-// (reading its visibility loads it hidden), else the navigation form's current order.
+// The order a line window works on: the order the orders window shows while that window is
+// visible (reading its visibility loads it hidden) and shows one, else the navigation form's
+// current order.
 struct LineOrder {
   QString id;     // the window's order-id box: " " + the orders window's Text2, or "(Null)"/an id
   QString label;  // its order label: a blank and the id as the orders window or the tree gives it
@@ -25,8 +26,18 @@ LineOrder lineOrder();
 // "(Null)" or nothing but blanks: no order chosen.
 bool noOrder(const QString& id);
 
-// The order id a window's caption names: the id without its blanks, nothing for no order.
-QString captionOrder(const QString& id);
+// What a line window shows of the order its next line goes to: the order-id box and label, the
+// caption (its head and the id) and the customer label (its head and the customer as the
+// navigation form names one, empty for no order).
+struct LineOrderControls {
+  platform::Form& window;
+  QLineEdit& id;
+  QLabel& label;
+  QLabel& customer;
+  QString captionHead;
+  QString customerHead;
+};
+void showLineOrder(const LineOrderControls& c);
 
 // The total under a list: the sum of its money column (sub-item), each cell read as money (a
 // cell that does not read adds nothing): "$1.00", and after a removal the negated sum in the
@@ -45,6 +56,10 @@ std::optional<qint64> wholeNumber(const QString& text);
 
 // A line window's unload: the navigation form's order row again, and the focus back to its tree.
 void lineWindowClosed();
+// After a change of a line, once the list's fill has let the message loop run: true when the
+// window was closed meanwhile, and then the navigation form shows the change. The handler stops
+// there: touching a control would load the window again.
+bool closedAfterChange(platform::Form& window);
 
 // A text for a list cell: Null and Empty as an empty cell.
 QString cellText(const vb::Value& v);

@@ -198,8 +198,7 @@ void frmWorkorderLabor::Form_Load() {
 
 void frmWorkorderLabor::Form_Activate() {
   showCurrentOrder();
-  vb::ResumeNext([&] { platform::SetFocus(BillableHours.get()); });
-  vb::ResumeNext([&] { Label1->setText(QStringLiteral(" Labor For Order > ") + ::frmTree().customerShown()); });
+  if (isLoaded()) vb::ResumeNext([&] { platform::SetFocus(BillableHours.get()); });
 }
 
 void frmWorkorderLabor::Form_Unload(bool& cancel) {
@@ -209,23 +208,20 @@ void frmWorkorderLabor::Form_Unload(bool& cancel) {
 
 // ---- the order, the list, the totals ----
 
-// The caption names the order the window adds to, as its label does.
+// The caption and the customer label name the order the window adds to, as its label does.
 void frmWorkorderLabor::ShowOrderID() {
-  vb::ResumeNext([&] {
-    const orders::LineOrder order = orders::lineOrder();
-    WorkorderID->setText(order.id);
-    Label7->setText(order.label);
-    setCaption(QStringLiteral(" Labor For Order ") + orders::captionOrder(order.id));
-  });
+  orders::showLineOrder({*this, *WorkorderID, *Label7, *Label1, QStringLiteral(" Labor For Order "),
+                         QStringLiteral(" Labor For Order > ")});
 }
 
-// Unless a clicked line is loaded: the order the window adds to, its lines and total. The
-// employee, hours and comment being entered stay.
+// The order the window adds to, its lines and total. What is being entered stays, and a clicked
+// line stays loaded, selected while it is one of the lines.
 void frmWorkorderLabor::showCurrentOrder() {
-  if (!WorkorderLaborID->text().isEmpty()) return;
   ShowOrderID();
   LoadOrderLabor();
+  if (!isLoaded()) return;  // closed while the fill let the message loop run: not loaded again
   ShowLaborTotal();
+  if (!WorkorderLaborID->text().isEmpty()) orders::selectRow(*LvwLabor, WorkorderLaborID->text());
 }
 
 void frmWorkorderLabor::LoadOrderLabor() {
@@ -317,6 +313,7 @@ void frmWorkorderLabor::AddLabor_Click() {
   }
   if (outcome != Outcome::Done) return say(refusal(outcome));
   LoadOrderLabor();
+  if (orders::closedAfterChange(*this)) return;
   ShowLaborTotal();
   ClearLaborFields();
   ::frmTree().refreshCurrentOrder();
@@ -359,6 +356,7 @@ void frmWorkorderLabor::cmdUpdate_Click() {
   if (outcome == Outcome::LineTooLarge || outcome == Outcome::OrderTooLarge) return say(refusal(outcome));
   if (outcome != Outcome::Done) say(refusal(outcome));
   LoadOrderLabor();
+  if (orders::closedAfterChange(*this)) return;
   orders::selectRow(*LvwLabor, WorkorderLaborID->text());  // the line the boxes hold
   ::frmTree().refreshCurrentOrder();
   ShowLaborTotal();

@@ -214,8 +214,7 @@ void frmWorkorderParts::Form_Load() {
 
 void frmWorkorderParts::Form_Activate() {
   showCurrentOrder();
-  vb::ResumeNext([&] { platform::SetFocus(Text11.get()); });
-  vb::ResumeNext([&] { Label4->setText(QStringLiteral(" Customer > ") + ::frmTree().customerShown()); });
+  if (isLoaded()) vb::ResumeNext([&] { platform::SetFocus(Text11.get()); });
 }
 
 void frmWorkorderParts::Form_Unload(bool& cancel) {
@@ -225,23 +224,24 @@ void frmWorkorderParts::Form_Unload(bool& cancel) {
 
 // ---- the order, the list, the totals ----
 
-// The caption names the order the window adds to, as its label does.
+// The caption and the customer label name the order the window adds to, as its label does.
 void frmWorkorderParts::ShowOrderID() {
-  vb::ResumeNext([&] {
-    const orders::LineOrder order = orders::lineOrder();
-    Text8->setText(order.id);
-    Label8->setText(order.label);
-    setCaption(QStringLiteral(" Products For Order ") + orders::captionOrder(order.id));
-  });
+  orders::showLineOrder({*this, *Text8, *Label8, *Label4, QStringLiteral(" Products For Order "),
+                         QStringLiteral(" Customer > ")});
 }
 
-// Unless a pick or a quantity edit is under way: the order the window adds to, its lines and
-// total. A line loaded into the boxes stays loaded, and selected, while it is one of them.
+// The order the window adds to, its lines and total. A pick or a quantity edit under way keeps
+// its boxes; a line loaded into the boxes stays loaded, and selected, while it is one of them.
 void frmWorkorderParts::showCurrentOrder() {
-  if (!cmdCancel->isHidden() || !cmdUpdate->isHidden()) return;
   ShowOrderID();
   LoadOrderParts();
+  if (!isLoaded()) return;  // closed while the fill let the message loop run: not loaded again
   ShowPartsTotal();
+  const bool editing = !cmdUpdate->isHidden();
+  if (!cmdCancel->isHidden() || editing) {
+    if (editing) orders::selectRow(*LvwParts, Text9->text());
+    return;
+  }
   if (Text11->text().isEmpty() || Text6->text().isEmpty() || orders::selectRow(*LvwParts, Text9->text())) return;
   ClearPartFields();
   cmdEditStock->setEnabled(false);
@@ -422,6 +422,7 @@ void frmWorkorderParts::cmdAddPart_Click() {
   if (result.outcome == Outcome::BelowZero) Text4->setText(countText(result.unitsStock));
   if (!stored(result, kGreater)) return;
   LoadOrderParts();
+  if (orders::closedAfterChange(*this)) return;
   ShowPartsTotal();
   ClearPartFields();
   ::frmTree().refreshCurrentOrder();
@@ -457,6 +458,7 @@ void frmWorkorderParts::cmdUpdate_Click() {
   if (!stored(result, kIncorrect)) return;
   Text5->setText(countText(*quantity));
   LoadOrderParts();
+  if (orders::closedAfterChange(*this)) return;
   orders::selectRow(*LvwParts, Text9->text());  // the line the boxes hold
   ShowPartsTotal();
   ::frmTree().refreshCurrentOrder();
@@ -484,6 +486,7 @@ void frmWorkorderParts::cmdDelete_Click() {
   } else {
     if (platform::ListItem* row = orders::rowWithKey(*LvwParts, Text9->text())) LvwParts->Remove(row->Index());
   }
+  if (orders::closedAfterChange(*this)) return;
   ShowPartsTotalOnRemove();
   ::frmTree().refreshCurrentOrder();
   ClearPartFields();

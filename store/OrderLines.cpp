@@ -99,6 +99,12 @@ StockResult orderTooLarge(const Database& db, qint64 partId) {
 
 }  // namespace
 
+vb::Value customerName(const Database& db, const vb::Value& order) {
+  return db.scalar(QStringLiteral("SELECT Customers.CompanyName FROM Workorders INNER JOIN Customers "
+                                  "ON Customers.CustomerID = Workorders.CustomerID WHERE Workorders.WorkorderID = ?"),
+                   {order}, Kind::Text);
+}
+
 namespace parts {
 
 StockResult insert(const Database& db, const Line& line) {

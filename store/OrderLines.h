@@ -19,6 +19,10 @@ struct StockResult {
   qint64 unitsStock = 0;  // the part's count after the change, or as it stands when refused
 };
 
+// The company name of the order's customer, as the navigation form's tree names it; Null when
+// the order or its customer is gone.
+vb::Value customerName(const Database& db, const vb::Value& order);
+
 namespace parts {
 
 // A new parts line: the price is the one the picker listed, copied onto the line.

@@ -17,10 +17,14 @@
 #include "shell/frmSrchMsg.h"
 #include "platform/Registry.h"
 #include "shell/frmTree.h"
+#include "support/ListRows.h"
 #include "support/Rows.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
 #include <QScopeGuard>
@@ -43,6 +47,18 @@ class DesktopWindows : public FlowTest {
   // stays open, and the frame takes the next click.
   void closingLineWindow_data();
   void closingLineWindow();
+  // A pick from a picker whose line window was closed, the window then opened from the frame:
+  // the picked part or employee in its boxes, and the current order's caption, labels and
+  // lines.
+  void pickAfterClose_data();
+  void pickAfterClose();
+  // The same after another order was clicked in the tree and a menu of the frame opened and
+  // left: the window shows that order, and the line added next goes to it.
+  void pickForAnotherOrder_data();
+  void pickForAnotherOrder();
+  // With the orders window open after the save of a new order (it then shows none), the order
+  // clicked in the tree takes the line added in the parts-lines window.
+  void savedOrderTakesItsLines();
   // With a line window open, a click in the tree lands on the node under the pointer, whatever
   // the frame's activation does to the tree; a clicked order becomes the current order.
   void treeClickLandsOnTheNode_data();
@@ -251,20 +267,139 @@ struct LineWindow {
   std::function<QWidget*()> showPicker;  // its button that opens the picker
   std::function<platform::Form&()> picker;
   std::function<QWidget*()> close;  // its "&Close"
+  std::function<QAbstractItemView*()> pickerList;
+  std::function<QWidget*()> pick;  // the picker's pick button
+  // What the window shows of its order: caption, "Viewing Order >", the customer label, the
+  // list's rows (each row's order id) and the picked name in its box.
+  std::function<QStringList()> shown;
 };
+
+// The order id of each row of a line list (its "WOID" column).
+QString rowOrders(const platform::ListView& list) { return columnCells(list, 1); }
 
 LineWindow lineWindow(const QString& name) {
   if (name == QLatin1String("parts lines"))
     return {[]() -> platform::Form& { return frmWorkorderParts(); }, [] { return frmTree().Command6.get(); },
             [] { return frmWorkorderParts().cmdShowParts.get(); }, []() -> platform::Form& { return frmAddPart(); },
-            [] { return frmWorkorderParts().cmdClose.get(); }};
+            [] { return frmWorkorderParts().cmdClose.get(); },
+            []() -> QAbstractItemView* { return frmAddPart().LvwAddPart.get(); },
+            [] { return frmAddPart().AddPart.get(); },
+            [] {
+              auto& p = frmWorkorderParts();
+              return QStringList{p.Caption(), p.Label8->text(), p.Label4->text(), rowOrders(*p.LvwParts),
+                                 p.Text2->text()};
+            }};
   return {[]() -> platform::Form& { return frmWorkorderLabor(); }, [] { return frmTree().Command7.get(); },
           [] { return frmWorkorderLabor().ShowEmployees.get(); }, []() -> platform::Form& { return frmAddLabor(); },
-          [] { return frmWorkorderLabor().Close.get(); }};
+          [] { return frmWorkorderLabor().Close.get(); },
+          []() -> QAbstractItemView* { return frmAddLabor().LvwAddEmployees.get(); },
+          [] { return frmAddLabor().AddLabor.get(); },
+          [] {
+            auto& l = frmWorkorderLabor();
+            return QStringList{l.Caption(), l.Label7->text(), l.Label1->text(), rowOrders(*l.LvwLabor),
+                               l.Text2->text()};
+          }};
 }
 
 enum class Before { PickerOpen, TreeClick, ClearViews };
 enum class Way { ButtonByMouse, ButtonByKey, TitleBarBox };
+
+const std::pair<const char*, Way> kWays[] = {
+    {"Close by mouse", Way::ButtonByMouse}, {"Alt+C", Way::ButtonByKey}, {"title-bar box", Way::TitleBarBox}};
+
+XSession& xs() { return *XSession::current(); }
+
+// The line window opened by its button in the frame, active; null (and `why`) when it did not.
+QWidget* openLineWindow(const LineWindow& line, QString& why) {
+  platform::Form& form = line.form();
+  if (!click(line.open(), why)) return nullptr;
+  if (!waitFor([&] { return form.isLoaded() && form.window()->isVisible() && xs().activeWindow() == xWindow(form.window()); })) {
+    why = QStringLiteral("the line window did not open active");
+    return nullptr;
+  }
+  // Qt asks for the activation of a new window once it is mapped: that request is out before
+  // the user's next click.
+  QTest::qWait(300);
+  return form.window();
+}
+
+// The picker opened from the line window, then moved by the user off the window's title bar and
+// buttons and the tree, to the screen's bottom left.
+bool openPicker(const LineWindow& line, QString& why) {
+  if (!click(line.showPicker(), why)) return false;
+  platform::Form& picker = line.picker();
+  if (!waitFor([&] { return picker.isLoaded() && xs().activeWindow() == xWindow(picker.window()); })) {
+    why = QStringLiteral("the picker did not open active");
+    return false;
+  }
+  QWidget* pickerWindow = picker.window();
+  const QPoint corner(0, pickerWindow->screen()->availableGeometry().bottom() - pickerWindow->frameGeometry().height());
+  pickerWindow->move(corner);
+  // Qt knows the new place at once; the server has it only once the window manager has moved
+  // the window, and a click before that lands on the picker.
+  if (!waitFor([&] {
+        int sx = 0, sy = 0;
+        return xs().toScreen(xWindow(pickerWindow), 0, 0, sx, sy) && QPoint(sx, sy) == pickerWindow->geometry().topLeft();
+      })) {
+    why = QStringLiteral("the picker was not moved");
+    return false;
+  }
+  return true;
+}
+
+// The line window closed the user's way; false (and `why`) when the way could not be taken.
+bool closeLineWindow(const LineWindow& line, QWidget* window, Way way, QString& why) {
+  switch (way) {
+    case Way::ButtonByMouse: return click(line.close(), why);
+    case Way::ButtonByKey:
+      // The user brings the window back with a click on it, then presses the button's key.
+      if (!click(window, why, QPoint(4, 4))) return false;
+      if (!waitFor([&] { return xs().activeWindow() == xWindow(window); })) {
+        why = QStringLiteral("a click did not activate the window");
+        return false;
+      }
+      return key(QStringLiteral("alt+c"), why);
+    case Way::TitleBarBox: return clickCloseBox(window, why);
+  }
+  return false;
+}
+
+// A pick in the picker: its first row clicked, then its pick button.
+bool pickFirstRow(const LineWindow& line, QString& why) {
+  platform::Form& picker = line.picker();
+  if (!clickFirstRow(line.pickerList(), why)) return false;
+  if (!waitFor([&] { return line.pickerList()->currentIndex().isValid() && xs().activeWindow() == xWindow(picker.window()); })) {
+    why = QStringLiteral("a click on the picker's row selected nothing");
+    return false;
+  }
+  if (!click(line.pick(), why)) return false;
+  if (!waitFor([&] { return !picker.isLoaded(); })) {
+    why = QStringLiteral("the pick did not close the picker");
+    return false;
+  }
+  return true;
+}
+
+// The order's node clicked in the tree, its customer expanded first: the order is then current.
+bool clickOrderInTree(qint64 order, QString& why) {
+  platform::TreeView* tree = frmTree().TvwCustomer.get();
+  platform::TreeNode* node = tree->NodeByKey(QStringLiteral("ID%1").arg(order));
+  if (!node) {
+    why = QStringLiteral("the tree has no order %1").arg(order);
+    return false;
+  }
+  node->Parent()->setExpanded(true);
+  if (!waitFor([&] { return tree->viewport()->rect().contains(tree->visualRect(tree->indexOf(node)).center()); })) {
+    why = QStringLiteral("the order's node stayed out of view");
+    return false;
+  }
+  if (!click(tree->viewport(), why, tree->visualRect(tree->indexOf(node)).center())) return false;
+  if (!waitFor([&] { return frmTree().txtWorkorderID->text() == QString::number(order); })) {
+    why = QStringLiteral("after the click the current order is %1").arg(frmTree().txtWorkorderID->text());
+    return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -274,11 +409,9 @@ void DesktopWindows::closingLineWindow_data() {
   QTest::addColumn<int>("way");
   const std::pair<const char*, Before> befores[] = {
       {"picker open", Before::PickerOpen}, {"after a tree click", Before::TreeClick}, {"after Clear Views", Before::ClearViews}};
-  const std::pair<const char*, Way> ways[] = {
-      {"Close by mouse", Way::ButtonByMouse}, {"Alt+C", Way::ButtonByKey}, {"title-bar box", Way::TitleBarBox}};
   for (const char* window : {"parts lines", "labour"})
     for (const auto& [beforeName, before] : befores)
-      for (const auto& [wayName, way] : ways)
+      for (const auto& [wayName, way] : kWays)
         QTest::addRow("%s, %s, %s", window, beforeName, wayName)
             << QString::fromLatin1(window) << static_cast<int>(before) << static_cast<int>(way);
 }
@@ -290,33 +423,11 @@ void DesktopWindows::closingLineWindow() {
   const LineWindow line = lineWindow(window);
   platform::Form& form = line.form();
   QString why;
-  QVERIFY2(click(line.open(), why), qPrintable(why));
-  QVERIFY2(waitFor([&] { return form.isLoaded() && form.window()->isVisible() && x().activeWindow() == xWindow(form.window()); }),
-           "the line window did not open active");
-  QWidget* lineWindow = form.window();
-  // Qt asks for the activation of a new window once it is mapped: that request is out before
-  // the user's next click.
-  QTest::qWait(300);
+  QWidget* lineWindow = openLineWindow(line, why);
+  QVERIFY2(lineWindow, qPrintable(why));
 
   switch (static_cast<Before>(before)) {
-    case Before::PickerOpen: {
-      QVERIFY2(click(line.showPicker(), why), qPrintable(why));
-      platform::Form& picker = line.picker();
-      QVERIFY2(waitFor([&] { return picker.isLoaded() && x().activeWindow() == xWindow(picker.window()); }),
-               "the picker did not open active");
-      // The user moves it off the window's title bar and buttons and the tree, to the screen's
-      // bottom left.
-      QWidget* pickerWindow = picker.window();
-      const QPoint corner(0, pickerWindow->screen()->availableGeometry().bottom() - pickerWindow->frameGeometry().height());
-      pickerWindow->move(corner);
-      // Qt knows the new place at once; the server has it only once the window manager has moved
-      // the window, and a click before that lands on the picker.
-      QVERIFY(waitFor([&] {
-        int sx = 0, sy = 0;
-        return x().toScreen(xWindow(pickerWindow), 0, 0, sx, sy) && QPoint(sx, sy) == pickerWindow->geometry().topLeft();
-      }));
-      break;
-    }
+    case Before::PickerOpen: QVERIFY2(openPicker(line, why), qPrintable(why)); break;
     case Before::TreeClick:
       QVERIFY2(clickFirstRow(frmTree().TvwCustomer.get(), why), qPrintable(why));
       break;
@@ -327,16 +438,7 @@ void DesktopWindows::closingLineWindow() {
   QVERIFY2(waitFor([&] { return x().activeWindow() != xWindow(lineWindow); }),
            qPrintable(QStringLiteral("the line window stayed active (the focus on %1)").arg(describe(QApplication::focusWidget()))));
 
-  switch (static_cast<Way>(way)) {
-    case Way::ButtonByMouse: QVERIFY2(click(line.close(), why), qPrintable(why)); break;
-    case Way::ButtonByKey:
-      // The user brings the window back with a click on it, then presses the button's key.
-      QVERIFY2(click(lineWindow, why, QPoint(4, 4)), qPrintable(why));
-      QVERIFY2(waitFor([&] { return x().activeWindow() == xWindow(lineWindow); }), "a click did not activate the window");
-      QVERIFY2(key(QStringLiteral("alt+c"), why), qPrintable(why));
-      break;
-    case Way::TitleBarBox: QVERIFY2(clickCloseBox(lineWindow, why), qPrintable(why)); break;
-  }
+  QVERIFY2(closeLineWindow(line, lineWindow, static_cast<Way>(way), why), qPrintable(why));
   expect(waitFor([&] { return !form.isLoaded(); }), QStringLiteral("the line window did not close"));
   // Then a click in the frame, which the frame takes.
   waitFor([&] { return x().activeWindow() != 0; });
@@ -348,6 +450,135 @@ void DesktopWindows::closingLineWindow() {
   if (static_cast<Before>(before) == Before::PickerOpen)
     expect(line.picker().isLoaded() && line.picker().window()->isVisible(), QStringLiteral("the picker did not stay open"));
   QVERIFY2(failures_.isEmpty(), qPrintable(QLatin1Char('\n') + failures_.join('\n')));
+}
+
+void DesktopWindows::pickAfterClose_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<int>("way");
+  for (const char* window : {"parts lines", "labour"})
+    for (const auto& [wayName, way] : kWays)
+      QTest::addRow("%s, %s", window, wayName) << QString::fromLatin1(window) << static_cast<int>(way);
+}
+
+void DesktopWindows::pickAfterClose() {
+  QFETCH(QString, window);
+  QFETCH(int, way);
+  const LineWindow line = lineWindow(window);
+  QString why;
+  QWidget* lineWindow = openLineWindow(line, why);
+  QVERIFY2(lineWindow, qPrintable(why));
+  QVERIFY2(openPicker(line, why), qPrintable(why));
+  QVERIFY2(closeLineWindow(line, lineWindow, static_cast<Way>(way), why), qPrintable(why));
+  QVERIFY2(waitFor([&] { return !line.form().isLoaded(); }), "the line window did not close");
+  // Then a click in the frame's tree, on the customer.
+  QVERIFY2(clickFirstRow(frmTree().TvwCustomer.get(), why), qPrintable(why));
+  QVERIFY2(waitFor([&] { return x().activeWindow() == xWindow(MDIForm1().window()); }), "the frame did not take the click");
+  QVERIFY2(pickFirstRow(line, why), qPrintable(why));
+  QVERIFY2(line.form().isLoaded() && !line.form().window()->isVisible(), "the pick did not load the window hidden");
+  QVERIFY2(openLineWindow(line, why), qPrintable(why));
+  const bool parts = window == QLatin1String("parts lines");
+  const QStringList wanted{parts ? QStringLiteral(" Products For Order 1") : QStringLiteral(" Labor For Order 1"),
+                           QStringLiteral(" 1"),
+                           parts ? QStringLiteral(" Customer >   Acme Repairs")
+                                 : QStringLiteral(" Labor For Order >   Acme Repairs"),
+                           QStringLiteral("1"), parts ? QStringLiteral("Valve") : QStringLiteral("Ann Archer")};
+  QCOMPARE(line.shown(), wanted);
+}
+
+void DesktopWindows::pickForAnotherOrder_data() {
+  QTest::addColumn<int>("way");
+  for (const auto& [wayName, way] : kWays) QTest::newRow(wayName) << static_cast<int>(way);
+}
+
+void DesktopWindows::pickForAnotherOrder() {
+  QFETCH(int, way);
+  const store::Database& db = database();
+  rows::addCustomer(db, {.id = 2, .company = "Bolt & Co"});
+  const qint64 other = rows::addOrder(db, {.customer = 2, .received = "2024-07-05"});
+  rows::addPart(db, {.id = 2, .name = "Hose", .description = "Rubber hose", .price = dollars(4), .stock = 5});
+  rows::addPartLine(db, {.order = other, .part = 2, .quantity = 1, .price = dollars(4)});
+  closeDatabase();
+  frmTree().UpdateTree();
+  const LineWindow line = lineWindow(QStringLiteral("parts lines"));
+  QString why;
+  QWidget* lineWindow = openLineWindow(line, why);
+  QVERIFY2(lineWindow, qPrintable(why));
+  QVERIFY2(openPicker(line, why), qPrintable(why));
+  QVERIFY2(closeLineWindow(line, lineWindow, static_cast<Way>(way), why), qPrintable(why));
+  QVERIFY2(waitFor([&] { return !line.form().isLoaded(); }), "the parts-lines window did not close");
+
+  QVERIFY2(clickOrderInTree(other, why), qPrintable(why));
+  // The "Payments" menu opened and left by Escape.
+  auto* frame = qobject_cast<QMainWindow*>(MDIForm1().window());
+  QVERIFY(frame);
+  QAction* title = nullptr;
+  for (QAction* a : frame->menuBar()->actions())
+    if (QString(a->text()).remove(QLatin1Char('&')) == QLatin1String("Payments")) title = a;
+  QVERIFY(title && title->menu());
+  QVERIFY2(click(frame->menuBar(), why, frame->menuBar()->actionGeometry(title).center()), qPrintable(why));
+  QVERIFY2(waitFor([&] { return title->menu()->isVisible(); }), "the Payments menu did not open");
+  QVERIFY2(key(QStringLiteral("Escape"), why), qPrintable(why));
+  QVERIFY2(waitFor([&] { return !title->menu()->isVisible(); }), "Escape did not close the Payments menu");
+
+  QVERIFY2(pickFirstRow(line, why), qPrintable(why));
+  QVERIFY2(openLineWindow(line, why), qPrintable(why));
+  const QString id = QString::number(other);
+  QCOMPARE(line.shown(), QStringList({QStringLiteral(" Products For Order ") + id, QStringLiteral(" ") + id,
+                                      QStringLiteral(" Customer >   Bolt & Co"), id, QStringLiteral("Valve")}));
+  // The quantity typed where the pick left the keyboard, and the line added.
+  QVERIFY2(type(QStringLiteral("1"), why) && key(QStringLiteral("Return"), why), qPrintable(why));
+  QVERIFY2(waitFor([&] { return frmWorkorderParts().LvwParts->Count() == 2; }), "the line was not added to the list");
+  QCOMPARE(rowOrders(*frmWorkorderParts().LvwParts), QStringLiteral("%1,%1").arg(id));
+}
+
+void DesktopWindows::savedOrderTakesItsLines() {
+  QString why;
+  // The sample's one order deleted: no order is current, as on an empty database.
+  QVERIFY2(click(frmTree().Command3.get(), why), qPrintable(why));
+  platform::Form& orders = frmWorkorders();
+  const auto ordersActive = [&] {
+    return orders.isLoaded() && xs().activeWindow() == xWindow(orders.window()) && QApplication::focusWidget() &&
+           QApplication::focusWidget()->window() == orders.window();
+  };
+  QVERIFY2(waitFor(ordersActive), "the orders window did not open active");
+  screen().answerWithKey(QStringLiteral("y"));
+  QVERIFY2(key(QStringLiteral("alt+d"), why), qPrintable(why));
+  QVERIFY2(waitFor([] { return frmTree().txtWorkorderID->text() == QLatin1String("(Null)"); }, 30000),
+           "the order was not deleted");
+  QVERIFY2(waitFor(ordersActive, 30000), "the orders window did not come back after the delete");
+  // A new order, typed and saved.
+  QVERIFY2(click(frmWorkorders().cmdAdd.get(), why), qPrintable(why));  // Alt+A is shared with "&Add Part"
+  QVERIFY2(waitFor([] { return frmWorkorders().cmdSave->isVisible(); }), "Add did not begin a new order");
+  QVERIFY2(click(frmWorkorders().dcbCustName.get(), why, QPoint(8, 8)), qPrintable(why));
+  QVERIFY2(type(QStringLiteral("Acme Repairs"), why) && key(QStringLiteral("Tab"), why) &&
+               type(QStringLiteral("Ann Archer"), why),
+           qPrintable(why));
+  QVERIFY2(click(frmWorkorders().txtFields[11], why) && type(QStringLiteral("5"), why), qPrintable(why));
+  QVERIFY2(key(QStringLiteral("alt+s"), why), qPrintable(why));
+  const qint64 saved = 2;  // one more than the deleted order's key
+  QVERIFY2(waitFor([&] { return frmTree().TvwCustomer->NodeByKey(QStringLiteral("ID%1").arg(saved)) != nullptr; }, 30000),
+           "the new order is not in the tree");
+  QVERIFY2(waitFor(ordersActive, 30000), "the orders window did not come back after the save");
+  QCOMPARE(frmWorkorders().Text2->text(), QString());
+
+  QVERIFY2(clickOrderInTree(saved, why), qPrintable(why));
+  const LineWindow line = lineWindow(QStringLiteral("parts lines"));
+  QVERIFY2(openLineWindow(line, why), qPrintable(why));
+  QVERIFY2(openPicker(line, why), qPrintable(why));
+  QVERIFY2(pickFirstRow(line, why), qPrintable(why));
+  auto& parts = frmWorkorderParts();
+  QVERIFY2(waitFor([&] { return QApplication::focusWidget() == parts.Text11.get(); }),
+           "the pick did not give the quantity box the keyboard");
+  const qsizetype boxes = screen().shown().size();
+  QVERIFY2(type(QStringLiteral("1"), why) && key(QStringLiteral("Return"), why), qPrintable(why));
+  QVERIFY2(waitFor([&] { return parts.LvwParts->Count() == 1 || screen().shown().size() > boxes; }),
+           "the line was neither added nor refused");
+  QStringList prompts;
+  for (qsizetype i = boxes; i < screen().shown().size(); ++i) prompts << screen().shown()[i].prompt;
+  QCOMPARE(prompts, QStringList());
+  const QString id = QString::number(saved);
+  QCOMPARE(line.shown(), QStringList({QStringLiteral(" Products For Order ") + id, QStringLiteral(" ") + id,
+                                      QStringLiteral(" Customer >   Acme Repairs"), id, QString()}));
 }
 
 void DesktopWindows::addCustomers() {

@@ -367,8 +367,8 @@ class TestFrmWorkorderParts : public zbtest::OrderLinesTest {
     QCOMPARE(partLines(), qint64(2));
   }
 
-  // An activation during a pick reads nothing again, even when the line loaded before the pick
-  // was removed elsewhere meanwhile: the picked part and the quantity typed stay.
+  // An activation during a pick keeps the pick, even when the line loaded before the pick was
+  // removed elsewhere meanwhile: the picked part and the quantity typed stay.
   void activationDuringAPickKeepsThePick() {
     const qint64 order = orderOnTree();
     addWidgetAndGadget();

@@ -1,5 +1,6 @@
 #pragma once
-// A list view's rows as a test compares them: each row's cells, from the item text on, joined by "|".
+// A list view's rows as a test compares them: each row's cells, from the item text on, joined by
+// "|"; or one column's cells, joined by ",".
 #include "platform/ListView.h"
 
 #include <QStringList>
@@ -14,6 +15,12 @@ inline QStringList listRows(const platform::ListView& list) {
     out << cells.join(QLatin1Char('|'));
   }
   return out;
+}
+
+inline QString columnCells(const platform::ListView& list, int subItem) {
+  QStringList cells;
+  for (int i = 1; i <= list.Count(); ++i) cells << list.Item(i)->SubItems(subItem);
+  return cells.join(QLatin1Char(','));
 }
 
 }  // namespace zbtest
