@@ -1,5 +1,6 @@
 #include "desktop/Input.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QTreeView>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <xcb/xcb.h>
 
 namespace zbtest::desktop {
@@ -82,6 +84,15 @@ bool settle(QString& why) {
     why = QStringLiteral("the program never received the keys");
     return false;
   }
+  // A button pressed by its Alt letter is clicked a moment later (Qt's animated click): what the
+  // click does, such as placing the focus, comes before the next step.
+  waitFor([] {
+    const QList<QWidget*> all = QApplication::allWidgets();
+    return std::none_of(all.begin(), all.end(), [](QWidget* w) {
+      const auto* b = qobject_cast<QAbstractButton*>(w);
+      return b && b->isDown() && b->isVisible();
+    });
+  });
   QCoreApplication::processEvents();
   return true;
 }
