@@ -95,20 +95,25 @@ bool PaymentList::refresh(platform::ListView& list, qint64 id) {
       count(row, true);
       return;
     }
-    const QString before = list.Sorted() ? at->item->text(list.SortKey()) : QString();
-    at->item->setText(columns_[0].format.cellValue(valueAt(0)));
-    platform::setCells(*at->item, columns_, valueAt);
+    // A sorted list's row moves only when its sorted text changes, to the end of the rows that
+    // sort as it does; a fill would place it among them by key.
+    const int key = list.Sorted() ? list.SortKey() : -1;
+    const bool moves =
+        key >= 0 && static_cast<std::size_t>(key) < columns_.size() &&
+        columns_[static_cast<std::size_t>(key)].format.text(valueAt(static_cast<std::size_t>(key))) !=
+            at->item->text(key);
+    const int kept = moves ? -1 : key;
+    if (kept != 0) at->item->setText(columns_[0].format.cellValue(valueAt(0)));
+    platform::setCells(*at->item, columns_, valueAt, kept);
     count(*at, false);
     at->amount = amount;
     count(*at, true);
-    if (!list.Sorted()) return;
-    // Re-placed after the rows that sort as it does, where a fill would put it among them by key.
-    const QString shown = at->item->text(list.SortKey());
-    if (shown == before) return;
+    if (!moves) return;
+    const QString shown = at->item->text(key);
     const int index = at->item->Index();
     for (const int next : {index - 1, index + 1})
       if (next >= 1 && next <= list.Count() &&
-          list.Item(next)->text(list.SortKey()).compare(shown, Qt::CaseInsensitive) == 0)
+          list.Item(next)->text(key).compare(shown, Qt::CaseInsensitive) == 0)
         placed = false;
   });
   if (had && !listed) {
