@@ -2,6 +2,7 @@
 // it stays open; a failed load from the payments window asks about the company setup, and from
 // the menu says why.
 #include "OrdersTest.h"
+#include "PaymentWrites.h"
 #include "orders/frmPayments.h"
 #include "orders/frmViewPayments.h"
 #include "platform/Paths.h"
@@ -118,24 +119,9 @@ class TestFrmViewPayments : public zbtest::OrdersTest {
     store::backupDatabase(paths::inProgram(paths::Database), paths::inProgram(paths::Backup));
     const QStringList first = opened();
     for (const QString& step : change.split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
-      if (step == "Apply" || step == "restore") {
-        QTest::mouseClick(f.cmdAdd.get(), Qt::LeftButton);
-        f.dcbPaymentMeth->setText(QStringLiteral("Cash"));
-        f.Text4->setText(QStringLiteral("$5.25"));
-        QTest::mouseClick(f.cmdSave.get(), Qt::LeftButton);
-      } else if (step == "open") {
+      if (zbtest::makePaymentWrite(f, fake(), step == "restore" ? QStringLiteral("Apply") : step)) continue;
+      if (step == "open") {
         QCOMPARE(opened().size(), 5);
-      } else if (step == "Update") {
-        QTest::mouseClick(f.cmdEdit.get(), Qt::LeftButton);
-        f.Text4->setText(QStringLiteral("$8.00"));
-        f.Text8->setText(QStringLiteral("10:15:00 AM"));  // the payment has no time
-        QTest::mouseClick(f.cmdUpdate.get(), Qt::LeftButton);
-      } else if (step == "Delete") {
-        fake().answerMsgBox(platform::vbYes);
-        QTest::mouseClick(f.cmdDelete.get(), Qt::LeftButton);
-      } else if (step == "Clear") {
-        fake().answerMsgBox(platform::vbYes);
-        QTest::mouseClick(f.cmdClear.get(), Qt::LeftButton);
       } else if (step == "method") {
         QCOMPARE(store::payments::methods::update(modMain::MainDB(), qint64(1), {QStringLiteral("Coins"), false}),
                  store::payments::methods::Outcome::Done);
@@ -161,10 +147,7 @@ class TestFrmViewPayments : public zbtest::OrdersTest {
     const QStringList first = opened();
     frmTree().menuItem(QStringLiteral("mnuPaySum"))->trigger();
     auto& v = frmViewPayments();
-    QTest::mouseClick(f.cmdAdd.get(), Qt::LeftButton);
-    f.dcbPaymentMeth->setText(QStringLiteral("Cash"));
-    f.Text4->setText(QStringLiteral("$5.25"));
-    QTest::mouseClick(f.cmdSave.get(), Qt::LeftButton);
+    zbtest::makePaymentWrite(f, fake(), QStringLiteral("Apply"));
     frmTree().menuItem(QStringLiteral("mnuPaySum"))->trigger();
     QCOMPARE(v.LvwPaymentDtl->Count(), 2);  // shown again: brought forward only
     QHeaderView* header = v.LvwPaymentDtl->header();

@@ -2,6 +2,7 @@
 // exist, its total after each fill, the sort by a header click, the search, and "Clear" for the
 // window's own order only.
 #include "OrdersTest.h"
+#include "PaymentWrites.h"
 #include "orders/frmPayments.h"
 #include "platform/Paths.h"
 #include "shell/modMain.h"
@@ -171,30 +172,9 @@ class TestPaymentList : public zbtest::OrdersTest {
     const QStringList searched = tab();
     f.SSTab1->setCurrentIndex(0);
     for (const QString& step : write.split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
-      if (step == "Apply") {
-        QTest::mouseClick(f.cmdAdd.get(), Qt::LeftButton);
-        f.dcbPaymentMeth->setText(QStringLiteral("Cash"));
-        f.Text4->setText(QStringLiteral("$25.50"));
-        QTest::mouseClick(f.cmdSave.get(), Qt::LeftButton);
-      } else if (step == "Update") {
-        QTest::mouseClick(f.cmdEdit.get(), Qt::LeftButton);
-        f.Text4->setText(QStringLiteral("$12.00"));
-        QTest::mouseClick(f.cmdUpdate.get(), Qt::LeftButton);
-      } else if (step == "Update-method" || step == "Update-cent") {
-        QTest::mouseClick(f.cmdEdit.get(), Qt::LeftButton);
-        if (step == "Update-method") f.dcbPaymentMeth->setText(QStringLiteral("Card"));
-        else f.Text4->setText(QStringLiteral("$10.005"));
-        QTest::mouseClick(f.cmdUpdate.get(), Qt::LeftButton);
-      } else if (step == "Delete") {
-        fake().answerMsgBox(platform::vbYes);
-        QTest::mouseClick(f.cmdDelete.get(), Qt::LeftButton);
-      } else if (step == "Clear") {
-        fake().answerMsgBox(platform::vbYes);
-        QTest::mouseClick(f.cmdClear.get(), Qt::LeftButton);
-      } else if (step == "Requery") {
-        pay(second, 2, dollars(5));  // by another hand
-        QTest::mouseClick(f.cmdRequery.get(), Qt::LeftButton);
-      }
+      if (zbtest::makePaymentWrite(f, fake(), step)) continue;
+      pay(second, 2, dollars(5));  // "Requery": by another hand
+      QTest::mouseClick(f.cmdRequery.get(), Qt::LeftButton);
     }
     f.SSTab1->setCurrentIndex(1);
     const QStringList shown = tab();
