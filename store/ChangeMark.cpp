@@ -70,8 +70,9 @@ Opened& opened() {
   static Opened o;
   return o;
 }
-// A long run of reopens with nothing written carries this many states, the latest first.
-constexpr std::size_t kCarriedKept = 32;
+// A long run of reopens with nothing written carries the states of this many connections, the
+// latest.
+constexpr std::size_t kCarriedKept = 64;
 }  // namespace
 
 // The new connection's first state is read before the others' states: a commit on the file
@@ -99,6 +100,15 @@ void noteOpened(const std::shared_ptr<Connection>& c) {
       // a connection that cannot say its state carries nothing
     }
   }
+  // Each connection once, the latest first (a connection's state is the same whoever carries it).
+  std::sort(c->carried.begin(), c->carried.end(),
+            [](const Connection::Carried& a, const Connection::Carried& b) { return a.serial > b.serial; });
+  c->carried.erase(std::unique(c->carried.begin(), c->carried.end(),
+                               [](const Connection::Carried& a, const Connection::Carried& b) {
+                                 return a.serial == b.serial && a.ownChanges == b.ownChanges &&
+                                        a.otherCommits == b.otherCommits;
+                               }),
+                   c->carried.end());
   if (c->carried.size() > kCarriedKept) c->carried.erase(c->carried.begin() + kCarriedKept, c->carried.end());
   o.connections.push_back(c);
 }

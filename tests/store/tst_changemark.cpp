@@ -8,6 +8,7 @@
 
 #include <QTest>
 #include <functional>
+#include <vector>
 
 using storetest::Fixture;
 
@@ -122,6 +123,7 @@ class TestChangeMark : public QObject {
     QTest::addColumn<bool>("same");
     QTest::newRow("a reopen") << "" << true;
     QTest::newRow("three reopens") << "reopen+reopen" << true;
+    QTest::newRow("forty reopens beside three other connections") << "many" << true;
     QTest::newRow("a write before the reopen") << "write" << false;
     QTest::newRow("a write on another connection before it") << "other" << false;
     QTest::newRow("a write between two reopens") << "reopen+write" << false;
@@ -134,11 +136,16 @@ class TestChangeMark : public QObject {
     QFETCH(QString, between);
     QFETCH(bool, same);
     TwoConnections c;
+    std::vector<store::Database> beside;
+    if (between == "many")
+      for (int i = 0; i < 3; ++i) beside.push_back(c.fx.open());
     store::Database mine = c.fx.open();
     const store::ChangeMark mark = store::ChangeMark::of(mine);
     QVERIFY(mark.sameFileAs(mark));
     for (const QString& step : between.split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
       if (step == "reopen") mine = c.fx.open();
+      if (step == "many")
+        for (int i = 0; i < 40; ++i) mine = c.fx.open();
       if (step == "write") mine.execute(QStringLiteral("UPDATE Orders SET Quantity = 6 WHERE OrderID = 1"));
       if (step == "other") c.other.execute(QStringLiteral("DELETE FROM Lines WHERE LineID = 3"));
       if (step == "close") mine.close();
