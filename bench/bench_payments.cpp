@@ -1,15 +1,18 @@
 // The payments window on the 50,000-order sample with one payment per order, shown: its "View
-// Payments" tab filled, to idle, (LoadPaymentList and its total) against, in the same iteration on the same
-// connection, a forward read of the same query whose six cells go as texts into a hidden,
-// unsorted list between BeginUpdate and EndUpdate with their amounts summed, plus one bare open
-// with the three reads of every open (the tab's reopen). Beside it: the fill against the forward
-// read alone and the bare open alone, the payments summary's load, and one "&Apply" against one
-// LoadPaymentList. At 50,000 and 200,000 orders: one "&Apply", "&Update" and "&Delete" made on
-// the payments tab, each against the same write run bare plus one order click; the list's tab
-// shown after a write against the bare forward read of its query; and opening the window against
-// opening it at 1,000 orders. Each figure times its subject and its floor one after the other in
-// every iteration (support/SideBySide.h); the opening's two sizes are timed one after the other
-// and paired by iteration.
+// Payments" tab filled, to idle, (LoadPaymentList and its total, after a bare write that leaves no
+// rows kept) against, in the same iteration on the same connection, a forward read of the same
+// query whose six cells go as texts into a hidden, unsorted list between BeginUpdate and EndUpdate
+// with their amounts summed, plus one bare open with the three reads of every open (the tab's
+// reopen). Beside it: the fill against the forward read alone and the bare open alone, and one
+// "&Apply" against one LoadPaymentList. At 1,000, 50,000 and 200,000 orders: the list's tab shown
+// after an "&Apply" against the bare forward read of its query, and against the same at 1,000;
+// the payments summary's first opening against the fill's floor; its next opening, with an
+// "&Apply" since or no write, against that floor and against the same at 1,000. At 50,000 and
+// 200,000 orders: one "&Apply", "&Update" and "&Delete" made on the payments tab, each against the
+// same write run bare plus one order click, and opening the window against opening it at 1,000
+// orders. Each figure times its subject and its floor one after the other in every iteration
+// (support/SideBySide.h); the figures of two sizes are timed one after the other and paired by
+// iteration.
 #include "support/Program.h"
 #include "support/QuietSeams.h"
 #include "support/Run.h"
@@ -28,6 +31,8 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+#include <map>
 #include <string>
 
 
@@ -66,24 +71,31 @@ vb::Currency readIntoList(sqlite3* db, platform::ListView& list) {
   return total;
 }
 
-// The program on the sample with the payments window shown on an order in the middle, and a
-// hidden list of six columns for the floors.
-struct Setup {
-  bench::Program program{bench::programFolder(kOrders, kOrders / 5), false, true};
+// The floor of a fill of the list: the list's query read forward into a hidden, unsorted list of
+// six columns, plus one bare open (the fill's reopen).
+struct FillFloor {
   platform::ListView hidden;
   QByteArray file = paths::inProgram(paths::Database).toUtf8();
+  FillFloor() {
+    for (const char* header : {"WOID", "CustomerName", "Date", "Payment Method", "Paid Amount", "Description"})
+      hidden.addColumn(QString::fromLatin1(header), 1400);
+  }
+  void operator()() {
+    benchmark::DoNotOptimize(readIntoList(modMain::MainDB().handle(), hidden));
+    bench::openBare(file.constData());
+  }
+};
+
+// The program on the sample with the payments window shown on an order in the middle.
+struct Setup {
+  bench::Program program{bench::programFolder(kOrders, kOrders / 5), false, true};
+  FillFloor floor;
   Setup() {
     bench::selectOrder(QString::number(kOrders / 2));
     ::MDIForm1().Show();
     ::frmPayments().Show();
     ::frmPayments().SSTab1->setCurrentIndex(1);  // the tab whose fill is timed
     bench::untilShown(::frmPayments().windowIfLoaded());
-    for (const char* header : {"WOID", "CustomerName", "Date", "Payment Method", "Paid Amount", "Description"})
-      hidden.addColumn(QString::fromLatin1(header), 1400);
-  }
-  void floor() {
-    benchmark::DoNotOptimize(readIntoList(modMain::MainDB().handle(), hidden));
-    bench::openBare(file.constData());
   }
 };
 
@@ -99,44 +111,39 @@ void loadToIdle() {
   bench::toIdle();
 }
 
+// A payment of the order changed by a bare write, which this program's lists do not follow: the
+// next showing reads every payment.
+void changeBehindTheLists(int& n) {
+  sqlite3* h = modMain::MainDB().handle();
+  sqlite3_exec(h, (n++ % 2) ? "UPDATE Payments SET PaymentAmount = 100000 WHERE PaymentID = 1"
+                            : "UPDATE Payments SET PaymentAmount = 100001 WHERE PaymentID = 1",
+               nullptr, nullptr, nullptr);
+}
+
 void BM_LoadPaymentList(benchmark::State& state) {
   Setup s;
   bench::Figure& f = g_figures.start(
       "View Payments tab filled (LoadPaymentList + total), shown, to idle, 50000 payments / forward read into a list + bare open", 1.5);
-  bench::alternate(state, f, loadToIdle, [&] { s.floor(); });
+  int n = 0;
+  bench::alternate(state, f, loadToIdle, [&] { s.floor(); }, [&] { changeBehindTheLists(n); });
 }
 
 void BM_LoadPaymentListToRead(benchmark::State& state) {
   Setup s;
   const QByteArray sql = store::payments::listQuery().toUtf8();
   bench::Figure& f = g_figures.start("  the same tab / the forward read alone", 0);
-  bench::alternate(state, f, loadToIdle,
-                   [&] { benchmark::DoNotOptimize(bench::readForward(modMain::MainDB().handle(), sql.constData())); });
+  int n = 0;
+  bench::alternate(
+      state, f, loadToIdle,
+      [&] { benchmark::DoNotOptimize(bench::readForward(modMain::MainDB().handle(), sql.constData())); },
+      [&] { changeBehindTheLists(n); });
 }
 
 void BM_BareOpen(benchmark::State& state) {
   Setup s;
   bench::Figure& f = g_figures.start("  the bare open alone / the forward read into a list", 0);
-  bench::alternate(state, f, [&] { bench::openBare(s.file.constData()); },
-                   [&] { benchmark::DoNotOptimize(readIntoList(modMain::MainDB().handle(), s.hidden)); });
-}
-
-// The summary shown as "Payment summary View" shows it (two opens, the columns, the fill), drawn; unloaded again
-// untimed before each iteration.
-void BM_SummaryLoad(benchmark::State& state) {
-  Setup s;
-  bench::Figure& f = g_figures.start("payments summary shown, drawn / the tab's floor", 0);
-  bench::alternate(
-      state, f,
-      [] {
-        ::frmViewPayments().Show();
-        bench::untilShown(::frmViewPayments().windowIfLoaded());
-      },
-      [&] { s.floor(); },
-      [] {
-        ::frmViewPayments().Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      });
+  bench::alternate(state, f, [&] { bench::openBare(s.floor.file.constData()); },
+                   [&] { benchmark::DoNotOptimize(readIntoList(modMain::MainDB().handle(), s.floor.hidden)); });
 }
 
 // One "&Apply" of $10.00, its list reload included, against one LoadPaymentList.
@@ -289,28 +296,112 @@ void BM_DeleteAt(benchmark::State& state, int orders) {
       });
 }
 
-// The list's tab shown after a write (its fill and its drawing), to idle, against the bare
-// forward read of the list's query; the payments tab is shown again and a write marked untimed.
+// Times `subject` in `out` as well as in the figure.
+std::function<void()> timedInto(bench::Times& out, std::function<void()> subject) {
+  return [&out, subject = std::move(subject)] {
+    QElapsedTimer t;
+    const double c = bench::cpuNow();
+    t.start();
+    subject();
+    out.wall.push_back(static_cast<double>(t.nsecsElapsed()));
+    out.cpu.push_back(bench::cpuNow() - c);
+  };
+}
+
+// A showing against the read of every payment: at 1000 payments the read is a millisecond and the
+// window's drawing all there is, so the figure is the base of the larger sizes' and has no bound.
+double readBound(int orders) { return orders == 1000 ? 0 : 1.5; }
+
+// What a figure at 1000 orders leaves for the same at the larger sizes.
+std::map<std::string, bench::Times> g_atThousand;
+
+// The figure of the larger sizes against the same at 1000 orders, paired by iteration.
+void againstThousand(const std::string& what, int orders, const bench::Times& times) {
+  if (orders == 1000) {
+    g_atThousand[what] = times;
+    return;
+  }
+  bench::Figure& fig = g_figures.start(atSize((what + " / the same at 1000 orders").c_str(), orders), 1.5);
+  bench::pair(fig, times, g_atThousand[what]);
+}
+
+// "&Add", a payment of $10.00 and "&Apply" on the payments tab, to idle.
+void applyOne(forms::frmPayments& f) {
+  f.SSTab1->setCurrentIndex(0);
+  addTyped(f);
+  f.cmdSave_Click();
+  bench::toIdle();
+}
+
+// The list's tab shown after an "&Apply" made on the payments tab (untimed), to idle, against
+// the bare forward read of the list's query; and at the larger sizes against the same at 1000.
 void BM_ShowListAt(benchmark::State& state, int orders) {
   Sample s(orders);
   auto& f = s.payments();
+  f.SSTab1->setCurrentIndex(1);  // the first fill, of a run's first showing
+  bench::toIdle();
   const QByteArray sql = store::payments::listQuery().toUtf8();
+  const std::string what = "the \"View Payments\" tab shown after an \"&Apply\", to idle";
   bench::Figure& fig =
-      g_figures.start(atSize("the \"View Payments\" tab shown after a write, to idle / bare forward read of its query",
-                             orders), 1.5);
+      g_figures.start(atSize((what + " / bare forward read of its query").c_str(), orders), readBound(orders));
+  bench::Times shown;
   bench::alternate(
-      state, fig,
-      [&] {
+      state, fig, timedInto(shown, [&] {
         f.SSTab1->setCurrentIndex(1);
         bench::toIdle();
-      },
+      }),
       [&] { benchmark::DoNotOptimize(bench::readForward(modMain::MainDB().handle(), sql.constData())); },
-      [&] {
-        f.SSTab1->setCurrentIndex(0);
-        f.LoadPaymentList();
-        bench::toIdle();
-      });
+      [&] { applyOne(f); });
   state.counters["rows"] = f.LvwPaymentList->Count();
+  againstThousand(what, orders, shown);
+}
+
+void showSummary() {
+  ::frmViewPayments().Show();
+  bench::untilShown(::frmViewPayments().windowIfLoaded());
+  bench::toIdle();
+}
+
+void closeSummary() {
+  ::frmViewPayments().Unload();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  bench::toIdle();
+}
+
+// The summary's first opening (its load: two opens, the columns, the fill, its reopen), drawn,
+// to idle, against the fill's floor; each iteration first closes it and changes a payment with a
+// bare write, so no rows are kept.
+void BM_SummaryFirstAt(benchmark::State& state, int orders) {
+  Sample s(orders);
+  FillFloor floor;
+  bench::Figure& fig = g_figures.start(
+      atSize("payments summary first shown, drawn, to idle / forward read into a list + bare open", orders),
+      readBound(orders));
+  int n = 0;
+  bench::alternate(state, fig, showSummary, [&] { floor(); }, [&] {
+    closeSummary();
+    changeBehindTheLists(n);
+  });
+}
+
+// The summary opened again in the same run, drawn, to idle: with an "&Apply" made on the payments
+// window since it closed, or with no write; against the fill's floor, and at the larger sizes
+// against the same at 1000.
+void BM_SummaryAgainAt(benchmark::State& state, int orders, bool written) {
+  Sample s(orders);
+  auto& f = s.payments();
+  FillFloor floor;
+  showSummary();  // the first opening of the run
+  const std::string what = std::string("payments summary shown again, ") +
+                           (written ? "an \"&Apply\" since" : "no write since") + ", drawn, to idle";
+  bench::Figure& fig =
+      g_figures.start(atSize((what + " / forward read into a list + bare open").c_str(), orders), readBound(orders));
+  bench::Times shown;
+  bench::alternate(state, fig, timedInto(shown, showSummary), [&] { floor(); }, [&] {
+    closeSummary();
+    if (written) applyOne(f);
+  });
+  againstThousand(what, orders, shown);
 }
 
 // Opening the payments window on the order, until drawn and idle; closed again untimed.
@@ -339,19 +430,28 @@ void BM_OpenAt(benchmark::State& state, int orders) {
 BENCHMARK(BM_LoadPaymentList)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_LoadPaymentListToRead)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_BareOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_SummaryLoad)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_Apply)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_OpenAtThousand)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_ShowListAt, 1000, 1000)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_SummaryFirstAt, 1000, 1000)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_SummaryAgainAt, 1000_written, 1000, true)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_SummaryAgainAt, 1000_none, 1000, false)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK_CAPTURE(BM_OpenAt, 50000, 50000)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK_CAPTURE(BM_ApplyAt, 50000, 50000)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK_CAPTURE(BM_UpdateAt, 50000, 50000)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK_CAPTURE(BM_DeleteAt, 50000, 50000)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK_CAPTURE(BM_ShowListAt, 50000, 50000)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_SummaryFirstAt, 50000, 50000)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_SummaryAgainAt, 50000_written, 50000, true)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_SummaryAgainAt, 50000_none, 50000, false)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK_CAPTURE(BM_OpenAt, 200000, 200000)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK_CAPTURE(BM_ApplyAt, 200000, 200000)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK_CAPTURE(BM_UpdateAt, 200000, 200000)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK_CAPTURE(BM_DeleteAt, 200000, 200000)->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK_CAPTURE(BM_ShowListAt, 200000, 200000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_ShowListAt, 200000, 200000)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_SummaryFirstAt, 200000, 200000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_SummaryAgainAt, 200000_written, 200000, true)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_SummaryAgainAt, 200000_none, 200000, false)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace
 

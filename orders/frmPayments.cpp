@@ -466,7 +466,8 @@ void frmPayments::cmdSave_Click() {
   if (!payment) return;
   const auto step = SetStatusOnApply();
   try {
-    const payments::Outcome outcome = payments::insert(modMain::MainDB(), *payment, step);
+    const payments::Outcome outcome = orders::PaymentList::writePayments(
+        [&] { return payments::insert(modMain::MainDB(), *payment, step); });
     if (outcome != payments::Outcome::Done) return showStoreOutcome(outcome);
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
@@ -501,8 +502,8 @@ void frmPayments::cmdUpdate_Click() {
   const vb::Value key = store::keyOrNull(Text9->text());
   const auto step = SetStatusOnUpdate();
   try {
-    const payments::Outcome outcome =
-        payments::update(modMain::MainDB(), key, *payment, Text3->isModified(), step);
+    const payments::Outcome outcome = orders::PaymentList::writePayments(
+        [&] { return payments::update(modMain::MainDB(), key, *payment, Text3->isModified(), step); }, {key});
     if (outcome != payments::Outcome::Done) return showStoreOutcome(outcome);
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
@@ -546,7 +547,7 @@ void frmPayments::cmdDelete_Click() {
 void frmPayments::removePayments(const std::vector<vb::Value>& ids) {
   const auto step = SetStatusOnDelete();
   try {
-    payments::remove(modMain::MainDB(), ids, step);
+    orders::PaymentList::writePayments([&] { return payments::remove(modMain::MainDB(), ids, step); }, ids);
   } catch (const vb::Error& e) {
     platform::MsgBox(e.Description(), platform::vbOKOnly);
     return;

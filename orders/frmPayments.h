@@ -3,6 +3,7 @@
 // updated and deleted, each change stepping the order's progress number and refreshing the
 // navigation form's panel. "&Add" follows the navigation form's current order. Its second tab
 // lists every payment of every order (frmPaymentsList.cpp).
+#include "orders/PaymentList.h"
 #include "orders/PaymentStatus.h"
 #include "platform/DataCombo.h"
 #include "platform/DataControl.h"
@@ -145,6 +146,7 @@ class frmPayments : public platform::Form {
   QString cardNumber_;  // the shown payment's stored card number
   bool editing_ = false;     // adding or editing: the edit state's buttons
   bool listStale_ = true;    // a change since the list was read
+  std::unique_ptr<orders::PaymentList> listed_;  // the list's rows, kept across the window's writes
 };
 
 }  // namespace forms

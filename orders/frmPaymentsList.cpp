@@ -54,8 +54,8 @@ QWidget* frmPayments::makeList(QWidget* w) {
 
 void frmPayments::setUpListView() { platform::setUpColumns(*LvwPaymentList, kColumns); }
 
-// Every payment of every order is read only for a tab that shows them: a payment's write does
-// not wait for them. What the tab holds when shown is what a fill after the change gives.
+// The list is brought up to date only for a tab that shows it: a payment's write does not wait
+// for it. What the tab holds when shown is what a fill after the change gives.
 void frmPayments::LoadPaymentList() {
   listStale_ = true;
   fillListIfStale();
@@ -67,12 +67,13 @@ void frmPayments::fillListIfStale() {
   if (listStale_ && listShown()) fillPaymentList();
 }
 
-// The fill reopens the database, as every fill of a payments list does. A list that cannot be
+// The showing reopens the database, as every fill of a payments list does. A list that cannot be
 // read stays empty with a total of $0.00; else the total follows what is listed.
 void frmPayments::fillPaymentList() {
   listStale_ = false;
   std::optional<vb::Currency> total = vb::Currency();
-  vb::ResumeNext([&] { total = orders::loadPayments(*LvwPaymentList, kColumns); });
+  if (!listed_) listed_ = std::make_unique<orders::PaymentList>(kColumns);
+  vb::ResumeNext([&] { total = listed_->show(*LvwPaymentList); });
   vb::ResumeNext([&] { Text11->setText(total ? vb::Format(vb::Value(*total), vb::MoneyFormat) : QString()); });
 }
 

@@ -34,7 +34,14 @@ QWidget* frmViewPayments::createWindow() {
   auto* w = new QWidget(nullptr, platform::kFixedWindow);
   w->setWindowTitle(QStringLiteral("Payment Summary View"));
   auto* outer = new QVBoxLayout(w);
-  LvwPaymentDtl = new platform::ListView(w);
+  listReused_ = keptList_ != nullptr;
+  if (listReused_) {
+    keptList_->setParent(w);
+    keptList_->setVisible(true);
+    LvwPaymentDtl = keptList_.release();
+  } else {
+    LvwPaymentDtl = new platform::ListView(w);
+  }
   LvwPaymentDtl->setMinimumSize(twips(10800), twips(5400));
   outer->addWidget(LvwPaymentDtl.get(), 1);
   auto* buttons = new QHBoxLayout;
@@ -62,17 +69,27 @@ void frmViewPayments::Form_Load() {
   }
 }
 
-void frmViewPayments::setUpListView() { platform::setUpColumns(*LvwPaymentDtl, kColumns); }
+void frmViewPayments::setUpListView() {
+  if (!listReused_) platform::setUpColumns(*LvwPaymentDtl, kColumns);
+}
 
-void frmViewPayments::LoadPayList() { orders::loadPayments(*LvwPaymentDtl, kColumns); }
+void frmViewPayments::LoadPayList() {
+  if (!listed_) listed_ = std::make_unique<orders::PaymentList>(kColumns);
+  listed_->show(*LvwPaymentDtl);
+}
 
 void frmViewPayments::cmdClose_Click() {
   modMain::PlayClickSound();
   Unload();
 }
 
+// A sorted list is not what a fresh fill shows: it goes with the window.
 void frmViewPayments::Form_Unload(bool& cancel) {
   (void)cancel;
+  if (LvwPaymentDtl.exists() && !LvwPaymentDtl->Sorted()) {
+    keptList_.reset(LvwPaymentDtl.get());
+    keptList_->setParent(nullptr);
+  }
   ::frmTree().focusTree();
 }
 

@@ -12,6 +12,11 @@ vb::Value CellFormat::cellValue(vb::Value&& v) const {
   return std::move(v);
 }
 
+QString CellFormat::text(vb::Value v) const {
+  if (format_) return vb::Format(v, *format_);
+  return cellValue(std::move(v)).toText();
+}
+
 void setUpColumns(ListView& list, ListColumns columns) {
   list.clearColumns();
   for (const ListColumn& c : columns) list.addColumn(QString::fromUtf8(c.caption), c.widthTwips);

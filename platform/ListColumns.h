@@ -27,6 +27,8 @@ class CellFormat {
   // The value as a cell takes it otherwise: formatted or shown at once, a Null or Empty as an
   // empty text, any other value as it is (its text made when first read).
   vb::Value cellValue(vb::Value&& v) const;
+  // The text a cell given `v` shows.
+  QString text(vb::Value v) const;
 
  private:
   const QString* format_ = nullptr;
@@ -55,16 +57,23 @@ constexpr int columnOf(ListColumns columns, std::string_view source) {
   vb::raiseItemNotFound();
 }
 
-// Adds a row to a list set up from the table: each column's cell shows `valueAt(i)`, the row's
-// value of the table's column i, in the column's format.
+// Sets a row's cells by the table: each column's cell shows `valueAt(i)`, the row's value of the
+// table's column i, in the column's format; the column `kept` (when there is one) is left as it is.
+template <class ValueAt>
+void setCells(ListItem& item, ListColumns columns, ValueAt&& valueAt, int kept = -1) {
+  for (std::size_t i = 1; i < columns.size(); ++i) {
+    if (static_cast<int>(i) == kept) continue;
+    const CellFormat& f = columns[i].format;
+    if (f.format()) item.setSubItems(static_cast<int>(i), valueAt(i), *f.format());
+    else item.setSubItems(static_cast<int>(i), f.cellValue(valueAt(i)));
+  }
+}
+
+// Adds a row to a list set up from the table, its cells set so.
 template <class ValueAt>
 ListItem* addRow(ListView& list, ListColumns columns, ValueAt&& valueAt) {
   ListItem* item = list.Add(columns[0].format.cellValue(valueAt(std::size_t{0})));
-  for (std::size_t i = 1; i < columns.size(); ++i) {
-    const CellFormat& f = columns[i].format;
-    if (f.format()) item->setSubItems(static_cast<int>(i), valueAt(i), *f.format());
-    else item->setSubItems(static_cast<int>(i), f.cellValue(valueAt(i)));
-  }
+  setCells(*item, columns, valueAt);
   return item;
 }
 

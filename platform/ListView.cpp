@@ -46,8 +46,14 @@ class ListModel : public QAbstractTableModel {
     if (section < 0 || section >= list_.ColumnCount()) return QString();
     return list_.headers_[static_cast<std::size_t>(section)].text;
   }
+  // A row has no children: the tree's layout of every row, after each row added or removed,
+  // then asks nothing more of it.
   Qt::ItemFlags flags(const QModelIndex& index) const override {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+  }
+  QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override {
+    if (parent.isValid() || row < 0 || column < 0 || row >= ListModel::rowCount(parent) || column >= columns_) return {};
+    return createIndex(row, column);
   }
 
   bool resetting() const { return resetting_; }

@@ -67,7 +67,13 @@ std::optional<Currency> timesCount(Currency price, std::int64_t count) {
   return ticksIfHeld(static_cast<Wide>(price.ticks) * count);
 }
 
-void MoneySum::addInCents(Currency amount) { ticks_ += divideHalfAway(amount.ticks, 100) * 100; }
+namespace {
+WideTicks inCents(Currency amount) { return static_cast<WideTicks>(divideHalfAway(amount.ticks, 100)) * 100; }
+}  // namespace
+
+void MoneySum::addInCents(Currency amount) { ticks_ += inCents(amount); }
+
+void MoneySum::subtractInCents(Currency amount) { ticks_ -= inCents(amount); }
 
 std::optional<Currency> MoneySum::total() const { return ticksIfHeld(ticks_); }
 

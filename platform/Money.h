@@ -37,6 +37,8 @@ class MoneySum {
   void add(Currency amount) { ticks_ += amount.ticks; }
   // The amount as a money cell shows it: rounded half away from zero to the cent.
   void addInCents(Currency amount);
+  // Takes back an amount added so (a row gone from a list).
+  void subtractInCents(Currency amount);
   // Nothing when the sum lies outside the range of Currency.
   std::optional<Currency> total() const;
 

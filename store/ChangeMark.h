@@ -2,7 +2,8 @@
 // What tells whether a database may have changed since a moment: the connection, the rows it
 // changed itself (sqlite3_total_changes64) and the commits of every other connection on the file
 // (PRAGMA data_version). Two equal marks mean nothing was written in between; a mark taken on
-// another connection, or on one that is gone, never equals.
+// another connection, or on one that is gone, never equals. sameFileAs also follows the file
+// across the program's reopens of it (modMain::OpenDB replaces its connection often).
 #include "store/Database.h"
 
 #include <functional>
@@ -25,8 +26,18 @@ class ChangeMark {
   // as a change; holds no mark when `read` raises (the error goes on to the caller).
   void markRead(const Database& db, const std::function<void()>& read);
 
+  // Whether nothing was written on the file between this mark and `later`: taken since on the
+  // same connection, or on one Database::open opened on the same file after it while the
+  // connection of this mark, still open, showed nothing written since (a reopen, however many
+  // times over). A restore or a repair in between (forgetFileCheck) counts as a change.
+  bool sameFileAs(const ChangeMark& later) const;
+  // The same against the file as `db` shows it now; false when no mark can be taken.
+  bool currentOnFile(const Database& db) const;
+
  private:
   std::weak_ptr<detail::Connection> connection_;
+  quint64 serial_ = 0;      // the connection's number in the run; 0 for one Database::open did not open
+  quint64 generation_ = 0;  // detail::fileGeneration() when taken
   qint64 ownChanges_ = -1;
   qint64 otherCommits_ = -1;
 };

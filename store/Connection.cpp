@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QUrl>
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -259,9 +260,16 @@ int checkContents(const detail::Connection& c, const SchemaCheck& check, detail:
 
 }  // namespace
 
+namespace {
+std::atomic<quint64> g_fileGeneration{0};
+}  // namespace
+
 void forgetFileCheck(const QString& path) {
+  ++g_fileGeneration;
   recordPassed(QFileInfo(path).absoluteFilePath(), std::nullopt);
 }
+
+quint64 detail::fileGeneration() { return g_fileGeneration.load(); }
 
 int quickCheckRuns() {
   CheckedFiles& files = checkedFiles();

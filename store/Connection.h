@@ -14,6 +14,19 @@ struct Connection {
   int transactionDepth = 0;
   // Opened by Database::open: the checkpoints it makes itself keep the file's recorded check.
   bool keepsCheck = false;
+  // What tells a reopen of the file from a change of it (ChangeMark::sameFileAs), set by
+  // Database::open: the connection's number in the run (0: none), its own changes and the other
+  // connections' commits as it first saw them, and the states the program's other connections on
+  // the file were in at that moment.
+  struct Carried {
+    quint64 serial;
+    qint64 ownChanges;
+    qint64 otherCommits;
+  };
+  quint64 serial = 0;
+  qint64 openChanges = 0;
+  qint64 openCommits = 0;
+  std::vector<Carried> carried;
 
   Connection() = default;
   Connection(const Connection&) = delete;
@@ -57,6 +70,12 @@ enum class QuickCheck { OncePerRun, Always };
 // Database::open does.
 std::shared_ptr<Connection> openChecked(const QString& path, const SchemaCheck& check, int flags,
                                         QuickCheck quick);
+
+// Counts the restores and repairs of the run (forgetFileCheck): a mark taken before one never
+// carries over to a connection opened after.
+quint64 fileGeneration();
+// Database::open's record of a connection it opened (see Connection::carried).
+void noteOpened(const std::shared_ptr<Connection>& c);
 
 // A table or column name without the brackets that may enclose it ("[Total Hours]").
 QString bareName(const QString& name);

@@ -225,7 +225,9 @@ const vb::Value& Result::value(std::size_t row, const QString& column) const {
 }
 
 Database Database::open(const QString& path, const SchemaCheck& check) {
-  return Database(detail::openChecked(path, check, SQLITE_OPEN_READWRITE, detail::QuickCheck::OncePerRun));
+  auto c = detail::openChecked(path, check, SQLITE_OPEN_READWRITE, detail::QuickCheck::OncePerRun);
+  detail::noteOpened(c);
+  return Database(std::move(c));
 }
 
 detail::Connection& Database::conn() const {

@@ -139,20 +139,34 @@ Outcome remove(const Database& db, const std::vector<vb::Value>& ids, const std:
   return removed > 0 ? Outcome::Done : Outcome::NoSuchPayment;
 }
 
+namespace {
+// The list's joined query; `where` narrows it.
+QString listed(const char* where) {
+  return QStringLiteral(
+             "SELECT Payments.WorkorderID, Workorders.CustomerID, Customers.CompanyName, Payments.PaymentDate, "
+             "Payments.PaymentAmount, [Payment Methods].PaymentMethodID, [Payment Methods].PaymentMethod, "
+             "Payments.Item, Payments.PaymentID "
+             "FROM Payments, Workorders, Customers, [Payment Methods] "
+             "WHERE Payments.WorkorderID = Workorders.WorkorderID "
+             "AND Workorders.CustomerID = Customers.CustomerID "
+             "AND Payments.PaymentMethodID = [Payment Methods].PaymentMethodID ") +
+         QString::fromLatin1(where) + QStringLiteral("ORDER BY Payments.PaymentID");
+}
+}  // namespace
+
 const QString& listQuery() {
-  static const QString sql = QStringLiteral(
-      "SELECT Payments.WorkorderID, Workorders.CustomerID, Customers.CompanyName, Payments.PaymentDate, "
-      "Payments.PaymentAmount, [Payment Methods].PaymentMethodID, [Payment Methods].PaymentMethod, Payments.Item "
-      "FROM Payments, Workorders, Customers, [Payment Methods] "
-      "WHERE Payments.WorkorderID = Workorders.WorkorderID "
-      "AND Workorders.CustomerID = Customers.CustomerID "
-      "AND Payments.PaymentMethodID = [Payment Methods].PaymentMethodID "
-      "ORDER BY Payments.PaymentID");
+  static const QString sql = listed("");
   return sql;
 }
 
 void forEachListed(const Database& db, const QStringList& columns, const std::function<void(const ForwardRow&)>& row) {
   db.forEachRow(listQuery(), {}, columns, row);
+}
+
+void forEachListedOf(const Database& db, qint64 payment, const QStringList& columns,
+                     const std::function<void(const ForwardRow&)>& row) {
+  static const QString sql = listed("AND Payments.PaymentID = ? ");
+  db.forEachRow(sql, {payment}, columns, row);
 }
 
 bool hasLines(const Database& db, const vb::Value& order) {

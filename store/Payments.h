@@ -83,8 +83,11 @@ bool hasLines(const Database& db, const vb::Value& order);
 // Every payment whose order, customer and method exist, by key (the payments list and the
 // summary), read forward, each row giving the columns named in `columns` in that order (of
 // WorkorderID, CustomerID, CompanyName, PaymentDate, PaymentAmount, PaymentMethodID,
-// PaymentMethod, Item); the callback must not use the database.
+// PaymentMethod, Item, PaymentID); the callback must not use the database.
 void forEachListed(const Database& db, const QStringList& columns, const std::function<void(const ForwardRow&)>& row);
+// The same read of one payment: its row when it is listed, else none.
+void forEachListedOf(const Database& db, qint64 payment, const QStringList& columns,
+                     const std::function<void(const ForwardRow&)>& row);
 // The list's query text, for a reader that walks it itself (the benchmark).
 const QString& listQuery();
 

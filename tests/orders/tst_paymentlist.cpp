@@ -2,7 +2,11 @@
 // exist, its total after each fill, the sort by a header click, the search, and "Clear" for the
 // window's own order only.
 #include "OrdersTest.h"
+#include "PaymentWrites.h"
 #include "orders/frmPayments.h"
+#include "platform/Paths.h"
+#include "shell/modMain.h"
+#include "store/Database.h"
 #include "support/ListRows.h"
 #include "support/TestMain.h"
 
@@ -61,6 +65,13 @@ class TestPaymentList : public zbtest::OrdersTest {
     QStringList out;
     for (int i = 1; i <= list->Count(); ++i) out << list->Item(i)->SubItems(4);
     return out;
+  }
+  // What the tab shows after a fill of every payment made now: the file's recorded check is
+  // forgotten, as after a restore, so no row is kept.
+  static QStringList freshFill() {
+    store::forgetFileCheck(paths::inProgram(paths::Database));
+    frmPayments().LoadPaymentList();
+    return tab();
   }
   static void clickHeader(int column) {
     QHeaderView* header = frmPayments().LvwPaymentList->header();
@@ -125,23 +136,28 @@ class TestPaymentList : public zbtest::OrdersTest {
   // Shown after a write made on the payments tab, the list's tab holds what a fill at that
   // moment gives: the rows in their order, the user's sort, the total, the search's label and
   // the selected row; shown again with no write between, it keeps the row the search found.
+  // Sorted by method, an Update to "Card" puts the payment among the other Card one by key.
   void theTabShowsAFreshFillAfterEachWrite_data() {
     QTest::addColumn<QString>("write");
-    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<int>("sortedBy");  // the header clicked; 0 for none
     QTest::addColumn<int>("listed");
     QTest::addColumn<QString>("total");
-    for (const bool sorted : {false, true}) {
-      const char* by = sorted ? ", sorted" : "";
-      QTest::addRow("Apply%s", by) << "Apply" << sorted << 4 << "$90.50";
-      QTest::addRow("Update%s", by) << "Update" << sorted << 3 << "$67.00";
-      QTest::addRow("Delete%s", by) << "Delete" << sorted << 2 << "$55.00";
-      QTest::addRow("Requery%s", by) << "Requery" << sorted << 4 << "$70.00";
-      QTest::addRow("none%s", by) << "" << sorted << 3 << "$65.00";
+    for (const int sortedBy : {0, 5, 4, 2}) {
+      const QByteArray by = sortedBy ? QByteArray(", sorted by ") + QByteArray::number(sortedBy) : QByteArray();
+      QTest::addRow("Apply%s", by.constData()) << "Apply" << sortedBy << 4 << "$90.50";
+      QTest::addRow("Update%s", by.constData()) << "Update" << sortedBy << 3 << "$67.00";
+      QTest::addRow("Update of the method%s", by.constData()) << "Update-method" << sortedBy << 3 << "$65.00";
+      QTest::addRow("Update to a tenth of a cent%s", by.constData()) << "Update-cent" << sortedBy << 3 << "$65.01";
+      QTest::addRow("Delete%s", by.constData()) << "Delete" << sortedBy << 2 << "$55.00";
+      QTest::addRow("Clear%s", by.constData()) << "Clear" << sortedBy << 1 << "$40.00";
+      QTest::addRow("Apply and Delete%s", by.constData()) << "Apply+Delete" << sortedBy << 3 << "$65.00";
+      QTest::addRow("Requery%s", by.constData()) << "Requery" << sortedBy << 4 << "$70.00";
+      QTest::addRow("none%s", by.constData()) << "" << sortedBy << 3 << "$65.00";
     }
   }
   void theTabShowsAFreshFillAfterEachWrite() {
     QFETCH(QString, write);
-    QFETCH(bool, sorted);
+    QFETCH(int, sortedBy);
     QFETCH(int, listed);
     QFETCH(QString, total);
     twoOrders();
@@ -149,38 +165,64 @@ class TestPaymentList : public zbtest::OrdersTest {
     pay(first, 2, dollars(15));
     pay(second, 1, dollars(40));
     auto& f = show();
-    if (sorted) clickHeader(5);
+    if (sortedBy) clickHeader(sortedBy);
     f.Text10->setText(QStringLiteral("Bolt"));
     QTest::keyClick(f.Text10.get(), Qt::Key_Return);
     QCOMPARE(f.Label8->text(), QStringLiteral("Customer Payment Found"));
     const QStringList searched = tab();
     f.SSTab1->setCurrentIndex(0);
-    if (write == "Apply") {
-      QTest::mouseClick(f.cmdAdd.get(), Qt::LeftButton);
-      f.dcbPaymentMeth->setText(QStringLiteral("Cash"));
-      f.Text4->setText(QStringLiteral("$25.50"));
-      QTest::mouseClick(f.cmdSave.get(), Qt::LeftButton);
-    } else if (write == "Update") {
-      QTest::mouseClick(f.cmdEdit.get(), Qt::LeftButton);
-      f.Text4->setText(QStringLiteral("$12.00"));
-      QTest::mouseClick(f.cmdUpdate.get(), Qt::LeftButton);
-    } else if (write == "Delete") {
-      fake().answerMsgBox(platform::vbYes);
-      QTest::mouseClick(f.cmdDelete.get(), Qt::LeftButton);
-    } else if (write == "Requery") {
-      pay(second, 2, dollars(5));  // by another hand
+    for (const QString& step : write.split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
+      if (zbtest::makePaymentWrite(f, fake(), step)) continue;
+      pay(second, 2, dollars(5));  // "Requery": by another hand
       QTest::mouseClick(f.cmdRequery.get(), Qt::LeftButton);
     }
     f.SSTab1->setCurrentIndex(1);
     const QStringList shown = tab();
     QCOMPARE(f.LvwPaymentList->Count(), listed);
     QCOMPARE(f.Text11->text(), total);
-    if (write.isEmpty()) {
-      QCOMPARE(shown, searched);
+    if (write.isEmpty()) QCOMPARE(shown, searched);
+    else QCOMPARE(shown, freshFill());
+  }
+
+  // What the joined query shows changed by this program's other windows, or the file put back or
+  // repaired, and the tab shown after the next write is a fresh fill all the same.
+  void theTabShowsAFreshFillAfterOtherChanges_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("method");  // what the second payment's method cell shows then
+    QTest::newRow("a method renamed") << "method" << "Debit";
+    QTest::newRow("a customer renamed") << "customer" << "Card";
+    QTest::newRow("a method's payments moved by another hand") << "another hand" << "Cash";
+    QTest::newRow("the file's check forgotten") << "forgotten" << "Card";
+  }
+  void theTabShowsAFreshFillAfterOtherChanges() {
+    QFETCH(QString, change);
+    QFETCH(QString, method);
+    twoOrders();
+    pay(first, 1, dollars(10));
+    pay(second, 2, dollars(40));
+    auto& f = show();
+    f.SSTab1->setCurrentIndex(0);
+    const store::Database& mainDb = modMain::MainDB();
+    if (change == "method") {
+      QCOMPARE(store::payments::methods::update(mainDb, qint64(2), {QStringLiteral("Debit"), false}),
+               store::payments::methods::Outcome::Done);
+    } else if (change == "customer") {
+      mainDb.execute(QStringLiteral("UPDATE Customers SET CompanyName = 'Nuts Ltd' WHERE CustomerID = 2"));
+    } else if (change == "another hand") {
+      exec(QStringLiteral("UPDATE Payments SET PaymentMethodID = 1 WHERE PaymentMethodID = 2"));
     } else {
-      f.LoadPaymentList();  // a fill now, the tab shown
-      QCOMPARE(shown, tab());
+      store::forgetFileCheck(paths::inProgram(paths::Database));
     }
+    QTest::mouseClick(f.cmdAdd.get(), Qt::LeftButton);
+    f.dcbPaymentMeth->setText(QStringLiteral("Cash"));
+    f.Text4->setText(QStringLiteral("$1.00"));
+    QTest::mouseClick(f.cmdSave.get(), Qt::LeftButton);
+    f.SSTab1->setCurrentIndex(1);
+    QCOMPARE(f.LvwPaymentList->Item(2)->SubItems(3), method);
+    QCOMPARE(f.LvwPaymentList->Item(2)->SubItems(1),
+             change == "customer" ? QStringLiteral("Nuts Ltd") : QStringLiteral("Bolt & Co"));
+    const QStringList shown = tab();
+    QCOMPARE(shown, freshFill());
   }
 
   // A sum of the amounts that cannot be held shows no figure, and every payment is listed; a
@@ -195,6 +237,8 @@ class TestPaymentList : public zbtest::OrdersTest {
     QTest::newRow("a cent past it") << QList<qint64>{top - dollars(1), dollars(1.01)} << QString();
     QTest::newRow("past it and back") << QList<qint64>{dollars(900e12), dollars(900e12), dollars(-900e12)}
                                       << QStringLiteral("$900,000,000,000,000.00");
+    // Each amount as its cell shows it: $10.005 is listed $10.01.
+    QTest::newRow("to the cent as listed") << QList<qint64>{100050, 19999} << QStringLiteral("$12.01");
   }
   void aTotalPastTheMoneyRangeShowsNoFigure() {
     QFETCH(QList<qint64>, amounts);

@@ -8,6 +8,7 @@
 
 #include <QTest>
 #include <functional>
+#include <vector>
 
 using storetest::Fixture;
 
@@ -113,6 +114,49 @@ class TestChangeMark : public QObject {
     QVERIFY(!here.sameAs(here));
     QCOMPARE(zbtest::errorNumber([&] { store::ChangeMark::of(mine); }), store::err::ObjectInvalid);
     QCOMPARE(zbtest::errorNumber([] { store::ChangeMark::of(store::Database()); }), store::err::ObjectNotSet);
+  }
+
+  // A mark follows the file to a connection opened on it while the marked one, still open, shows
+  // nothing written since: however many reopens; never past a write, a restore or a repair.
+  void sameFileAsFollowsAReopen_data() {
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("a reopen") << "" << true;
+    QTest::newRow("three reopens") << "reopen+reopen" << true;
+    QTest::newRow("forty reopens beside three other connections") << "many" << true;
+    QTest::newRow("a write before the reopen") << "write" << false;
+    QTest::newRow("a write on another connection before it") << "other" << false;
+    QTest::newRow("a write between two reopens") << "reopen+write" << false;
+    QTest::newRow("a write after it") << "after" << false;
+    QTest::newRow("the marked connection closed before it") << "close" << false;
+    QTest::newRow("the file's check forgotten before it") << "forget" << false;
+    QTest::newRow("the file's check forgotten after it") << "after forget" << false;
+  }
+  void sameFileAsFollowsAReopen() {
+    QFETCH(QString, between);
+    QFETCH(bool, same);
+    TwoConnections c;
+    std::vector<store::Database> beside;
+    if (between == "many")
+      for (int i = 0; i < 3; ++i) beside.push_back(c.fx.open());
+    store::Database mine = c.fx.open();
+    const store::ChangeMark mark = store::ChangeMark::of(mine);
+    QVERIFY(mark.sameFileAs(mark));
+    for (const QString& step : between.split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
+      if (step == "reopen") mine = c.fx.open();
+      if (step == "many")
+        for (int i = 0; i < 40; ++i) mine = c.fx.open();
+      if (step == "write") mine.execute(QStringLiteral("UPDATE Orders SET Quantity = 6 WHERE OrderID = 1"));
+      if (step == "other") c.other.execute(QStringLiteral("DELETE FROM Lines WHERE LineID = 3"));
+      if (step == "close") mine.close();
+      if (step == "forget") store::forgetFileCheck(c.fx.path);
+    }
+    const store::Database reopened = c.fx.open();
+    if (between == "after") reopened.execute(QStringLiteral("UPDATE Orders SET Quantity = 6 WHERE OrderID = 1"));
+    if (between == "after forget") store::forgetFileCheck(c.fx.path);
+    QCOMPARE(mark.sameFileAs(store::ChangeMark::of(reopened)), same);
+    QCOMPARE(mark.currentOnFile(reopened), same);
+    QVERIFY(!mark.sameAs(store::ChangeMark::of(reopened)));  // the strict mark still tells them apart
   }
 };
 
