@@ -226,7 +226,11 @@ void frmCustomers::LoadCustomerListView() {
       item->setSubItems(3, r.city);
       item->setSubItems(4, r.state);
       item->setSubItems(5, r.postalCode);
-      item->setSubItems(6, r.phone.isEmpty() ? QString() : vb::Format(vb::Value(r.phone), kPhone));
+      // Formatted when first shown: a list of thousands formats only the rows drawn.
+      if (r.phone.isEmpty())
+        item->setSubItems(6, QString());
+      else
+        item->setSubItems(6, r.phone, kPhone);
       item->setSubItems(7, r.account);
       item->setSubItems(8, r.firstName);
       item->setSubItems(9, r.lastName);
