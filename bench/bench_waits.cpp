@@ -3,9 +3,8 @@
 // written row against the bare read of the columns it reads (hidden, and shown to idle), with
 // its cost per order at each size beside the read's; the order and customer boxes' 100 steps,
 // shown to idle, against 100 of their waits, and the whole customer save at 200,000 orders, its box
-// included, against the same waits; the order row's refill against its queries; and
-// the orders window's load against the read of one order and of its pickers' rows forward into
-// the same kind of list model the pickers use.
+// included, against the same waits; and the order row's refill against its queries. (The orders
+// window's opening is in bench_customers.)
 // Every figure is the median of the iterations' ratios, with their min and max, on the thread's
 // CPU clock and on the wall clock.
 #include "support/Program.h"
@@ -26,7 +25,6 @@
 #include "store/Keys.h"
 #include "store/OrderTotals.h"
 
-#include <QAbstractListModel>
 #include <cstdio>
 #include <map>
 #include <sqlite3.h>
@@ -205,73 +203,6 @@ void BM_OrderRowFillFromEmpty(benchmark::State& state) {
 }
 BENCHMARK(BM_OrderRowRefill)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_OrderRowFillFromEmpty)->Unit(benchmark::kMillisecond)->Iterations(50);
-
-// What a data-bound picker holds: the shown and the bound column's values of its rows.
-class PickerModel : public QAbstractListModel {
- public:
-  int rowCount(const QModelIndex& parent) const override {
-    return parent.isValid() ? 0 : static_cast<int>(shown_.size());
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid() || role != Qt::DisplayRole) return {};
-    return shown_[static_cast<std::size_t>(index.row())].toDisplayText();
-  }
-  // Reads the picker's rows forward only, bound column 0, shown column 1, into the model.
-  void fill(sqlite3* db, const char* sql) {
-    std::vector<vb::Value> shown, bound;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      bound.emplace_back(static_cast<qint64>(sqlite3_column_int64(st, 0)));
-      shown.emplace_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
-                                           sqlite3_column_bytes(st, 1)));
-    }
-    sqlite3_finalize(st);
-    beginResetModel();
-    shown_ = std::move(shown);
-    bound_ = std::move(bound);
-    endResetModel();
-  }
-
- private:
-  std::vector<vb::Value> shown_, bound_;
-};
-
-// The orders window opened on the order in the middle of 200,000, from closed to idle, against
-// the forward read of that order and of its two pickers' rows into two picker models.
-void BM_OrdersWindowLoad(benchmark::State& state) {
-  const int orders = 200000;
-  Program program(programFolder(orders, orders / 5), false, true);
-  ::MDIForm1().Show();
-  const qint64 id = modMain::MainDB()
-                        .scalar(QStringLiteral("SELECT WorkorderID FROM Workorders ORDER BY WorkorderID "
-                                               "LIMIT 1 OFFSET ?"),
-                                {qint64(orders / 2)})
-                        .toLong();
-  bench::selectOrder(QString::number(id));
-  untilShown(::frmTree().TvwCustomer.get());
-  bench::Figure& f = g_figures.start("orders window load, drawn, 200000 orders / one order and two pickers", 1.5);
-  bench::alternate(
-      state, f,
-      [] {
-        ::frmWorkorders().Show();
-        untilShown(::frmWorkorders().windowIfLoaded());
-      },
-      [id] {
-        sqlite3* db = modMain::MainDB().handle();  // the window's load opened it anew
-        benchmark::DoNotOptimize(bench::readForward(db, "SELECT * FROM Workorders WHERE WorkorderID = ?", id));
-        PickerModel customers, employees;
-        customers.fill(db, "SELECT CustomerID, CompanyName FROM Customers ORDER BY CustomerID");
-        employees.fill(db, "SELECT EmployeeID, FullName FROM Employees ORDER BY EmployeeID");
-        benchmark::DoNotOptimize(customers.rowCount({}) + employees.rowCount({}));
-      },
-      [] {
-        ::frmWorkorders().Unload();
-        toIdle();
-      });
-  state.counters["order shown"] = ::frmWorkorders().Text2->text().isEmpty() ? 0 : 1;
-}
-BENCHMARK(BM_OrdersWindowLoad)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 void report() {
   g_figures.report();

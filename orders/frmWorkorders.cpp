@@ -129,7 +129,7 @@ QWidget* frmWorkorders::createWindow() {
   w->setWindowTitle(QStringLiteral("    "));
   rsCustName = new platform::DataControl(w);
   rsCustName->setProvider({QStringLiteral("CustomerID"), QStringLiteral("CompanyName")},
-                          [] { return store::orders::customers(modMain::MainDB()).rows; });
+                          platform::DataControl::SharedProvider([this] { return customerRows(); }));
   rsEmpName = new platform::DataControl(w);
   rsEmpName->setProvider({QStringLiteral("EmployeeID"), QStringLiteral("FullName")},
                          [] { return store::workorders::employees(modMain::MainDB()).rows; });
@@ -320,7 +320,6 @@ void frmWorkorders::CloseConnection() {
 // A failing step ends the load there.
 void frmWorkorders::Form_Load() {
   orderRead_ = store::ChangeMark();
-  customersRead_ = store::ChangeMark();
   try {
     OpenConnection();
     // The order the first activation shows, not every order: the load stays cheap on a large file.
@@ -411,8 +410,15 @@ void frmWorkorders::requeryOrderIfChanged() {
   if (!orderRead_.current(db)) orderRead_.markRead(db, [&] { rsOrder.Requery(); });
 }
 
-void frmWorkorders::fillCustomerPicker() {
-  customersRead_.markRead(modMain::MainDB(), [&] { dcbCustName->Refresh(); });
+void frmWorkorders::fillCustomerPicker() { dcbCustName->Refresh(); }
+
+std::shared_ptr<const platform::DataControl::Rows> frmWorkorders::customerRows() {
+  const store::Database& db = modMain::MainDB();
+  if (!customerRows_ || !customersRead_.current(db))
+    customersRead_.markRead(db, "Customers", [&] {
+      customerRows_ = std::make_shared<const platform::DataControl::Rows>(store::orders::customers(db).rows);
+    });
+  return customerRows_;
 }
 
 void frmWorkorders::refreshCustomerPickerIfChanged() {
@@ -421,7 +427,7 @@ void frmWorkorders::refreshCustomerPickerIfChanged() {
 }
 
 void frmWorkorders::refreshLoadedCustomerPicker() {
-  if (isLoaded() && !customersRead_.current(modMain::MainDB())) fillCustomerPicker();
+  if (isLoaded() && !(customerRows_ && customersRead_.current(modMain::MainDB()))) fillCustomerPicker();
 }
 
 void frmWorkorders::fillFromOrder() {

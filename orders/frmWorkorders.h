@@ -11,6 +11,7 @@
 #include "store/ChangeMark.h"
 #include "store/Database.h"
 #include "store/Recordset.h"
+#include "store/TableMark.h"
 #include "store/Table.h"
 
 #include <QGroupBox>
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <functional>
+#include <memory>
 
 namespace forms {
 
@@ -74,9 +76,9 @@ class frmWorkorders : public platform::Form {
   void SetPaymentsLabels();
 
   void LOrder();
-  // The customers' progress box's step: the order set read again and the customer picker filled
-  // again only when the database changed since they were last read. The picker's refresh loads
-  // the window hidden when it is not loaded.
+  // The customers' progress box's step: the order set read again only when the database changed
+  // since it was last read, and the customer picker filled again only when a customer was
+  // written since. The picker's refresh loads the window hidden when it is not loaded.
   void requeryOrderIfChanged();
   void refreshCustomerPickerIfChanged();
   // The same for the navigation form's refresh, which leaves a window not loaded alone.
@@ -119,6 +121,9 @@ class frmWorkorders : public platform::Form {
   void openCurrentOrder();  // rsOrder on the navigation form's current order
   void closeOrder();
   void fillCustomerPicker();
+  // The customer picker's rows: those read at an earlier opening while no customer was written
+  // and the database was not opened anew since, else read now.
+  std::shared_ptr<const platform::DataControl::Rows> customerRows();
   void fillFromOrder();
   void readOrderStatus();
   // The fields a save or an update writes; false when a value cannot be stored.
@@ -130,9 +135,13 @@ class frmWorkorders : public platform::Form {
 
   store::Database connection_;
   bool browsing_ = true;  // false while adding or editing
-  // Taken before the last read of rsOrder and of the customer picker's rows; none when not read.
+  // Taken before the last read of rsOrder; none when not read.
   store::ChangeMark orderRead_;
-  store::ChangeMark customersRead_;
+  // The customer picker's rows and the mark taken before their read, both kept across an
+  // unload: a customer written by any connection of the program, a reopen, a restore or a
+  // repair makes the next opening read them again.
+  std::shared_ptr<const platform::DataControl::Rows> customerRows_;
+  store::TableMark customersRead_;
 };
 
 }  // namespace forms

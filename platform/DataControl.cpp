@@ -7,6 +7,10 @@ namespace platform {
 DataControl::DataControl(QObject* parent) : QObject(parent) {}
 
 void DataControl::setProvider(const QStringList& columns, Provider provider) {
+  setProvider(columns, SharedProvider([read = std::move(provider)] { return std::make_shared<const Rows>(read()); }));
+}
+
+void DataControl::setProvider(const QStringList& columns, SharedProvider provider) {
   columns_ = columns;
   provider_ = std::move(provider);
 }
@@ -14,8 +18,8 @@ void DataControl::setProvider(const QStringList& columns, Provider provider) {
 void DataControl::Refresh() {
   if (!provider_)
     vb::raise(vb::err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
-  auto fresh = std::make_shared<const Rows>(provider_());  // may raise; then nothing changes
-  rows_ = std::move(fresh);
+  std::shared_ptr<const Rows> fresh = provider_();  // may raise; then nothing changes
+  rows_ = fresh ? std::move(fresh) : std::make_shared<const Rows>();
   emit refreshed();
 }
 

@@ -24,6 +24,10 @@ class DataControl : public QObject {
 
   // The columns of the rows the provider gives, in their order.
   void setProvider(const QStringList& columns, Provider provider);
+  // The same for a provider that gives rows it holds itself (kept between a window's loads):
+  // a Refresh lists them without a copy.
+  using SharedProvider = std::function<std::shared_ptr<const Rows>()>;
+  void setProvider(const QStringList& columns, SharedProvider provider);
   const QStringList& columns() const { return columns_; }
 
   // Runs the provider again. A failure is raised to the caller; the rows stay as they were.
@@ -46,7 +50,7 @@ class DataControl : public QObject {
 
  private:
   QStringList columns_;
-  Provider provider_;
+  SharedProvider provider_;
   std::shared_ptr<const Rows> rows_ = std::make_shared<const Rows>();
 };
 

@@ -1,11 +1,8 @@
 #pragma once
-// Elements added at the end and never moved, numbered from 0: held in large blocks
-// (platform/LargeBlocks.h), so that a tree of 250,000 nodes costs a few allocations and, in a
-// fresh process, a few page faults (a deque takes one allocation per few nodes).
+// Elements added at the end and never moved, numbered from 0: held in blocks of 2 MiB, so that a
+// tree of 250,000 nodes costs a few allocations (a deque takes one allocation per few nodes).
 // Emptying keeps the blocks and the elements in them for the next fill, which takes them again;
 // so a list that shrinks holds what its largest fill held until it goes.
-#include "platform/LargeBlocks.h"
-
 #include <cstddef>
 #include <new>
 #include <vector>
@@ -20,7 +17,7 @@ class StableList {
   StableList& operator=(const StableList&) = delete;
   ~StableList() {
     for (std::size_t i = made_; i > 0; --i) element(i - 1).~T();
-    for (std::byte* block : blocks_) largeBlocks::release(block);
+    for (std::byte* block : blocks_) ::operator delete(block);
   }
 
   // The next element: the one the last fill left at this place, as it was left, when there is
@@ -50,11 +47,12 @@ class StableList {
   void clear() { size_ = 0; }
 
  private:
-  static constexpr std::size_t BlockSize = largeBlocks::Bytes / sizeof(T);
-  static_assert(BlockSize > 0 && alignof(T) <= largeBlocks::Bytes);
+  static constexpr std::size_t BlockBytes = std::size_t{2} << 20;
+  static constexpr std::size_t BlockSize = BlockBytes / sizeof(T);
+  static_assert(BlockSize > 0 && alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
   // Plain pointers, released by the destructor: vector<unique_ptr> trips a false bounds warning
   // of the optimiser at -O3.
-  static std::byte* newBlock() { return static_cast<std::byte*>(largeBlocks::allocate()); }
+  static std::byte* newBlock() { return static_cast<std::byte*>(::operator new(BlockBytes)); }
   std::byte* slot(std::size_t i) const { return blocks_[i / BlockSize] + (i % BlockSize) * sizeof(T); }
   T& element(std::size_t i) { return *std::launder(reinterpret_cast<T*>(slot(i))); }
 

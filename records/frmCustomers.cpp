@@ -219,18 +219,23 @@ void frmCustomers::LoadCustomerListView() {
   {
     const platform::ListUpdate updating(*list);  // the view hears of the emptying and the new rows once
     list->Clear();
-    const auto fill = [&](const store::customers::ListedRow& r) {
+    // Each text is handed over, not copied.
+    const auto fill = [&](store::customers::ListedRow& r) {
       platform::ListItem* item = list->Add(r.account, custs_);
-      item->setSubItems(1, r.company);
-      item->setSubItems(2, r.address);
-      item->setSubItems(3, r.city);
-      item->setSubItems(4, r.state);
-      item->setSubItems(5, r.postalCode);
-      item->setSubItems(6, r.phone.isEmpty() ? QString() : vb::Format(vb::Value(r.phone), kPhone));
-      item->setSubItems(7, r.account);
-      item->setSubItems(8, r.firstName);
-      item->setSubItems(9, r.lastName);
-      item->setSubItems(10, r.id);
+      item->setSubItems(1, std::move(r.company));
+      item->setSubItems(2, std::move(r.address));
+      item->setSubItems(3, std::move(r.city));
+      item->setSubItems(4, std::move(r.state));
+      item->setSubItems(5, std::move(r.postalCode));
+      // Formatted when first shown: a list of thousands formats only the rows drawn.
+      if (r.phone.isEmpty())
+        item->setSubItems(6, QString());
+      else
+        item->setSubItems(6, std::move(r.phone), kPhone);
+      item->setSubItems(7, std::move(r.account));
+      item->setSubItems(8, std::move(r.firstName));
+      item->setSubItems(9, std::move(r.lastName));
+      item->setSubItems(10, std::move(r.id));
     };
     const store::Database& db = modMain::MainDB();
     listMark_.markRead(db, [&] { store::customers::forEachListed(db, fill); });

@@ -4,6 +4,7 @@
 #include "platform/Temporaries.h"
 #include "platform/VbError.h"
 #include "store/Connection.h"
+#include "store/TableWrites.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -134,6 +135,7 @@ void restoreDatabase(const QString& backupPath, const QString& livePath, const S
   // Not Database::open: a damaged live file is just what a restore is for.
   Database target = openRaw(live, SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE));
   if (!existed) QFile::setPermissions(live, OwnerOnly);
+  detail::countWriteToEveryTable();  // the copy is of pages: no row write shows it
   copyPages(restored, target, live);
   target.close();
   restored.close();

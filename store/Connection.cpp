@@ -4,6 +4,7 @@
 
 #include "platform/VbError.h"
 #include "store/DatabaseJournal.h"
+#include "store/TableWrites.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -291,6 +292,7 @@ std::shared_ptr<Connection> connectRaw(const QString& path, int flags) {
     engineFailure(path, code, why, flags & SQLITE_OPEN_READWRITE);
   }
   sqlite3_busy_timeout(c->db, 5000);
+  countWrites(c->db);  // what a TableMark reads
   // A list's sort and temporary tables stay in memory, not in a temporary file.
   sqlite3_exec(c->db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
   return c;

@@ -21,7 +21,7 @@ const QString& listQuery() {
 
 Result list(const Database& db) { return db.query(listQuery()); }
 
-void forEachListed(const Database& db, const std::function<void(const ListedRow&)>& row) {
+void forEachListed(const Database& db, const std::function<void(ListedRow&)>& row) {
   // Each field with the name of its column, in the order the row gives them.
   static const std::pair<QString, QString ListedRow::*> fields[] = {
       {QStringLiteral("ContactFirstName"), &ListedRow::firstName},

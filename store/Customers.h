@@ -14,12 +14,12 @@ Result list(const Database& db);
 // The list's query text, for a reader that walks it row by row itself (the benchmark).
 const QString& listQuery();
 // The same rows read as text, one at a time, each column found by its name: a Null as empty
-// text, the key as its digits. A list of thousands fills from it without holding them twice.
-// The callback must not use the database.
+// text, the key as its digits. A list of thousands fills from it without holding them twice:
+// the callback may take the texts (the next row sets them anew). It must not use the database.
 struct ListedRow {
   QString firstName, lastName, address, city, state, postalCode, phone, company, account, id;
 };
-void forEachListed(const Database& db, const std::function<void(const ListedRow&)>& row);
+void forEachListed(const Database& db, const std::function<void(ListedRow&)>& row);
 
 // Adds a customer under the next key (never one used before); gives the key.
 qint64 insert(const Database& db, const FieldValues& fields);

@@ -2,6 +2,7 @@
 
 #include "platform/VbError.h"
 #include "store/Connection.h"
+#include "store/TableWrites.h"
 
 #include <cmath>
 
@@ -193,11 +194,17 @@ Result run(const Connection& c, const QString& sql, const Params& params, const 
 int exec(const Connection& c, const QString& sql, const Params& params) {
   sqlite3* db = c.handle();
   Stmt st = prepare(db, sql, params, nullptr);
+  const quint64 seen = rowsSeen();
+  const qint64 before = sqlite3_total_changes64(db);
   for (;;) {
     const int rc = sqlite3_step(st.get());
     if (rc == SQLITE_DONE) break;
-    if (rc != SQLITE_ROW) fail(db);
+    if (rc != SQLITE_ROW) {
+      countUnseen(sqlite3_total_changes64(db) - before, seen);
+      fail(db);
+    }
   }
+  countUnseen(sqlite3_total_changes64(db) - before, seen);
   return sqlite3_changes(db);
 }
 

@@ -1,11 +1,9 @@
 // The store of the tree's nodes: elements stay where they were made across its blocks, keep their
 // values, and a fill after an emptying takes the same elements again, as the last fill left them.
-#include "platform/LargeBlocks.h"
 #include "platform/StableList.h"
 #include "support/TestMain.h"
 
 #include <QTest>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,19 +12,10 @@ using namespace platform;
 class TestStableList : public QObject {
   Q_OBJECT
  private slots:
-  void aBlockIsAlignedAndZeroed() {
-    void* block = largeBlocks::allocate();
-    QCOMPARE(reinterpret_cast<std::uintptr_t>(block) % largeBlocks::Bytes, std::uintptr_t{0});
-    const auto* bytes = static_cast<const unsigned char*>(block);
-    QCOMPARE(int(bytes[0]), 0);
-    QCOMPARE(int(bytes[largeBlocks::Bytes - 1]), 0);
-    largeBlocks::release(block);
-  }
-
   // More elements than one block holds.
   void elementsStayWhereTheyWereMade() {
     StableList<std::string> list;
-    const std::size_t count = 3 * largeBlocks::Bytes / sizeof(std::string) + 7;
+    const std::size_t count = 3 * (std::size_t{2} << 20) / sizeof(std::string) + 7;
     std::vector<const std::string*> made;
     for (std::size_t i = 0; i < count; ++i) {
       std::string& s = list.reuseBack();
