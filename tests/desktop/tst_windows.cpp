@@ -457,7 +457,8 @@ void DesktopWindows::pickAfterClose_data() {
   QTest::addColumn<int>("way");
   for (const char* window : {"parts lines", "labour"})
     for (const auto& [wayName, way] : kWays)
-      QTest::addRow("%s, %s", window, wayName) << QString::fromLatin1(window) << static_cast<int>(way);
+      QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(window), QLatin1String(wayName))))
+          << QString::fromLatin1(window) << static_cast<int>(way);
 }
 
 void DesktopWindows::pickAfterClose() {
