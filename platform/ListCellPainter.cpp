@@ -42,12 +42,14 @@ void layOut(QTextLayout& layout, const QStyleOptionViewItem& option, int width) 
 
 ListCellPainter::ListCellPainter(ListView& list) : QStyledItemDelegate(&list), list_(list) {}
 
-void ListCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void ListCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& given, const QModelIndex& index) const {
+  // Rows are selected whole: no cell of the current row is framed as the one with the focus.
+  QStyleOptionViewItem option(given);
+  option.state &= ~QStyle::State_HasFocus;
   const QWidget* widget = option.widget;
   QStyle* style = widget ? widget->style() : QApplication::style();
   ListItem* item = list_.itemAt(index);
-  const bool known = item && style->inherits("QFusionStyle") &&
-                     !(option.state & (QStyle::State_HasFocus | QStyle::State_Editing)) &&
+  const bool known = item && style->inherits("QFusionStyle") && !(option.state & QStyle::State_Editing) &&
                      !(option.features & (QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator)) &&
                      option.showDecorationSelected && option.decorationPosition == QStyleOptionViewItem::Left &&
                      option.direction == Qt::LeftToRight;

@@ -3,8 +3,9 @@
 // the delegate asks the model for every role and the style lays each cell's text out three
 // times (to measure it, to elide it and to draw it); here a cell's text is read from its row
 // and laid out once, and its rectangle is the cell's own, as it is for rows selected whole.
-// A cell this does not know how to paint the same (one with its own focus frame, a text of more
-// than one line or with control characters, a style other than Fusion) is left to the delegate.
+// A cell this does not know how to paint the same (one being edited, a text of more than one
+// line or with control characters, a style other than Fusion) is left to the delegate. No cell
+// is framed as the current one: rows are selected whole.
 #include <QStyledItemDelegate>
 
 namespace platform {

@@ -11,6 +11,8 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -46,8 +48,6 @@ class ListModel : public QAbstractTableModel {
     if (section < 0 || section >= list_.ColumnCount()) return QString();
     return list_.headers_[static_cast<std::size_t>(section)].text;
   }
-  // A row has no children: the tree's layout of every row, after each row added or removed,
-  // then asks nothing more of it.
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
   }
@@ -223,18 +223,24 @@ void ListItem::setSmallIcon(const QIcon& icon) {
 }
 
 void ListItem::EnsureVisible() {
-  if (!view_.updating_) view_.scrollTo(view_.indexOf(this));
+  // Scrolled to by a column shown: the view scrolls to no cell of a hidden one.
+  if (!view_.updating_) view_.scrollTo(view_.indexOf(this, view_.shownColumn()));
 }
 
 // ---- ListView ----
 
-ListView::ListView(QWidget* parent) : QTreeView(parent), model_(std::make_unique<ListModel>(*this)) {
-  setRootIsDecorated(false);
-  setItemsExpandable(false);
-  setUniformRowHeights(true);
+ListView::ListView(QWidget* parent) : QTableView(parent), model_(std::make_unique<ListModel>(*this)) {
+  // A list of rows: no grid, no row headers, a text on one line, Tab to the next control.
+  verticalHeader()->hide();
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setMinimumSectionSize(0);
+  setShowGrid(false);
+  setWordWrap(false);
+  setTabKeyNavigation(false);
+  setCornerButtonEnabled(false);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
-  setAllColumnsShowFocus(true);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSortingEnabled(false);  // the list sorts itself, so that the numbering never lags behind
   setModel(model_.get());
@@ -244,17 +250,20 @@ ListView::ListView(QWidget* parent) : QTreeView(parent), model_(std::make_unique
   header()->setSelectionModel(new QItemSelectionModel(model_.get(), header()));
   repaintOnlyWhatFocusChanges(this);  // a window opened over the list does not redraw it
   repaintOnlyWhatFocusChanges(header());
+  header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  header()->setHighlightSections(false);
   header()->setStretchLastSection(false);
   header()->setSectionsMovable(false);
   header()->setSectionsClickable(true);
   header()->setMinimumSectionSize(0);
   applyColumns();
+  fitRowHeight();
 
   connect(header(), &QHeaderView::sectionClicked, this, [this](int logical) {
     SortByColumn(logical + 1);
     emit ColumnClick(logical + 1);
   });
-  connect(this, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+  connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
     if (ListItem* item = itemAt(index)) emit ItemClick(item);
   });
 }
@@ -595,13 +604,61 @@ ListItem* ListView::FindItem(const QString& text, ListFindWhere where, int start
 
 void ListView::keyPressEvent(QKeyEvent* event) {
   ListItem* before = itemAt(currentIndex());
-  QTreeView::keyPressEvent(event);
+  QTableView::keyPressEvent(event);
   if (ListItem* now = itemAt(currentIndex()); now && now != before) emit ItemClick(now);
 }
 
 void ListView::mouseDoubleClickEvent(QMouseEvent* event) {
-  QTreeView::mouseDoubleClickEvent(event);
+  QTableView::mouseDoubleClickEvent(event);
   emit DblClick();
+}
+
+QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  switch (action) {
+    case MoveLeft:
+    case MoveRight: {
+      QScrollBar* bar = horizontalScrollBar();
+      bar->setValue(bar->value() + (action == MoveLeft ? -bar->singleStep() : bar->singleStep()));
+      return currentIndex();
+    }
+    case MoveHome:
+    case MoveEnd: {
+      if (Count() == 0) return {};
+      const int column = currentIndex().isValid() ? currentIndex().column() : shownColumn();
+      return model_->cell(action == MoveHome ? 0 : Count() - 1, column);
+    }
+    default:
+      return QTableView::moveCursor(action, modifiers);
+  }
+}
+
+void ListView::fitRowHeight() {
+  int height = 0;
+  if (model_->rowCount({}) > 0) {
+    height = sizeHintForRow(0);
+  } else {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("X");
+    height = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+  }
+  if (height > 0 && height != verticalHeader()->defaultSectionSize()) verticalHeader()->setDefaultSectionSize(height);
+}
+
+void ListView::rowsInserted(const QModelIndex& parent, int start, int end) {
+  QTableView::rowsInserted(parent, start, end);
+  if (start == 0) fitRowHeight();
+}
+
+void ListView::reset() {
+  QTableView::reset();
+  fitRowHeight();
+}
+
+void ListView::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fitRowHeight();
 }
 
 }  // namespace platform

@@ -6,13 +6,16 @@
 // order), and FindItem is the original's whole-word search of the sub-items.
 //
 // The rows live in the view's own item model, so filling thousands of rows between BeginUpdate
-// and EndUpdate costs little more than reading them.
+// and EndUpdate costs little more than reading them. The view is a table without a grid or row
+// headers, not a tree: a row added to or removed from a long list costs the view that row, where
+// a tree lays out every row again.
 #include "platform/Value.h"
 
+#include <QHeaderView>
 #include <QIcon>
 #include <QModelIndex>
 #include <QString>
-#include <QTreeView>
+#include <QTableView>
 #include <memory>
 #include <vector>
 
@@ -78,11 +81,14 @@ class ListItem {
   QString tag_;
 };
 
-class ListView : public QTreeView {
+class ListView : public QTableView {
   Q_OBJECT
  public:
   explicit ListView(QWidget* parent = nullptr);
   ~ListView() override;
+
+  // The column headers.
+  QHeaderView* header() const { return horizontalHeader(); }
 
   // ---- ColumnHeaders ----
   // A column of the given width in twips; 0 makes it hidden.
@@ -154,6 +160,12 @@ class ListView : public QTreeView {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // The keys of a list of rows: Home and End go to the first and the last row, Left and Right
+  // scroll the columns.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void rowsInserted(const QModelIndex& parent, int start, int end) override;
+  void reset() override;
+  void changeEvent(QEvent* event) override;
 
  private:
   friend class ListItem;
@@ -165,6 +177,8 @@ class ListView : public QTreeView {
   using Rows = std::vector<std::unique_ptr<ListItem>>;
 
   void applyColumns();
+  // Every row as high as the first one needs, as the rows of a tree of uniform rows are.
+  void fitRowHeight();
   // The viewport's width when the vertical bar shows.
   int shareBase() const;
   int shownColumn() const;

@@ -46,6 +46,16 @@ void someRows(ListView& lvw) {
 
 QIcon fileIcon() { return QApplication::style()->standardIcon(QStyle::SP_FileIcon); }
 
+// The style's delegate as a list of rows selected whole has it: no cell framed as the current one.
+class RowsDelegate : public QStyledItemDelegate {
+ public:
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem unframed(option);
+    unframed.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(painter, unframed, index);
+  }
+};
+
 // How many pixels differ, and the first of them.
 QString difference(const QImage& a, const QImage& b) {
   if (a.size() != b.size()) return QStringLiteral("sizes differ");
@@ -146,7 +156,7 @@ class TestListCellPainter : public QObject {
     QCOMPARE(lvw->isActiveWindow(), active);
 
     const QImage own = lvw->viewport()->grab().toImage();
-    QStyledItemDelegate styled;
+    RowsDelegate styled;
     QAbstractItemDelegate* painter = lvw->itemDelegate();
     lvw->setItemDelegate(&styled);
     const QImage style = lvw->viewport()->grab().toImage();

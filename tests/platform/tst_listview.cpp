@@ -9,10 +9,12 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -456,6 +458,46 @@ class TestListView : public QObject {
     QTest::keyClick(lvw.get(), Qt::Key_Down);
     QCOMPARE(spy.size(), 1);
     QCOMPARE(lvw->SelectedItem(), lvw->Item(3));
+  }
+
+  // The keys move as in a list of rows, also with the row text in a hidden column: Up and Down
+  // by a row, Home and End to the first and the last row, Left and Right scroll and stay on the
+  // row; the next Down goes on from there; Tab goes on to the next control.
+  void keysOfAListOfRows_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("row");    // selected after the key, 1-based
+    QTest::addColumn<bool>("scrolled");  // the columns moved left
+    QTest::newRow("Down") << int(Qt::Key_Down) << 3 << false;
+    QTest::newRow("Up") << int(Qt::Key_Up) << 1 << false;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 1 << false;
+    QTest::newRow("End") << int(Qt::Key_End) << 5 << false;
+    QTest::newRow("Right") << int(Qt::Key_Right) << 2 << true;
+    QTest::newRow("Left") << int(Qt::Key_Left) << 2 << false;
+  }
+  void keysOfAListOfRows() {
+    QFETCH(int, key);
+    QFETCH(int, row);
+    QFETCH(bool, scrolled);
+    QWidget window;
+    auto* lvw = new ListView(&window);
+    auto* next = new QLineEdit(&window);
+    lvw->resize(160, 160);
+    next->move(0, 170);
+    lvw->addColumn(QStringLiteral("PID"), 0);
+    lvw->addColumn(QStringLiteral("Name"), 2400);
+    lvw->addColumn(QStringLiteral("Description"), 3800);
+    addRows(*lvw, {{"1", "a"}, {"2", "b"}, {"3", "c"}, {"4", "d"}, {"5", "e"}});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    lvw->setFocus();
+    lvw->setSelectedItem(lvw->Item(2));
+    QTest::keyClick(lvw, static_cast<Qt::Key>(key));
+    QCOMPARE(lvw->SelectedItem(), lvw->Item(row));
+    QCOMPARE(lvw->horizontalScrollBar()->value() > 0, scrolled);
+    QTest::keyClick(lvw, Qt::Key_Down);
+    QCOMPARE(lvw->SelectedItem(), lvw->Item(std::min(row + 1, 5)));
+    QTest::keyClick(lvw, Qt::Key_Tab);
+    QVERIFY(next->hasFocus());
   }
 
   // ---- the view over the rows ----
