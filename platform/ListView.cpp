@@ -633,14 +633,20 @@ QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
 }
 
 void ListView::fitRowHeight() {
-  int height = 0;
-  if (model_->rowCount({}) > 0) {
-    height = sizeHintForRow(0);
-  } else {
+  // A row's height is that of a line of text in the list's font, or of its icon when taller: the
+  // same for every row whose first cell has an icon, and for every other row. Each is measured once.
+  const bool icon = Count() > 0 && !Item(1)->SmallIcon().isNull();
+  int& height = rowHeights_[icon ? 1 : 0];
+  if (height == 0) {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     option.features |= QStyleOptionViewItem::HasDisplay;
     option.text = QStringLiteral("X");
+    if (icon) {
+      option.features |= QStyleOptionViewItem::HasDecoration;
+      option.icon = Item(1)->SmallIcon();
+      option.decorationSize = option.icon.actualSize(option.decorationSize);
+    }
     height = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
   }
   if (height > 0 && height != verticalHeader()->defaultSectionSize()) verticalHeader()->setDefaultSectionSize(height);
@@ -658,7 +664,10 @@ void ListView::reset() {
 
 void ListView::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fitRowHeight();
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    rowHeights_ = {};
+    fitRowHeight();
+  }
 }
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 #include <QModelIndex>
 #include <QString>
 #include <QTableView>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -194,6 +195,7 @@ class ListView : public QTableView {
   void settle() const;
   int rowOf(const ListItem& item) const;
 
+  std::array<int, 2> rowHeights_{};  // a row's height without and with an icon; 0 until measured
   std::vector<Header> headers_;
   double shares_ = 0;  // the sum of the shares of the columns so far
   // In the order shown, once settled; the order and the numbering are brought up to date when
