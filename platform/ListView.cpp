@@ -49,7 +49,7 @@ class ListModel : public QAbstractTableModel {
     return list_.headers_[static_cast<std::size_t>(section)].text;
   }
   Qt::ItemFlags flags(const QModelIndex& index) const override {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
   }
   QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override {
     if (parent.isValid() || row < 0 || column < 0 || row >= ListModel::rowCount(parent) || column >= columns_) return {};

@@ -90,6 +90,7 @@ class ListView : public QTableView {
 
   // The column headers.
   QHeaderView* header() const { return horizontalHeader(); }
+  void reset() override;
 
   // ---- ColumnHeaders ----
   // A column of the given width in twips; 0 makes it hidden.
@@ -165,7 +166,6 @@ class ListView : public QTableView {
   // scroll the columns.
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void rowsInserted(const QModelIndex& parent, int start, int end) override;
-  void reset() override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -178,7 +178,7 @@ class ListView : public QTableView {
   using Rows = std::vector<std::unique_ptr<ListItem>>;
 
   void applyColumns();
-  // Every row as high as the first one needs, as the rows of a tree of uniform rows are.
+  // Every row as high as a line of the list's text, or the first row's icon when taller.
   void fitRowHeight();
   // The viewport's width when the vertical bar shows.
   int shareBase() const;
