@@ -1,6 +1,7 @@
-// The list's own cell painter draws every cell as the style's item delegate does: the same
-// pixels for plain, elided, empty, selected, focused and iconed cells, in an active window and
-// in one that is not, with a hidden key column beside them.
+// The list's own cell painter draws every cell as the style's item delegate does for rows
+// selected whole (no cell framed as the current one): the same pixels for plain, elided, empty,
+// selected, focused and iconed cells, in an active window and in one that is not, with a hidden
+// key column beside them.
 #include "platform/Fonts.h"
 #include "platform/ListCellPainter.h"
 #include "platform/ListView.h"
