@@ -43,7 +43,7 @@ void layOut(QTextLayout& layout, const QStyleOptionViewItem& option, int width) 
 ListCellPainter::ListCellPainter(ListView& list) : QStyledItemDelegate(&list), list_(list) {}
 
 void ListCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& given, const QModelIndex& index) const {
-  // Rows are selected whole: no cell of the current row is framed as the one with the focus.
+  // Rows are selected whole: the list frames its current row, not a cell of it.
   QStyleOptionViewItem option(given);
   option.state &= ~QStyle::State_HasFocus;
   const QWidget* widget = option.widget;

@@ -5,7 +5,7 @@
 // and laid out once, and its rectangle is the cell's own, as it is for rows selected whole.
 // A cell this does not know how to paint the same (one being edited, a text of more than one
 // line or with control characters, a style other than Fusion) is left to the delegate. No cell
-// is framed as the current one: rows are selected whole.
+// is framed as the current one: the list frames its current row whole.
 #include <QStyledItemDelegate>
 
 namespace platform {

@@ -10,8 +10,10 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionViewItem>
 #include <algorithm>
 #include <iterator>
@@ -257,7 +259,7 @@ ListView::ListView(QWidget* parent) : QTableView(parent), model_(std::make_uniqu
   header()->setSectionsClickable(true);
   header()->setMinimumSectionSize(0);
   applyColumns();
-  fitRowHeight();
+  fitRowHeight(nullptr);
 
   connect(header(), &QHeaderView::sectionClicked, this, [this](int logical) {
     SortByColumn(logical + 1);
@@ -340,6 +342,7 @@ ListItem* ListView::Add(vb::Value text, const QIcon& smallIcon) {
     if (sorted_) item->placed_ = ++placements_;
     const auto at = sorted_ ? placeFor(*item) : items_.end();
     const int row = static_cast<int>(at - items_.begin());
+    if (wasEmpty && !updating_) fitRowHeight(item);
     model_->inserting(row, [&] { items_.insert(at, std::move(made)); });
     numbered_ = std::min(numbered_, row);
   }
@@ -393,6 +396,7 @@ void ListView::EndUpdate() {
   if (!updating_) return;
   spare_.clear();
   settle();
+  fitRowHeight(items_.empty() ? nullptr : items_.front().get());
   const bool reset = model_->resetting();
   if (reset) model_->endReset();
   else model_->release();
@@ -613,6 +617,24 @@ void ListView::mouseDoubleClickEvent(QMouseEvent* event) {
   emit DblClick();
 }
 
+void ListView::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  // While the list has the focus its current row is framed whole, across every column.
+  const QModelIndex current = currentIndex();
+  if (!hasFocus() || !current.isValid()) return;
+  const QRect cell = visualRect(current);
+  if (!cell.isValid()) return;
+  QStyleOptionFocusRect frame;
+  frame.initFrom(this);
+  frame.state |= QStyle::State_KeyboardFocusChange;
+  const QPalette::ColorGroup group = isEnabled() ? QPalette::Normal : QPalette::Disabled;
+  frame.backgroundColor =
+      palette().color(group, selectionModel()->isRowSelected(current.row(), {}) ? QPalette::Highlight : QPalette::Window);
+  frame.rect = QRect(-horizontalOffset(), cell.top(), header()->length(), cell.height());
+  QPainter painter(viewport());
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+}
+
 QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
   switch (action) {
     case MoveLeft:
@@ -632,10 +654,10 @@ QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
   }
 }
 
-void ListView::fitRowHeight() {
+void ListView::fitRowHeight(const ListItem* first) {
   // A row's height is that of a line of text in the list's font, or of its icon when taller: the
   // same for every row whose first cell has an icon, and for every other row. Each is measured once.
-  const bool icon = Count() > 0 && !Item(1)->SmallIcon().isNull();
+  const bool icon = first && !first->SmallIcon().isNull();
   int& height = rowHeights_[icon ? 1 : 0];
   if (height == 0) {
     QStyleOptionViewItem option;
@@ -644,29 +666,20 @@ void ListView::fitRowHeight() {
     option.text = QStringLiteral("X");
     if (icon) {
       option.features |= QStyleOptionViewItem::HasDecoration;
-      option.icon = Item(1)->SmallIcon();
+      option.icon = first->SmallIcon();
       option.decorationSize = option.icon.actualSize(option.decorationSize);
     }
     height = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
   }
+  // Set before the rows reach the view where it can be: a change with rows there resizes each.
   if (height > 0 && height != verticalHeader()->defaultSectionSize()) verticalHeader()->setDefaultSectionSize(height);
-}
-
-void ListView::rowsInserted(const QModelIndex& parent, int start, int end) {
-  QTableView::rowsInserted(parent, start, end);
-  if (start == 0) fitRowHeight();
-}
-
-void ListView::reset() {
-  QTableView::reset();
-  fitRowHeight();
 }
 
 void ListView::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
     rowHeights_ = {};
-    fitRowHeight();
+    fitRowHeight(Count() > 0 ? Item(1) : nullptr);
   }
 }
 

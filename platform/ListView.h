@@ -90,7 +90,6 @@ class ListView : public QTableView {
 
   // The column headers.
   QHeaderView* header() const { return horizontalHeader(); }
-  void reset() override;
 
   // ---- ColumnHeaders ----
   // A column of the given width in twips; 0 makes it hidden.
@@ -162,10 +161,10 @@ class ListView : public QTableView {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   // The keys of a list of rows: Home and End go to the first and the last row, Left and Right
   // scroll the columns.
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
-  void rowsInserted(const QModelIndex& parent, int start, int end) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -178,8 +177,8 @@ class ListView : public QTableView {
   using Rows = std::vector<std::unique_ptr<ListItem>>;
 
   void applyColumns();
-  // Every row as high as a line of the list's text, or the first row's icon when taller.
-  void fitRowHeight();
+  // Every row as high as a line of the list's text, or as the first row's icon when taller.
+  void fitRowHeight(const ListItem* first);
   // The viewport's width when the vertical bar shows.
   int shareBase() const;
   int shownColumn() const;
