@@ -8,6 +8,7 @@
 #include "support/TestMain.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -498,6 +499,36 @@ class TestListView : public QObject {
     QCOMPARE(lvw->SelectedItem(), lvw->Item(std::min(row + 1, 5)));
     QTest::keyClick(lvw, Qt::Key_Tab);
     QVERIFY(next->hasFocus());
+  }
+
+  // While the list has the focus its current row is framed whole, from its first column to its
+  // last; the other rows draw alike with the focus and without.
+  void focusFramesTheCurrentRow() {
+    QWidget window;
+    auto* lvw = new ListView(&window);
+    auto* other = new QLineEdit(&window);
+    lvw->resize(400, 120);
+    other->move(0, 130);
+    lvw->addColumn(QStringLiteral("PID"), 0);
+    lvw->addColumn(QStringLiteral("Name"), 1500);
+    lvw->addColumn(QStringLiteral("Description"), 2500);
+    addRows(*lvw, {{"1", "a", "x"}, {"2", "b", "y"}, {"3", "c", "z"}});
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    lvw->setSelectedItem(lvw->Item(2));
+    lvw->setFocus();
+    QTRY_VERIFY(lvw->hasFocus());
+    const QImage focused = lvw->viewport()->grab().toImage();
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    const QImage unfocused = lvw->viewport()->grab().toImage();
+    const QRect row = lvw->visualRect(lvw->indexOf(lvw->Item(2), 1));
+    const int right = lvw->header()->length() - 1;
+    QVERIFY(focused.pixel(0, row.top()) != unfocused.pixel(0, row.top()));
+    QVERIFY(focused.pixel(right, row.center().y()) != unfocused.pixel(right, row.center().y()));
+    const QRect first = lvw->visualRect(lvw->indexOf(lvw->Item(1), 1));
+    QCOMPARE(focused.copy(0, first.top(), right, first.height() - 1), unfocused.copy(0, first.top(), right, first.height() - 1));
   }
 
   // ---- the view over the rows ----
