@@ -11,8 +11,8 @@
 // 200,000 orders: one "&Apply", "&Update" and "&Delete" made on the payments tab, each against the
 // same write run bare plus one order click, and opening the window against opening it at 1,000
 // orders. Each figure times its subject and its floor one after the other in every iteration
-// (support/SideBySide.h); the figures of two sizes are timed one after the other and paired by
-// iteration.
+// (support/SideBySide.h); the figures of two sizes are timed in turns of a few iterations, a
+// program at 1000 orders and then one at the larger size, paired within the turn.
 #include "support/Program.h"
 #include "support/QuietSeams.h"
 #include "support/Run.h"
@@ -298,31 +298,24 @@ void BM_DeleteAt(benchmark::State& state, int orders) {
 
 // Times `subject` in `out` as well as in the figure.
 std::function<void()> timedInto(bench::Times& out, std::function<void()> subject) {
-  return [&out, subject = std::move(subject)] {
-    QElapsedTimer t;
-    const double c = bench::cpuNow();
-    t.start();
-    subject();
-    out.wall.push_back(static_cast<double>(t.nsecsElapsed()));
-    out.cpu.push_back(bench::cpuNow() - c);
-  };
+  return [&out, subject = std::move(subject)] { bench::timeOnce(out, subject, {}); };
 }
 
 // A showing against the read of every payment: at 1000 payments the read is a millisecond and the
 // window's drawing all there is, so the figure is the base of the larger sizes' and has no bound.
 double readBound(int orders) { return orders == 1000 ? 0 : 1.5; }
 
-// What a figure at 1000 orders leaves for the same at the larger sizes.
-std::map<std::string, bench::Times> g_atThousand;
+// Iterations of a turn of a figure against the same at 1000 orders, and its turns (3 x 5 pairs).
+constexpr int kPerTurn = 5;
+constexpr int kTurns = 3;
 
-// The figure of the larger sizes against the same at 1000 orders, paired by iteration.
-void againstThousand(const std::string& what, int orders, const bench::Times& times) {
-  if (orders == 1000) {
-    g_atThousand[what] = times;
-    return;
-  }
+// The figure of a larger size against the same at 1000 orders, timed in turns of the two.
+void againstThousand(benchmark::State& state, const std::string& what, int orders,
+                     const std::function<void(int orders, int iterations, bench::Times&)>& turn) {
   bench::Figure& fig = g_figures.start(atSize((what + " / the same at 1000 orders").c_str(), orders), 1.5);
-  bench::pair(fig, times, g_atThousand[what]);
+  bench::inTurns(
+      state, fig, kPerTurn, [&](int iterations, bench::Times& out) { turn(1000, iterations, out); },
+      [&](int iterations, bench::Times& out) { turn(orders, iterations, out); });
 }
 
 // "&Add", a payment of $10.00 and "&Apply" on the payments tab, to idle.
@@ -333,28 +326,29 @@ void applyOne(forms::frmPayments& f) {
   bench::toIdle();
 }
 
-// The list's tab shown after an "&Apply" made on the payments tab (untimed), to idle, against
-// the bare forward read of the list's query; and at the larger sizes against the same at 1000.
-void BM_ShowListAt(benchmark::State& state, int orders) {
+const std::string kShowList = "the \"View Payments\" tab shown after an \"&Apply\", to idle";
+
+// A turn of the list's tab shown after an "&Apply" made on the payments tab (untimed), to idle,
+// against the bare forward read of the list's query; the showings timed into `shown`.
+void showListTurn(int orders, int iterations, bench::Times& shown) {
   Sample s(orders);
   auto& f = s.payments();
   f.SSTab1->setCurrentIndex(1);  // the first fill, of a run's first showing
   bench::toIdle();
   const QByteArray sql = store::payments::listQuery().toUtf8();
-  const std::string what = "the \"View Payments\" tab shown after an \"&Apply\", to idle";
   bench::Figure& fig =
-      g_figures.start(atSize((what + " / bare forward read of its query").c_str(), orders), readBound(orders));
-  bench::Times shown;
+      g_figures.extend(atSize((kShowList + " / bare forward read of its query").c_str(), orders), readBound(orders));
   bench::alternate(
-      state, fig, timedInto(shown, [&] {
+      iterations, fig, timedInto(shown, [&] {
         f.SSTab1->setCurrentIndex(1);
         bench::toIdle();
       }),
       [&] { benchmark::DoNotOptimize(bench::readForward(modMain::MainDB().handle(), sql.constData())); },
       [&] { applyOne(f); });
-  state.counters["rows"] = f.LvwPaymentList->Count();
-  againstThousand(what, orders, shown);
 }
+
+// At the larger sizes against the bare read and against the same at 1000, in turns.
+void BM_ShowListAt(benchmark::State& state, int orders) { againstThousand(state, kShowList, orders, showListTurn); }
 
 void showSummary() {
   ::frmViewPayments().Show();
@@ -384,28 +378,36 @@ void BM_SummaryFirstAt(benchmark::State& state, int orders) {
   });
 }
 
-// The summary opened again in the same run, drawn, to idle: with an "&Apply" made on the payments
-// window since it closed, or with no write; against the fill's floor, and at the larger sizes
-// against the same at 1000.
-void BM_SummaryAgainAt(benchmark::State& state, int orders, bool written) {
+std::string summaryAgain(bool written) {
+  return std::string("payments summary shown again, ") + (written ? "an \"&Apply\" since" : "no write since") +
+         ", drawn, to idle";
+}
+
+// A turn of the summary opened again in the same run, drawn, to idle: with an "&Apply" made on
+// the payments window since it closed, or with no write; against the fill's floor, the openings
+// timed into `shown`.
+void summaryAgainTurn(int orders, bool written, int iterations, bench::Times& shown) {
   Sample s(orders);
   auto& f = s.payments();
   FillFloor floor;
   showSummary();  // the first opening of the run
-  const std::string what = std::string("payments summary shown again, ") +
-                           (written ? "an \"&Apply\" since" : "no write since") + ", drawn, to idle";
-  bench::Figure& fig =
-      g_figures.start(atSize((what + " / forward read into a list + bare open").c_str(), orders), readBound(orders));
-  bench::Times shown;
-  bench::alternate(state, fig, timedInto(shown, showSummary), [&] { floor(); }, [&] {
+  bench::Figure& fig = g_figures.extend(
+      atSize((summaryAgain(written) + " / forward read into a list + bare open").c_str(), orders), readBound(orders));
+  bench::alternate(iterations, fig, timedInto(shown, showSummary), [&] { floor(); }, [&] {
     closeSummary();
     if (written) applyOne(f);
   });
-  againstThousand(what, orders, shown);
 }
 
-// Opening the payments window on the order, until drawn and idle; closed again untimed.
-void timeOpening(benchmark::State& state, bench::Times& out, int orders) {
+// At the larger sizes against the fill's floor and against the same at 1000, in turns.
+void BM_SummaryAgainAt(benchmark::State& state, int orders, bool written) {
+  againstThousand(state, summaryAgain(written), orders, [written](int size, int iterations, bench::Times& shown) {
+    summaryAgainTurn(size, written, iterations, shown);
+  });
+}
+
+// A turn of opening the payments window on the order, until drawn and idle; closed again untimed.
+void openingTurn(int orders, int iterations, bench::Times& out) {
   Sample s(orders);
   const auto close = [] {
     ::frmPayments().Unload();
@@ -413,45 +415,34 @@ void timeOpening(benchmark::State& state, bench::Times& out, int orders) {
     bench::toIdle();
   };
   s.payments();  // the first opening of a run makes what later ones reuse
-  bench::timeEach(state, out, [&s] { s.payments(); }, close);
+  bench::timeEach(iterations, out, [&s] { s.payments(); }, close);
 }
 
-bench::Times g_openedAtThousand;
-
-void BM_OpenAtThousand(benchmark::State& state) { timeOpening(state, g_openedAtThousand, 1000); }
-
 void BM_OpenAt(benchmark::State& state, int orders) {
-  bench::Times opened;
-  timeOpening(state, opened, orders);
-  bench::Figure& fig = g_figures.start(atSize("opening the payments window, drawn, to idle / the same at 1000 orders", orders), 1.5);
-  bench::pair(fig, opened, g_openedAtThousand);
+  againstThousand(state, "opening the payments window, drawn, to idle", orders, openingTurn);
 }
 
 BENCHMARK(BM_LoadPaymentList)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_LoadPaymentListToRead)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_BareOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Apply)->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK(BM_OpenAtThousand)->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK_CAPTURE(BM_ShowListAt, 1000, 1000)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK_CAPTURE(BM_SummaryFirstAt, 1000, 1000)->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK_CAPTURE(BM_SummaryAgainAt, 1000_written, 1000, true)->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK_CAPTURE(BM_SummaryAgainAt, 1000_none, 1000, false)->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK_CAPTURE(BM_OpenAt, 50000, 50000)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_OpenAt, 50000, 50000)->Unit(benchmark::kMillisecond)->Iterations(kTurns);
 BENCHMARK_CAPTURE(BM_ApplyAt, 50000, 50000)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK_CAPTURE(BM_UpdateAt, 50000, 50000)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK_CAPTURE(BM_DeleteAt, 50000, 50000)->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK_CAPTURE(BM_ShowListAt, 50000, 50000)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_ShowListAt, 50000, 50000)->Unit(benchmark::kMillisecond)->Iterations(kTurns);
 BENCHMARK_CAPTURE(BM_SummaryFirstAt, 50000, 50000)->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK_CAPTURE(BM_SummaryAgainAt, 50000_written, 50000, true)->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK_CAPTURE(BM_SummaryAgainAt, 50000_none, 50000, false)->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK_CAPTURE(BM_OpenAt, 200000, 200000)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_SummaryAgainAt, 50000_written, 50000, true)->Unit(benchmark::kMillisecond)->Iterations(kTurns);
+BENCHMARK_CAPTURE(BM_SummaryAgainAt, 50000_none, 50000, false)->Unit(benchmark::kMillisecond)->Iterations(kTurns);
+BENCHMARK_CAPTURE(BM_OpenAt, 200000, 200000)->Unit(benchmark::kMillisecond)->Iterations(kTurns);
 BENCHMARK_CAPTURE(BM_ApplyAt, 200000, 200000)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK_CAPTURE(BM_UpdateAt, 200000, 200000)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK_CAPTURE(BM_DeleteAt, 200000, 200000)->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK_CAPTURE(BM_ShowListAt, 200000, 200000)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_ShowListAt, 200000, 200000)->Unit(benchmark::kMillisecond)->Iterations(kTurns);
 BENCHMARK_CAPTURE(BM_SummaryFirstAt, 200000, 200000)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK_CAPTURE(BM_SummaryAgainAt, 200000_written, 200000, true)->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK_CAPTURE(BM_SummaryAgainAt, 200000_none, 200000, false)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_SummaryAgainAt, 200000_written, 200000, true)->Unit(benchmark::kMillisecond)->Iterations(kTurns);
+BENCHMARK_CAPTURE(BM_SummaryAgainAt, 200000_none, 200000, false)->Unit(benchmark::kMillisecond)->Iterations(kTurns);
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // The navigation form on a large file, the frame shown: where a rebuild's time goes (emptying the
 // tree, the data layer's reads, a rebuild with nothing written), each against the bare read of
 // the columns the rebuild reads on the same connection; one order click, to idle, at 50,000
-// orders against 1,000 (two programs cannot run at once: paired by iteration); and at 100,000
+// orders against 1,000 (two programs cannot run at once: timed in turns of the two); and at 100,000
 // orders the form's activation with nothing written against one order click, and the share of
 // the activation's table set. (The rebuild after a write, and the order progress box, are in
 // bench_waits.)
@@ -25,7 +25,6 @@ using bench::Program;
 using bench::programFolder;
 
 bench::Figures g_figures;
-bench::Times g_clickSmall, g_clickBig;
 
 void readTreeRows() {
   sqlite3* db = modMain::MainDB().handle();
@@ -103,20 +102,19 @@ void clickTheOther(const std::pair<QString, QString>& ids, bool& onFirst) {
   bench::toIdle();
 }
 
-void orderClick(benchmark::State& state, int orders, bench::Times& out) {
+// A turn of order clicks on a file of that size.
+void orderClicks(int orders, int iterations, bench::Times& out) {
   Shown shown(orders);
   const auto ids = middleOrders(orders);
   bool onFirst = false;
   clickTheOther(ids, onFirst);
-  bench::timeEach(state, out, [&] { clickTheOther(ids, onFirst); });
-  state.counters["rows"] = ::frmTree().LvwOrders->Count();
+  bench::timeEach(iterations, out, [&] { clickTheOther(ids, onFirst); });
 }
 
-void BM_OrderClick1000(benchmark::State& state) { orderClick(state, 1000, g_clickSmall); }
-void BM_OrderClick50000(benchmark::State& state) {
-  orderClick(state, 50000, g_clickBig);
-  bench::pair(g_figures.start("one order click, shown, to idle, 50000 orders / 1000 orders (timed apart)", 1.5), g_clickBig,
-              g_clickSmall);
+void BM_OrderClick(benchmark::State& state) {
+  bench::inTurns(state, g_figures.start("one order click, shown, to idle, 50000 orders / 1000 orders (in turns)", 1.5),
+                 10, [](int iterations, bench::Times& out) { orderClicks(1000, iterations, out); },
+                 [](int iterations, bench::Times& out) { orderClicks(50000, iterations, out); });
 }
 
 // The form activated again with nothing written since, against one order click on the same
@@ -156,8 +154,7 @@ void BM_ActivateTableSet(benchmark::State& state) {
 BENCHMARK(BM_TreeClear)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TreeQueriesThroughDataLayer)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_UpdateTreeUnchanged)->Unit(benchmark::kMillisecond)->Iterations(50);
-BENCHMARK(BM_OrderClick1000)->Unit(benchmark::kMillisecond)->Iterations(50);
-BENCHMARK(BM_OrderClick50000)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_OrderClick)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FormActivateUnchanged)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ActivateTableSet)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -48,6 +48,12 @@ class Figures {
     return f;
   }
 
+  // The figure of that name as it stands, started if it is not yet: for one timed in turns.
+  Figure& extend(const std::string& name, double bound) {
+    if (auto it = figures_.find(name); it != figures_.end()) return it->second;
+    return start(name, bound);
+  }
+
   void report() const {
     for (const std::string& name : order_) {
       const Figure& f = figures_.at(name);
@@ -76,25 +82,35 @@ class Figures {
   std::vector<std::string> order_;
 };
 
+// One iteration of `alternate`.
+inline void alternateOnce(Figure& out, const std::function<void()>& subject, const std::function<void()>& floor,
+                          const std::function<void()>& before) {
+  QElapsedTimer t;
+  if (before) before();
+  double c = cpuNow();
+  t.start();
+  subject();
+  const double subjectWall = static_cast<double>(t.nsecsElapsed());
+  const double subjectCpu = cpuNow() - c;
+  c = cpuNow();
+  t.start();
+  floor();
+  const double floorWall = static_cast<double>(t.nsecsElapsed());
+  const double floorCpu = cpuNow() - c;
+  out.add(subjectWall, floorWall, subjectCpu, floorCpu);
+}
+
 // Times `subject` and then `floor` in each iteration; `before` runs untimed ahead of both.
 inline void alternate(benchmark::State& state, Figure& out, const std::function<void()>& subject,
                       const std::function<void()>& floor, const std::function<void()>& before = {}) {
-  QElapsedTimer t;
-  for (auto _ : state) {
-    if (before) before();
-    double c = cpuNow();
-    t.start();
-    subject();
-    const double subjectWall = static_cast<double>(t.nsecsElapsed());
-    const double subjectCpu = cpuNow() - c;
-    c = cpuNow();
-    t.start();
-    floor();
-    const double floorWall = static_cast<double>(t.nsecsElapsed());
-    const double floorCpu = cpuNow() - c;
-    out.add(subjectWall, floorWall, subjectCpu, floorCpu);
-  }
+  for (auto _ : state) alternateOnce(out, subject, floor, before);
   state.counters["CPU ratio"] = median(out.cpu);
+}
+
+// The same for that many iterations of a turn (`inTurns`).
+inline void alternate(int iterations, Figure& out, const std::function<void()>& subject,
+                      const std::function<void()>& floor, const std::function<void()>& before = {}) {
+  for (int i = 0; i < iterations; ++i) alternateOnce(out, subject, floor, before);
 }
 
 // The times of one action, iteration by iteration, for a figure of two sizes that cannot share
@@ -103,23 +119,51 @@ struct Times {
   std::vector<double> wall, cpu;
 };
 
+// One iteration of `timeEach`.
+inline void timeOnce(Times& out, const std::function<void()>& action, const std::function<void()>& before) {
+  QElapsedTimer t;
+  if (before) before();
+  const double c = cpuNow();
+  t.start();
+  action();
+  out.wall.push_back(static_cast<double>(t.nsecsElapsed()));
+  out.cpu.push_back(cpuNow() - c);
+}
+
 inline void timeEach(benchmark::State& state, Times& out, const std::function<void()>& action,
                      const std::function<void()>& before = {}) {
   out = Times{};
-  QElapsedTimer t;
-  for (auto _ : state) {
-    if (before) before();
-    const double c = cpuNow();
-    t.start();
-    action();
-    out.wall.push_back(static_cast<double>(t.nsecsElapsed()));
-    out.cpu.push_back(cpuNow() - c);
-  }
+  for (auto _ : state) timeOnce(out, action, before);
+}
+
+// The same for that many iterations of a turn (`inTurns`).
+inline void timeEach(int iterations, Times& out, const std::function<void()>& action,
+                     const std::function<void()>& before = {}) {
+  out = Times{};
+  for (int i = 0; i < iterations; ++i) timeOnce(out, action, before);
 }
 
 inline void pair(Figure& f, const Times& subject, const Times& floor) {
   const std::size_t n = std::min(subject.cpu.size(), floor.cpu.size());
   for (std::size_t i = 0; i < n; ++i) f.add(subject.wall[i], floor.wall[i], subject.cpu[i], floor.cpu[i]);
+}
+
+// One turn of a figure of two sizes: a program made at its size, `iterations` of the action timed
+// into the times, the program gone again.
+using Turn = std::function<void(int iterations, Times& out)>;
+
+// A figure of two sizes that cannot share a program, timed in turns: each iteration of `state`
+// is a turn of the floor's size and then one of the subject's, `perTurn` iterations each, paired
+// within the turn. Timed a size at a time, minutes apart, the two met different states of the
+// machine; a pair of turns takes seconds.
+inline void inTurns(benchmark::State& state, Figure& fig, int perTurn, const Turn& floor, const Turn& subject) {
+  for (auto _ : state) {
+    Times base, times;
+    floor(perTurn, base);
+    subject(perTurn, times);
+    pair(fig, times, base);
+  }
+  state.counters["CPU ratio"] = median(fig.cpu);
 }
 
 }  // namespace bench
