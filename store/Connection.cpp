@@ -12,11 +12,13 @@
 #include <QUrl>
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace store {
 namespace {
@@ -128,25 +130,38 @@ void refuseUnwritableFolder(const QString& path) {
   cannotOpen(path, message + QLatin1Char('.'));
 }
 
-// The file's size and its first `length` bytes (fewer when it is shorter), read through a read-only
-// SQLite handle, which takes no lock and writes nothing until a statement runs. Never through a
-// descriptor of its own: closing that would end the locks this process's connections hold on the
-// file, and another program's last connection would then delete the -wal they write into.
+// The file's size and its first `length` bytes (fewer when it is shorter), read through SQLite's
+// own file layer, opened read-only without a connection: it takes no lock and writes nothing. Never
+// through a descriptor of its own: closing that would end the locks this process's connections
+// hold on the file, and another program's last connection would then delete the -wal they write
+// into; SQLite's layer keeps such a descriptor open until those locks are released.
 struct Head {
   QByteArray bytes;
   qint64 size = 0;
 };
 
 Head readHead(const QString& path, int length = 100) {
-  sqlite3* db = nullptr;
-  const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle(db, sqlite3_close_v2);
-  sqlite3_file* file = nullptr;
+  sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+  QByteArray full(vfs ? vfs->mxPathname + 1 : 0, '\0');
+  if (!vfs || vfs->xFullPathname(vfs, QFile::encodeName(path).constData(), int(full.size()), full.data()) != SQLITE_OK)
+    cannotOpen(path, QStringLiteral("The file cannot be read."));
+  const std::unique_ptr<const char, void (*)(const char*)> name(
+      sqlite3_create_filename(full.constData(), "", "", 0, nullptr),
+      [](const char* n) { sqlite3_free_filename(n); });
+  std::vector<std::max_align_t> space((std::size_t(vfs->szOsFile) + sizeof(std::max_align_t) - 1) /
+                                       sizeof(std::max_align_t));
+  auto* file = reinterpret_cast<sqlite3_file*>(space.data());
+  int flags = 0;
+  const int opened = name ? vfs->xOpen(vfs, name.get(), file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &flags)
+                          : SQLITE_NOMEM;
+  const auto close = [](sqlite3_file* f) {
+    if (f->pMethods) f->pMethods->xClose(f);
+  };
+  const std::unique_ptr<sqlite3_file, decltype(close)> closing(file, close);
   sqlite3_int64 size = 0;
   QByteArray bytes(length, '\0');
   int read = SQLITE_CANTOPEN;
-  if (opened == SQLITE_OK && sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK &&
-      file && file->pMethods && file->pMethods->xFileSize(file, &size) == SQLITE_OK)
+  if (opened == SQLITE_OK && file->pMethods && file->pMethods->xFileSize(file, &size) == SQLITE_OK)
     read = file->pMethods->xRead(file, bytes.data(), int(bytes.size()), 0);
   if (read == SQLITE_IOERR_SHORT_READ)
     bytes.truncate(int(std::min<sqlite3_int64>(size, bytes.size())));

@@ -68,6 +68,9 @@ class TestDatabase : public QObject {
     QTest::newRow("missing") << "missing" << vb::err::DatabaseOpen << "Could not find file";
     QTest::newRow("empty") << "empty" << store::err::NotADatabase << "The file is empty";
     QTest::newRow("garbage") << "garbage" << store::err::NotADatabase << "not a database file";
+    // Shorter than a header: what the file holds is read, never a header padded out to its size.
+    QTest::newRow("a few bytes") << "few" << store::err::NotADatabase << "not a database file";
+    QTest::newRow("the magic alone") << "magic" << store::err::NotADatabase << "not a database file";
     QTest::newRow("foreign") << "foreign" << store::err::NotADatabase
                              << "not a database of this program";
     const auto layout = [](int version) {
@@ -91,6 +94,8 @@ class TestDatabase : public QObject {
     const QString path = dir.filePath(QStringLiteral("db2.mdb"));
     if (file == QLatin1String("empty")) QVERIFY(zbtest::writeFile(path, {}));
     if (file == QLatin1String("garbage")) QVERIFY(zbtest::writeFile(path, zbtest::randomBytes(8192, 7)));
+    if (file == QLatin1String("few")) QVERIFY(zbtest::writeFile(path, QByteArray("SQLite")));
+    if (file == QLatin1String("magic")) QVERIFY(zbtest::writeFile(path, QByteArray("SQLite format 3\0", 16) + QByteArray(20, '\1')));
     if (file == QLatin1String("foreign"))
       rawExec(path, "PRAGMA application_id = 42; PRAGMA user_version = 1;"
                     "CREATE TABLE Orders (a); CREATE TABLE Lines (b);");
