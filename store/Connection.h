@@ -2,8 +2,11 @@
 // The connection shared by Database handles and the record sets opened on them, and the
 // primitives every statement of store/ goes through. Not for use outside store/.
 #include "store/Database.h"
+#include "store/Table.h"
 
+#include <QHash>
 #include <QSet>
+#include <mutex>
 #include <sqlite3.h>
 
 namespace store::detail {
@@ -27,6 +30,15 @@ struct Connection {
   qint64 openChanges = 0;
   qint64 openCommits = 0;
   std::vector<Carried> carried;
+  // The tables' columns read on this connection (tableInfo), by the name asked for, with the
+  // schema they were read under: its schema_version and the run's count of restores and repairs.
+  struct HeldTables {
+    std::mutex lock;
+    qint64 schemaVersion = -1;
+    quint64 generation = 0;
+    QHash<QString, TableInfo> byName;
+  };
+  HeldTables tables;
 
   Connection() = default;
   Connection(const Connection&) = delete;

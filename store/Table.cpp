@@ -50,8 +50,10 @@ int TableInfo::column(const QString& name) const {
   return -1;
 }
 
-TableInfo tableInfo(const Database& db, const QString& table) {
-  const QString bare = detail::bareName(table);
+namespace {
+
+// The table's columns as the file declares them now.
+TableInfo readTableInfo(const Database& db, const QString& bare) {
   const Result obj = db.query(
       QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE"),
       {bare});
@@ -74,6 +76,28 @@ TableInfo tableInfo(const Database& db, const QString& table) {
     t.columns.push_back(c);
   }
   if (keys != 1) t.key.clear();
+  return t;
+}
+
+}  // namespace
+
+// A table's columns change only with the schema, so each connection reads them once for the
+// schema it sees: SQLite moves schema_version at every change of it by any connection (a restore
+// too), and a restore or repair of the run counts as a change besides.
+TableInfo tableInfo(const Database& db, const QString& table) {
+  const QString bare = detail::bareName(table);
+  const qint64 schema = db.scalar(QStringLiteral("PRAGMA schema_version")).toLong();
+  const quint64 generation = detail::fileGeneration();
+  detail::Connection::HeldTables& held = db.connection()->tables;
+  const std::lock_guard guard(held.lock);
+  if (held.schemaVersion != schema || held.generation != generation) {
+    held.byName.clear();
+    held.schemaVersion = schema;
+    held.generation = generation;
+  }
+  if (const auto it = held.byName.constFind(bare); it != held.byName.cend()) return *it;
+  TableInfo t = readTableInfo(db, bare);
+  held.byName.insert(bare, t);
   return t;
 }
 
