@@ -11,6 +11,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -311,7 +312,10 @@ int ListView::columnWidthTwips(int index) const {
 }
 
 void ListView::applyColumns() {
-  model_->setColumns(std::max(1, ColumnCount()));
+  {
+    const QScopedValueRollback changing(columnsChanging_, true);
+    model_->setColumns(std::max(1, ColumnCount()));
+  }
   if (model_->resetting()) return;  // EndUpdate comes back here
   for (int i = 0; i < ColumnCount(); ++i) {
     const int w = headers_[static_cast<std::size_t>(i)].widthTwips;
@@ -673,6 +677,16 @@ void ListView::fitRowHeight(const ListItem* first) {
   }
   // Set before the rows reach the view where it can be: a change with rows there resizes each.
   if (height > 0 && height != verticalHeader()->defaultSectionSize()) verticalHeader()->setDefaultSectionSize(height);
+}
+
+// A column added or removed before the list's first showing is laid out with the others, by the
+// resize that showing starts with (or at the next turn of the event loop), not at once: a window's
+// set-up adds its columns one by one, and the table measured every header section again at each.
+// A list shown before is laid out at once: laid out later, its bars would show a moment late.
+void ListView::updateGeometries() {
+  if (columnsChanging_ && !isVisible() && testAttribute(Qt::WA_PendingResizeEvent))
+    return scheduleDelayedItemsLayout();
+  QTableView::updateGeometries();
 }
 
 void ListView::changeEvent(QEvent* event) {

@@ -8,7 +8,8 @@
 // The rows live in the view's own item model, so filling thousands of rows between BeginUpdate
 // and EndUpdate costs little more than reading them. The view is a table without a grid or row
 // headers, not a tree: a row added to or removed from a long list costs the view that row, where
-// a tree lays out every row again.
+// a tree lays out every row again. Columns set before the list's first showing are laid out once,
+// by that showing.
 #include "platform/Value.h"
 
 #include <QHeaderView>
@@ -166,6 +167,7 @@ class ListView : public QTableView {
   // scroll the columns.
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void changeEvent(QEvent* event) override;
+  void updateGeometries() override;
 
  private:
   friend class ListItem;
@@ -208,6 +210,7 @@ class ListView : public QTableView {
   mutable bool unsettled_ = false;
   std::unique_ptr<ListModel> model_;
   bool updating_ = false;
+  bool columnsChanging_ = false;  // the view is being told of columns added or removed
   ListItem* selectedInUpdate_ = nullptr;  // the selection while the view waits for EndUpdate
   quint64 placements_ = 0;
   bool sorted_ = false;
