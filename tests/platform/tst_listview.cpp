@@ -79,6 +79,36 @@ int shownSelection(const ListView& lvw) {
   return sel.first().row();
 }
 
+// How a shown list lays itself out and looks: its rows' and header's places, its bars, its pixels.
+struct Laid {
+  QString places;
+  QImage pixels;
+};
+Laid laidOut(ListView& lvw) {
+  const auto rect = [](const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+  };
+  const auto bar = [](const QScrollBar* b) {
+    return QStringLiteral("%1 %2..%3 page %4")
+        .arg(b->isVisible() ? "shown" : "hidden")
+        .arg(b->minimum())
+        .arg(b->maximum())
+        .arg(b->pageStep());
+  };
+  return {QStringLiteral("rows %1, header %2 at %3, across %4, down %5")
+              .arg(rect(lvw.viewport()->geometry()), rect(lvw.header()->geometry()))
+              .arg(lvw.header()->offset())
+              .arg(bar(lvw.horizontalScrollBar()), bar(lvw.verticalScrollBar())),
+          lvw.grab().toImage()};
+}
+
+void addNames(ListView& lvw, int count) {
+  for (int i = 1; i <= count; ++i) {
+    ListItem* item = lvw.Add(i);
+    for (int c = 1; c < lvw.ColumnCount(); ++c) item->setSubItems(c, QStringLiteral("name %1").arg(i));
+  }
+}
+
 }  // namespace
 
 class TestListView : public QObject {
@@ -331,6 +361,102 @@ class TestListView : public QObject {
       sum += shares[i];
     }
     QCOMPARE(used, qRound(sum * lvw.viewport()->width()));
+  }
+
+  // Columns set while the list is hidden are laid out by the time it shows: it shows, and scrolls,
+  // as a list whose columns were set in view, before its first showing and after one, with its
+  // header or without it (then nothing else lays the list out again when it shows).
+  void columnsSetHiddenShowAsSetInView_data() {
+    QTest::addColumn<ListStep>("before");
+    QTest::addColumn<ListStep>("change");
+    QTest::addColumn<bool>("shownBefore");
+    QTest::addColumn<bool>("idleWhileHidden");
+    const ListStep none = [](ListView&) {};
+    const ListStep threeColumns = [](ListView& lvw) {
+      lvw.addColumn(QStringLiteral("ID"), 0);
+      lvw.addColumn(QStringLiteral("Name"), 2400);
+      lvw.addColumn(QStringLiteral("City"), 1800);
+      addNames(lvw, 30);
+    };
+    const ListStep wider = [](ListView& lvw) {
+      for (int i = 0; i < 4; ++i) lvw.addColumn(QStringLiteral("Wide %1").arg(i), 3000);
+    };
+    const ListStep wideColumns = [threeColumns, wider](ListView& lvw) {
+      threeColumns(lvw);
+      wider(lvw);
+    };
+    const ListStep narrower = [](ListView& lvw) {
+      lvw.clearColumns();
+      lvw.addColumn(QStringLiteral("ID"), 0);
+      lvw.addColumn(QStringLiteral("Name"), 1500);
+    };
+    const ListStep windowSetUp = [](ListView& lvw) {
+      lvw.clearColumns();
+      for (double share : {0.15, 0.21, 0.2, 0.15, 0.06, 0.1, 0.12, 0.0, 0.0, 0.0, 0.0})
+        lvw.addColumnShare(QStringLiteral("Column"), share);
+      const ListUpdate updating(lvw);
+      addNames(lvw, 40);
+    };
+    const ListStep noHeader = [](ListView& lvw) { lvw.header()->hide(); };
+    const ListStep noHeaderThreeColumns = [noHeader, threeColumns](ListView& lvw) {
+      noHeader(lvw);
+      threeColumns(lvw);
+    };
+    const ListStep rowsFirst = [](ListView& lvw) { addNames(lvw, 25); };
+    QTest::newRow("a window's set-up") << none << windowSetUp << false << false;
+    QTest::newRow("a window's set-up, idle before shown") << none << windowSetUp << false << true;
+    QTest::newRow("rows, then columns") << rowsFirst << threeColumns << false << false;
+    QTest::newRow("columns wider than the list") << none << wideColumns << false << false;
+    QTest::newRow("columns wider than the list after a showing") << threeColumns << wider << true << false;
+    QTest::newRow("the same, idle before shown again") << threeColumns << wider << true << true;
+    QTest::newRow("columns taken away after a showing") << wideColumns << narrower << true << false;
+    QTest::newRow("columns wider than a list without its header") << noHeader << wideColumns << false << false;
+    QTest::newRow("the same after a showing") << noHeaderThreeColumns << wider << true << false;
+  }
+  void columnsSetHiddenShowAsSetInView() {
+    QFETCH(ListStep, before);
+    QFETCH(ListStep, change);
+    QFETCH(bool, shownBefore);
+    QFETCH(bool, idleWhileHidden);
+    // A window whose box, ahead of the list, takes the focus: both lists draw alike without it.
+    const auto make = [](QWidget& window) {
+      window.resize(520, 300);
+      (new QLineEdit(&window))->setGeometry(10, 260, 200, 30);
+      auto* lvw = new ListView(&window);
+      lvw->setGeometry(10, 10, 500, 240);
+      return lvw;
+    };
+    const auto show = [](QWidget& window) {
+      window.show();
+      return QTest::qWaitForWindowExposed(&window);
+    };
+
+    QWidget inView;
+    ListView* seen = make(inView);
+    before(*seen);
+    QVERIFY(show(inView));
+    if (shownBefore) {
+      inView.hide();
+      QVERIFY(show(inView));
+    }
+    change(*seen);
+    QTest::qWait(0);
+    const Laid expected = laidOut(*seen);
+    inView.hide();
+
+    QWidget hidden;
+    ListView* lvw = make(hidden);
+    before(*lvw);
+    if (shownBefore) {
+      QVERIFY(show(hidden));
+      hidden.hide();
+    }
+    change(*lvw);
+    if (idleWhileHidden) QTest::qWait(0);
+    QVERIFY(show(hidden));
+    const Laid laid = laidOut(*lvw);
+    QCOMPARE(laid.places, expected.places);
+    QVERIFY(laid.pixels == expected.pixels);
   }
 
   void headerClicksSort_data() {
