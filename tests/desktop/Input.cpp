@@ -9,8 +9,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTableView>
-#include <QTreeView>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -170,16 +168,11 @@ bool clickFirstRow(QAbstractItemView* list, QString& why) {
     why = QStringLiteral("the list has no row");
     return false;
   }
-  // The first column shown: a tree's or a table's hidden key column has no place to click.
-  const auto hidden = [list](int column) {
-    if (auto* tree = qobject_cast<QTreeView*>(list)) return tree->isColumnHidden(column) || tree->columnWidth(column) == 0;
-    if (auto* table = qobject_cast<QTableView*>(list))
-      return table->isColumnHidden(column) || table->columnWidth(column) == 0;
-    return false;
-  };
+  // The first column shown: a hidden key column has no place to click.
+  const auto cellAt = [list](int column) { return list->visualRect(list->model()->index(0, column)); };
   int column = 0;
-  while (column + 1 < list->model()->columnCount() && hidden(column)) ++column;
-  const QRect cell = list->visualRect(list->model()->index(0, column));
+  while (column + 1 < list->model()->columnCount() && cellAt(column).width() <= 0) ++column;
+  const QRect cell = cellAt(column);
   return click(list->viewport(), why, cell.center());
 }
 

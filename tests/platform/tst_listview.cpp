@@ -102,6 +102,21 @@ Laid laidOut(ListView& lvw) {
           lvw.grab().toImage()};
 }
 
+// A window with a list of three columns, its row text in the hidden first, and below it a box
+// for the focus to go to.
+struct ListAboveBox {
+  QWidget window;
+  ListView* lvw = new ListView(&window);
+  QLineEdit* box = new QLineEdit(&window);
+  ListAboveBox(QSize list, int nameTwips, int descriptionTwips) {
+    lvw->resize(list);
+    box->move(0, list.height() + 10);
+    lvw->addColumn(QStringLiteral("PID"), 0);
+    lvw->addColumn(QStringLiteral("Name"), nameTwips);
+    lvw->addColumn(QStringLiteral("Description"), descriptionTwips);
+  }
+};
+
 void addNames(ListView& lvw, int count) {
   for (int i = 1; i <= count; ++i) {
     ListItem* item = lvw.Add(i);
@@ -605,17 +620,11 @@ class TestListView : public QObject {
     QFETCH(int, key);
     QFETCH(int, row);
     QFETCH(bool, scrolled);
-    QWidget window;
-    auto* lvw = new ListView(&window);
-    auto* next = new QLineEdit(&window);
-    lvw->resize(160, 160);
-    next->move(0, 170);
-    lvw->addColumn(QStringLiteral("PID"), 0);
-    lvw->addColumn(QStringLiteral("Name"), 2400);
-    lvw->addColumn(QStringLiteral("Description"), 3800);
+    ListAboveBox w(QSize(160, 160), 2400, 3800);
+    ListView* lvw = w.lvw;
     addRows(*lvw, {{"1", "a"}, {"2", "b"}, {"3", "c"}, {"4", "d"}, {"5", "e"}});
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
     lvw->setFocus();
     lvw->setSelectedItem(lvw->Item(2));
     QTest::keyClick(lvw, static_cast<Qt::Key>(key));
@@ -624,30 +633,24 @@ class TestListView : public QObject {
     QTest::keyClick(lvw, Qt::Key_Down);
     QCOMPARE(lvw->SelectedItem(), lvw->Item(std::min(row + 1, 5)));
     QTest::keyClick(lvw, Qt::Key_Tab);
-    QVERIFY(next->hasFocus());
+    QVERIFY(w.box->hasFocus());
   }
 
   // While the list has the focus its current row is framed whole, from its first column to its
   // last; the other rows draw alike with the focus and without.
   void focusFramesTheCurrentRow() {
-    QWidget window;
-    auto* lvw = new ListView(&window);
-    auto* other = new QLineEdit(&window);
-    lvw->resize(400, 120);
-    other->move(0, 130);
-    lvw->addColumn(QStringLiteral("PID"), 0);
-    lvw->addColumn(QStringLiteral("Name"), 1500);
-    lvw->addColumn(QStringLiteral("Description"), 2500);
+    ListAboveBox w(QSize(400, 120), 1500, 2500);
+    ListView* lvw = w.lvw;
     addRows(*lvw, {{"1", "a", "x"}, {"2", "b", "y"}, {"3", "c", "z"}});
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
     lvw->setSelectedItem(lvw->Item(2));
     lvw->setFocus();
     QTRY_VERIFY(lvw->hasFocus());
     const QImage focused = lvw->viewport()->grab().toImage();
-    other->setFocus();
-    QTRY_VERIFY(other->hasFocus());
+    w.box->setFocus();
+    QTRY_VERIFY(w.box->hasFocus());
     const QImage unfocused = lvw->viewport()->grab().toImage();
     const QRect row = lvw->visualRect(lvw->indexOf(lvw->Item(2), 1));
     const int right = lvw->header()->length() - 1;
